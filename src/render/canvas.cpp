@@ -1,0 +1,140 @@
+#include "render/canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "render/font.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+__extension__ using Int128 = __int128;
+
+// floor(numerator / denominator) for a positive denominator.
+std::int64_t FloorDiv(Int128 numerator, Int128 denominator) {
+  Int128 q = numerator / denominator;
+  if ((numerator % denominator != 0) && (numerator < 0)) --q;
+  return static_cast<std::int64_t>(q);
+}
+
+}  // namespace
+
+Canvas::Canvas() : pixels_(static_cast<std::size_t>(kWidth * kHeight), kOpaque | clWhite) {}
+
+void Canvas::SetPenWidth(int width) { pen_width_ = std::clamp(width, 1, 3); }
+
+void Canvas::FillRect(int left, int top, int right, int bottom) {
+  const int x0 = std::max(left, 0);
+  const int x1 = std::min(right, kWidth);
+  const int y0 = std::max(top, 0);
+  const int y1 = std::min(bottom, kHeight);
+  for (int y = y0; y < y1; ++y) {
+    auto* row = &pixels_[static_cast<std::size_t>(y * kWidth)];
+    std::fill(row + x0, row + std::max(x0, x1), kOpaque | brush_colour_);
+  }
+}
+
+void Canvas::SetPixel(int x, int y, Colour colour) {
+  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
+  pixels_[static_cast<std::size_t>(y * kWidth + x)] = kOpaque | colour;
+}
+
+void Canvas::LineTo(int x, int y) {
+  const Point to{x, y};
+  switch (pen_width_) {
+    case 2:
+      StampLine(pen_position_, to, 0, 1);
+      break;
+    case 3:
+      StampLine(pen_position_, to, -1, 1);
+      break;
+    default:
+      StampLine(pen_position_, to, 0, 0);
+      break;
+  }
+  pen_position_ = to;
+}
+
+// Walks the 1-pixel line from `from` to `to` (end excluded) and paints the square
+// [low, high] x [low, high] around each of its pixels. Only the steps whose square can
+// reach the picture are visited, so far-away end points cost nothing.
+void Canvas::StampLine(Point from, Point to, int low, int high) {
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+  if (steps == 0) return;
+  const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  // Major axis: position from + k * sign; minor axis: from + floor((2k * d + steps) / 2steps).
+  const std::int64_t major_start = x_major ? from.x : from.y;
+  const std::int64_t major_sign = (x_major ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t minor_start = x_major ? from.y : from.x;
+  const std::int64_t minor_delta = x_major ? dy : dx;
+  const std::int64_t major_limit = x_major ? kWidth : kHeight;
+  const std::int64_t minor_limit = x_major ? kHeight : kWidth;
+
+  // Steps k whose major coordinate lies within [low_reach, high_reach].
+  const std::int64_t low_reach = -high;
+  const std::int64_t high_reach = major_limit - 1 - low;
+  std::int64_t k_first;
+  std::int64_t k_last;
+  if (major_sign > 0) {
+    k_first = low_reach - major_start;
+    k_last = high_reach - major_start;
+  } else {
+    k_first = major_start - high_reach;
+    k_last = major_start - low_reach;
+  }
+  k_first = std::max<std::int64_t>(k_first, 0);
+  k_last = std::min(k_last, steps - 1);
+  if (k_first > k_last) return;
+
+  // Minor position at k_first, then kept exactly by a remainder in [0, 2 * steps).
+  const Int128 two_steps = Int128{2} * steps;
+  const Int128 numerator = Int128{2} * k_first * minor_delta + steps;
+  const std::int64_t quotient = FloorDiv(numerator, two_steps);
+  std::int64_t minor = minor_start + quotient;
+  auto remainder = static_cast<std::int64_t>(numerator - Int128{quotient} * two_steps);
+  const std::int64_t increment = 2 * minor_delta;
+  const std::int64_t divisor = 2 * steps;
+
+  for (std::int64_t k = k_first; k <= k_last; ++k) {
+    if (minor + high >= 0 && minor + low < minor_limit) {
+      const std::int64_t major = major_start + k * major_sign;
+      const int px = static_cast<int>(x_major ? major : minor);
+      const int py = static_cast<int>(x_major ? minor : major);
+      for (int oy = low; oy <= high; ++oy) {
+        for (int ox = low; ox <= high; ++ox) SetPixel(px + ox, py + oy, pen_colour_);
+      }
+    }
+    remainder += increment;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++minor;
+    } else if (remainder < 0) {
+      remainder += divisor;
+      --minor;
+    }
+  }
+}
+
+void Canvas::TextOut(int x, int y, std::string_view utf8) {
+  const BitmapFont& font = FontOfSize(font_points_);
+  int cursor = x;
+  for (const char32_t c : DecodeUtf8(utf8)) {
+    const BitmapGlyph& glyph = GlyphFor(font, c);
+    for (int row = 0; row < font.height; ++row) {
+      const std::uint32_t bits = glyph.rows[static_cast<std::size_t>(row)];
+      for (int col = 0; col < glyph.advance; ++col) {
+        const bool ink = ((bits >> col) & 1u) != 0;
+        SetPixel(cursor + col, y + row, ink ? font_colour_ : brush_colour_);
+      }
+    }
+    cursor += glyph.advance;
+  }
+  pen_position_ = {cursor, y};
+}
+
+}  // namespace morvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "render/canvas.h"
+
+namespace morvane {
+
+// The ground-level marker and digit of every active channel, right of the screen.
+void DrawChannelMarkers(Canvas& canvas);
+
+// The sensitivity legend of every active channel and the time-base legend, above the screen.
+void DrawLegends(Canvas& canvas);
+
+}  // namespace morvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "render/canvas.h"
+
+// The one redraw of the oscillogram, and what it needs of the window.
+
+namespace morvane {
+
+// The seven entry fields of the selected channel, in the order the redraw reads them.
+enum class EntryField { Frequence, Vpp, Offset, DutyCycle, NiveauBruit, DecalageVertical, Phase };
+inline constexpr int kEntryFieldCount = 7;
+
+// The window as the redraw sees it; tests implement it with a recording fake.
+class RefreshHost {
+public:
+  virtual ~RefreshHost() = default;
+  virtual std::string EntryText(EntryField field) = 0;
+  virtual void SetEntryText(EntryField field, const std::string& text) = 0;
+  // A modal message with one OK button; returns when the user dismisses it.
+  virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+  // The decimal separator of the user's locale, used both ways.
+  virtual char DecimalSeparator() = 0;
+};
+
+void ClearScreen(Canvas& canvas);
+void ClearTopBand(Canvas& canvas);
+void ClearBottomBand(Canvas& canvas);
+void ClearMarkerColumn(Canvas& canvas);
+
+// Rebuilds the whole picture from the instrument state, after reading and validating the
+// selected channel's seven entry fields.
+void RefreshScreen(Canvas& canvas, RefreshHost& host);
+
+}  // namespace morvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "render/canvas.h"
+
+namespace morvane {
+
+// Draws channel ch's 4008 samples in its colour, as a polyline (Vecteur) or as dots of
+// size EpaisseurVecteur. Throws ArithmeticFault on a fault of the arithmetic.
+void PlotChannelTrace(Canvas& canvas, int ch);
+
+}  // namespace morvane

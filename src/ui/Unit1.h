@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace morvane {
+
+class TForm1 : public QMainWindow {
+public:
+  TForm1();
+};
+
+}  // namespace morvane

@@ -1,0 +1,81 @@
+#include "render/markers_legends.h"
+
+#include <string>
+
+#include "model/instrument_state.h"
+#include "model/ladders.h"
+#include "render/row_mapping.h"
+
+namespace morvane {
+
+namespace {
+
+struct MarkerRun {
+  int dy;  // row relative to the marker row
+  int x0;
+  int x1;
+};
+
+// A left-pointing arrowhead with its tip at x 501, its shaft along the marker row to x 509,
+// and an earth symbol hanging from the shaft's end.
+constexpr MarkerRun kMarkerPattern[] = {
+    {-3, 504, 504}, {-2, 503, 504}, {-1, 502, 504}, {0, 501, 509}, {1, 502, 504}, {1, 509, 509},
+    {2, 503, 504},  {2, 509, 509},  {3, 504, 504},  {3, 507, 511}, {5, 508, 510}, {7, 509, 509},
+};
+
+constexpr int kMarkerDigitLeft = 506;
+constexpr int kMarkerDigitPitch = 6;
+constexpr int kMarkerDigitRaise = 6;
+constexpr int kMarkerFontPoints = 8;
+
+constexpr int kLegendFontPoints = 12;
+constexpr int kLegendPitch = 110;
+constexpr int kLegendLabelIndent = 16;
+constexpr int kTimeBaseLegendLeft = 440;
+
+std::string ChannelDigit(int ch) { return std::string(1, static_cast<char>('0' + ch)); }
+
+void DrawMarkerPattern(Canvas& canvas, int row, Colour colour) {
+  for (const MarkerRun& run : kMarkerPattern) {
+    for (int x = run.x0; x <= run.x1; ++x) canvas.SetPixel(x, row + run.dy, colour);
+  }
+}
+
+}  // namespace
+
+void DrawChannelMarkers(Canvas& canvas) {
+  int counter = 0;
+  for (int ch = 1; ch <= 4; ++ch) {
+    if (Forme[ch] == FormeOff) continue;
+    const double ground = RowValue(ch, 0.0);
+    if (ground < 0 || ground > 256) continue;
+    ++counter;
+    const int row = PixelCoordinate(PictureRow(ground));
+    const Colour colour = ChannelColour(ch);
+    DrawMarkerPattern(canvas, row, colour);
+    canvas.SetFontSize(kMarkerFontPoints);
+    canvas.SetFontColour(colour);
+    canvas.TextOut(kMarkerDigitLeft + kMarkerDigitPitch * counter, row - kMarkerDigitRaise,
+                   ChannelDigit(ch));
+  }
+}
+
+void DrawLegends(Canvas& canvas) {
+  int cursor = 0;
+  for (int ch = 1; ch <= 4; ++ch) {
+    if (Forme[ch] == FormeOff) continue;
+    canvas.SetFontColour(ChannelColour(ch));
+    canvas.SetFontSize(kLegendFontPoints);
+    canvas.TextOut(cursor, 0, ChannelDigit(ch) + ":");
+    canvas.TextOut(cursor + kLegendLabelIndent, 0,
+                   std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + "/div");
+    cursor += kLegendPitch;
+  }
+  canvas.SetFontSize(kLegendFontPoints);
+  canvas.SetFontColour(clBlack);
+  canvas.TextOut(
+      kTimeBaseLegendLeft, 0,
+      std::string(LibellesBasedetemps[static_cast<std::size_t>(IndexBasedetemps)]) + "/div");
+}
+
+}  // namespace morvane

@@ -1,0 +1,151 @@
+#include "render/refresh.h"
+
+#include <array>
+
+#include "model/instrument_state.h"
+#include "model/number_text.h"
+#include "render/arithmetic.h"
+#include "render/graticule.h"
+#include "render/markers_legends.h"
+#include "render/noise.h"
+#include "render/trace.h"
+
+namespace morvane {
+
+namespace {
+
+// One entry field: the variable it feeds, its last-valid copy and, when it has one, the test
+// its value must pass and the message that reports a failure.
+struct EntryRule {
+  EntryField field;
+  PerChannel<double>* variable;
+  PerChannel<double>* valide;
+  bool (*accepts)(double);
+  const char* message;
+  const char* caption;
+};
+
+const std::array<EntryRule, kEntryFieldCount> kEntryRules = {{
+    {EntryField::Frequence, &Frequence, &FrequenceValide, [](double v) { return v > 0; },
+     "La fréquence doit être positive !", "Erreur 01"},
+    {EntryField::Vpp, &Vpp, &VppValide, [](double v) { return v >= 0; },
+     "L'amplitude doit être positive !", "Erreur 02"},
+    {EntryField::Offset, &Offset, &OffsetValide, nullptr, nullptr, nullptr},
+    {EntryField::DutyCycle, &DutyCycle, &DutyCycleValide,
+     [](double v) { return v >= 0 && v <= 100; },
+     "Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"},
+    {EntryField::NiveauBruit, &NiveauBruit, &NiveauBruitValide, [](double v) { return v >= 0; },
+     "La valeur efficace du bruit doit être positive !", "Erreur 04"},
+    {EntryField::DecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, nullptr,
+     nullptr},
+    {EntryField::Phase, &Phase, &PhaseValide, [](double v) { return v >= -360 && v <= 360; },
+     "La phase doit être comprise entre -360° et +360° !", "Erreur 05"},
+}};
+
+constexpr const char* kInvalidValueMessage = "Valeur non valide !";
+constexpr const char* kInvalidValueCaption = "Erreur 06";
+
+void DrawGraticule(Canvas& canvas) {
+  if (Grille == 1) DrawGrid1(canvas);
+  if (Grille == 2) DrawGrid2(canvas);
+  if (Grille == 3) DrawGridOff(canvas);
+}
+
+void WriteEntry(RefreshHost& host, const EntryRule& rule) {
+  host.SetEntryText(rule.field,
+                    NumberToText((*rule.variable)[NumeroVoie], host.DecimalSeparator()));
+}
+
+// Reads all seven fields; a value out of range is reported, and only that field is put back
+// to its last-valid value, in the state and in the field.
+void ReadEntryFields(RefreshHost& host) {
+  for (const EntryRule& rule : kEntryRules) {
+    double& value = (*rule.variable)[NumeroVoie];
+    value = TextToNumber(host.EntryText(rule.field), host.DecimalSeparator());
+    if (rule.accepts == nullptr || rule.accepts(value)) continue;
+    host.ShowMessage(rule.message, rule.caption);
+    value = (*rule.valide)[NumeroVoie];
+    WriteEntry(host, rule);
+  }
+}
+
+void TakeSelectedChannelCopies() {
+  for (const EntryRule& rule : kEntryRules)
+    (*rule.valide)[NumeroVoie] = (*rule.variable)[NumeroVoie];
+}
+
+void RestoreSelectedChannelEntries(RefreshHost& host) {
+  for (const EntryRule& rule : kEntryRules)
+    (*rule.variable)[NumeroVoie] = (*rule.valide)[NumeroVoie];
+  for (const EntryRule& rule : kEntryRules) WriteEntry(host, rule);
+}
+
+void RedrawLeftFrameEdge(Canvas& canvas) {
+  canvas.SetPenColour(clBlack);
+  canvas.SetPenWidth(1);
+  canvas.MoveTo(0, 20);
+  canvas.LineTo(0, 275);
+}
+
+// The part of the cycle whose failures the recovery catches; true when it ran to the end.
+bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
+  try {
+    ReadEntryFields(host);
+    TakeSelectedChannelCopies();
+    for (int ch = 1; ch <= 4; ++ch) PlotChannelTrace(canvas, ch);
+    ClearMarkerColumn(canvas);
+    DrawChannelMarkers(canvas);
+    ClearTopBand(canvas);
+    DrawLegends(canvas);
+    ClearBottomBand(canvas);
+    RedrawLeftFrameEdge(canvas);
+    return true;
+  } catch (const ConversionError&) {
+    return false;
+  } catch (const ArithmeticFault&) {
+    return false;
+  }
+}
+
+enum class Recovery { Allowed, AlreadyRunning };
+
+void RunCycle(Canvas& canvas, RefreshHost& host, Recovery recovery) {
+  ClearScreen(canvas);
+  DrawGraticule(canvas);
+  SeedNoise();
+  canvas.SetPenWidth(Vecteur ? EpaisseurVecteur : 1);
+  if (RunGuardedSection(canvas, host)) return;
+
+  // A fault after the copies were taken meets the same values again in the recovery's cycle.
+  // When that cycle fails too, the user has already been told once: the values are put back
+  // without a second message, no further cycle starts, and the picture stays as drawn.
+  if (recovery == Recovery::Allowed) host.ShowMessage(kInvalidValueMessage, kInvalidValueCaption);
+  RestoreSelectedChannelEntries(host);
+  if (recovery == Recovery::Allowed) RunCycle(canvas, host, Recovery::AlreadyRunning);
+}
+
+}  // namespace
+
+void ClearScreen(Canvas& canvas) {
+  canvas.SetBrushColour(clWhite);
+  canvas.FillRect(0, 0, 540, 295);
+}
+
+void ClearTopBand(Canvas& canvas) {
+  canvas.SetBrushColour(clWhite);
+  canvas.FillRect(0, 0, 501, 20);
+}
+
+void ClearBottomBand(Canvas& canvas) {
+  canvas.SetBrushColour(clWhite);
+  canvas.FillRect(0, 275, 501, 285);
+}
+
+void ClearMarkerColumn(Canvas& canvas) {
+  canvas.SetBrushColour(clWhite);
+  canvas.FillRect(501, 0, 540, 284);
+}
+
+void RefreshScreen(Canvas& canvas, RefreshHost& host) { RunCycle(canvas, host, Recovery::Allowed); }
+
+}  // namespace morvane

@@ -1,27 +1,51 @@
 #!/usr/bin/python3
 """Renders the two bitmap faces of the picture into src/render/font_data.cpp.
 
-Run from anywhere: tools/make_font.py. Needs python3-pil and fonts-liberation.
+Usage: tools/make_font.py (from anywhere). Needs python3-pil, fonts-dejavu-extra and
+fonts-liberation2. See tools/README.md.
 """
 
+import dataclasses
 import pathlib
 
 from PIL import Image, ImageDraw, ImageFont
 
-FACE = pathlib.Path("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")
-FACE_NAME = "Liberation Sans Regular"
-LICENCE = "SIL Open Font License 1.1"
+FONTS = pathlib.Path("/usr/share/fonts/truetype")
 OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "src/render/font_data.cpp"
 
-# Points at 96 dpi and the em in pixels they give.
-SIZES = ((8, 11), (12, 16))
+
+@dataclasses.dataclass(frozen=True)
+class Face:
+    name: str
+    path: pathlib.Path
+    package: str  # the Debian package; its copyright file holds the licence
+
+
+# Points at 96 dpi, the em in pixels they give, and the face. Each size takes the face that
+# renders cleanest without antialiasing at that em; the small one must keep digits within
+# 6 pixels.
+SIZES = (
+    (8, 11, Face("DejaVu Sans Condensed", FONTS / "dejavu/DejaVuSansCondensed.ttf",
+                 "fonts-dejavu-extra")),
+    (12, 16, Face("Liberation Sans", FONTS / "liberation2/LiberationSans-Regular.ttf",
+                  "fonts-liberation2")),
+)
 MAX_ROWS = 20
 CHARACTERS = [chr(c) for c in range(32, 127)] + ["\u00b5"]
-MARGIN = 8  # room around the pen origin for ink that leaves the cell
+MARGIN = 8  # room around the cell for ink that leaves it
 
 
-def load_face(em_pixels):
-    return ImageFont.truetype(str(FACE), em_pixels)
+def licence_of(package):
+    """Copyright and licence of the font files, from the package's machine-readable
+    copyright file (its "Files: *" paragraph)."""
+    text = pathlib.Path(f"/usr/share/doc/{package}/copyright").read_text()
+    paragraph = next(p for p in text.split("\n\n") if p.startswith("Files: *"))
+    lines = []
+    for line in paragraph.splitlines()[1:]:
+        if line.startswith(" "):
+            line = "" if line.strip() == "." else line[1:]
+        lines.append(line.rstrip())
+    return lines
 
 
 def cell_height(font):
@@ -30,33 +54,36 @@ def cell_height(font):
 
 
 def ink_of(font, character, height):
-    """The glyph's ink, one bitmap row per cell row, x relative to the pen origin."""
-    image = Image.new("1", (2 * MARGIN + 2 * height, height), 0)
+    """The glyph's ink, one list of columns per cell row, x relative to the pen origin."""
+    image = Image.new("1", (2 * MARGIN + 2 * height, height + 2 * MARGIN), 0)
     draw = ImageDraw.Draw(image)
-    draw.fontmode = "1"  # FreeType's monochrome rendering: hinted, no grey
-    draw.text((MARGIN, 0), character, font=font, fill=1)
-    return [
+    draw.fontmode = "1"  # FreeType's monochrome rendering: hinted, no grey to threshold
+    draw.text((MARGIN, MARGIN), character, font=font, fill=1)
+    rows = [
         [x - MARGIN for x in range(image.width) if image.getpixel((x, y))]
-        for y in range(height)
+        for y in range(image.height)
     ]
+    outside = rows[:MARGIN] + rows[MARGIN + height :]
+    assert not any(outside), f"{character!r} has ink above or below the cell"
+    return rows[MARGIN : MARGIN + height]
 
 
 def glyph_of(font, character, height):
-    """Advance and rows of a cell; ink left of the origin is moved into it."""
+    """Advance and row bits of one cell; ink left of the pen origin moves into the cell and
+    ink beyond the advance widens it, since the cell is all that is drawn."""
     advance = round(font.getlength(character))
     ink = ink_of(font, character, height)
     columns = [x for row in ink for x in row]
-    shift = -min(columns) if columns and min(columns) < 0 else 0
-    if columns:
-        advance = max(advance, max(columns) + shift + 1)
+    shift = max(0, -min(columns, default=0))
+    advance = max(advance, max(columns, default=-1) + shift + 1)
     rows = [sum(1 << (x + shift) for x in row) for row in ink]
     return advance, rows
 
 
-def render_face(points, em_pixels):
-    font = load_face(em_pixels)
+def render_face(em_pixels, face):
+    font = ImageFont.truetype(str(face.path), em_pixels)
     height = cell_height(font)
-    assert height <= MAX_ROWS, f"{points}-point cell is {height} rows"
+    assert height <= MAX_ROWS, f"the {em_pixels}-pixel cell is {height} rows"
     return height, [glyph_of(font, c, height) for c in CHARACTERS]
 
 
@@ -65,7 +92,7 @@ def text_width(glyphs, text):
 
 
 def check_fits(faces):
-    """The picture's layout: marker digits 6 apart, legends within their 110-pixel slots."""
+    """The picture's layout: marker digits 6 apart, legends within their slots."""
     _, small = faces[8]
     for digit in "0123456789":
         assert text_width(small, digit) <= 6, f"8-point '{digit}' is too wide"
@@ -75,17 +102,15 @@ def check_fits(faces):
 
 
 def describe(character):
-    if character == "\\":
-        return "backslash"
-    if character == "\u00b5":
-        return "micro sign"
-    if character == "'":
-        return "apostrophe"
-    return f"'{character}'"
+    names = {"\\": "backslash", "'": "apostrophe", "\u00b5": "micro sign"}
+    return names.get(character, f"'{character}'")
 
 
-def face_source(name, points, height, glyphs):
-    lines = [f"const BitmapFont {name} = {{{points}, {height}, {{{{"]
+def face_source(points, face, height, glyphs):
+    lines = [
+        f"// {face.name}, {points} points",
+        f"const BitmapFont kFont{points} = {{{points}, {height}, {{{{",
+    ]
     for character, (advance, rows) in zip(CHARACTERS, glyphs):
         bits = ", ".join(f"0x{r:x}" for r in rows)
         lines.append(f"  {{{advance}, {{{bits}}}}},  // {describe(character)}")
@@ -93,16 +118,24 @@ def face_source(name, points, height, glyphs):
     return "\n".join(lines)
 
 
-def source(faces):
-    header = f"""\
-// Generated by tools/make_font.py; do not edit.
-// A bitmap rendering of {FACE_NAME} ({FACE.name}, Debian fonts-liberation2).
-// Digitized data copyright (c) 2010 Google Corporation, with Reserved Font Arimo.
-// Copyright (c) 2012 Red Hat, Inc., with Reserved Font Name Liberation.
-// Like the face it comes from, this file is under the {LICENCE}
-// (https://openfontlicense.org).
-// clang-format off
+def licence_notice(points, face):
+    notice = [
+        f"kFont{points} is a bitmap rendering of {face.name} ({face.path.name}, Debian",
+        f"{face.package}) and comes under the face's own licence:",
+        "",
+        *licence_of(face.package),
+    ]
+    return "\n".join(f"// {line}".rstrip() for line in notice)
 
+
+def source(faces):
+    notices = "\n//\n".join(licence_notice(points, face) for points, _, face in SIZES)
+    header = f"""\
+// Generated by tools/make_font.py; do not edit. Rendered without antialiasing.
+//
+{notices}
+
+// clang-format off
 #include "render/font.h"
 
 namespace morvane {{
@@ -110,12 +143,13 @@ namespace morvane {{
 extern const BitmapFont kFont8;
 extern const BitmapFont kFont12;
 """
-    bodies = [face_source(f"kFont{p}", p, *faces[p]) for p, _ in SIZES]
-    return header + "\n" + "\n\n".join(bodies) + "\n\n}  // namespace morvane\n// clang-format on\n"
+    bodies = [face_source(points, face, *faces[points]) for points, _, face in SIZES]
+    footer = "}  // namespace morvane\n// clang-format on\n"
+    return header + "\n" + "\n\n".join(bodies) + "\n\n" + footer
 
 
 def main():
-    faces = {points: render_face(points, em) for points, em in SIZES}
+    faces = {points: render_face(em, face) for points, em, face in SIZES}
     check_fits(faces)
     OUTPUT.write_text(source(faces))
 

@@ -14,7 +14,7 @@ packages=(
   # real-window tests and independent readers of our pictures
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libjpeg-turbo-progs python3 python3-pil faketime
   # regenerating the embedded bitmap font (tools/make_font.py)
-  fonts-liberation2
+  fonts-dejavu-extra fonts-liberation2
 )
 
 missing=()

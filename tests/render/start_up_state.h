@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/instrument_state.h"
+#include "model/ladders.h"
+
+// The instrument as the window's creation leaves it: ladders filled, time base and every
+// sensitivity derived, last-valid copies taken.
+
+namespace morvane {
+
+inline void PrepareStartUpState() {
+  ResetInstrumentState();
+  FillBasedetempsValues();
+  FillBasedetempsLabels();
+  FillGainValues();
+  FillGainLabels();
+  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(IndexBasedetemps)];
+  for (int ch = 0; ch < kChannelSlots; ++ch) {
+    Gain[ch] = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
+  }
+  TakeLastValidCopies();
+}
+
+// Moves channel ch to another rung of the sensitivity ladder, keeping Gain in step.
+inline void SetGainIndex(int ch, int index) {
+  IndexGain[ch] = index;
+  Gain[ch] = ValeursGain[static_cast<std::size_t>(index)];
+}
+
+}  // namespace morvane

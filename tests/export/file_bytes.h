@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace morvane {
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path);
+
+}  // namespace morvane

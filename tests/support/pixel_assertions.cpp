@@ -37,11 +37,14 @@ bool Inside(Rect r) {
 
 std::string SideBySide(const std::vector<std::string>& expected,
                        const std::vector<std::string>& actual) {
+  constexpr std::string_view kLeftTitle = "expected";
+  std::size_t column = kLeftTitle.size();
+  for (const std::string& row : expected) column = std::max(column, row.size());
   std::ostringstream out;
-  const std::size_t width = expected.empty() ? 0 : expected.front().size();
-  out << std::string(width < 8 ? 0 : width - 8, ' ') << "expected   actual\n";
+  out << kLeftTitle << std::string(column - kLeftTitle.size() + 3, ' ') << "actual\n";
   for (std::size_t y = 0; y < expected.size(); ++y) {
-    out << expected[y] << "   " << actual[y] << (expected[y] == actual[y] ? "\n" : "   <\n");
+    out << expected[y] << std::string(column - expected[y].size() + 3, ' ') << actual[y]
+        << (expected[y] == actual[y] ? "\n" : "   <\n");
   }
   return out.str();
 }
@@ -54,6 +57,30 @@ bool UpdatingGoldens() {
 fs::path GoldenPath(const std::string& golden_path) {
   const fs::path path(golden_path);
   return path.is_relative() ? fs::path(MORVANE_TESTS_SOURCE_DIR) / path : path;
+}
+
+struct Difference {
+  int count = 0;
+  Point first = {0, 0};
+};
+
+Difference Compare(const Canvas& actual, const Canvas& expected) {
+  Difference difference;
+  for (int y = 0; y < Canvas::kHeight; ++y) {
+    for (int x = 0; x < Canvas::kWidth; ++x) {
+      if (expected.Pixel(x, y) == actual.Pixel(x, y)) continue;
+      if (difference.count++ == 0) difference.first = {x, y};
+    }
+  }
+  return difference;
+}
+
+std::string Describe(const Difference& difference, const Canvas& actual, const Canvas& expected) {
+  const auto [x, y] = difference.first;
+  std::ostringstream out;
+  out << difference.count << " pixels differ, first at (" << x << ", " << y << "): expected "
+      << Rgb(expected.Pixel(x, y)) << ", actual " << Rgb(actual.Pixel(x, y));
+  return out.str();
 }
 
 // Unchanged pixels faded to a light grey, differing ones red.
@@ -121,6 +148,12 @@ testing::AssertionResult PixelsAre(const Canvas& canvas, Rect region,
          << SideBySide(rows, actual);
 }
 
+testing::AssertionResult MatchesPicture(const Canvas& actual, const Canvas& expected) {
+  const Difference difference = Compare(actual, expected);
+  if (difference.count == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Describe(difference, actual, expected);
+}
+
 testing::AssertionResult MatchesGolden(const Canvas& canvas, const std::string& golden_path) {
   const fs::path golden = GoldenPath(golden_path);
   try {
@@ -134,26 +167,15 @@ testing::AssertionResult MatchesGolden(const Canvas& canvas, const std::string& 
              << "no golden " << golden << "; run with MORVANE_UPDATE_GOLDENS=1 to write it";
     }
     const Canvas expected = ReadPng(golden);
-    int differing = 0;
-    std::optional<Point> first;
-    for (int y = 0; y < Canvas::kHeight; ++y) {
-      for (int x = 0; x < Canvas::kWidth; ++x) {
-        if (expected.Pixel(x, y) == canvas.Pixel(x, y)) continue;
-        ++differing;
-        if (!first) first = Point{x, y};
-      }
-    }
-    if (differing == 0) return testing::AssertionSuccess();
+    const Difference difference = Compare(canvas, expected);
+    if (difference.count == 0) return testing::AssertionSuccess();
     const fs::path stem = fs::current_path() / golden.stem();
     const fs::path actual_png = stem.string() + ".actual.png";
     const fs::path diff_png = stem.string() + ".diff.png";
     WritePng(canvas, actual_png);
     WritePng(DiffPicture(expected, canvas), diff_png);
-    return testing::AssertionFailure()
-           << golden << ": " << differing << " pixels differ, first at (" << first->x << ", "
-           << first->y << "): expected " << Rgb(expected.Pixel(first->x, first->y)) << ", actual "
-           << Rgb(canvas.Pixel(first->x, first->y)) << "\nwrote " << actual_png << " and "
-           << diff_png;
+    return testing::AssertionFailure() << golden << ": " << Describe(difference, canvas, expected)
+                                       << "\nwrote " << actual_png << " and " << diff_png;
   } catch (const std::exception& error) {
     return testing::AssertionFailure() << error.what();
   }

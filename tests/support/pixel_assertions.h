@@ -25,6 +25,9 @@ testing::AssertionResult PixelsAre(const Canvas& canvas, Rect region,
                                    const std::vector<std::string>& rows,
                                    const std::map<char, Colour>& legend = kColourLegend);
 
+// Every pixel equal; a failure names the first differing pixel and the number that differ.
+testing::AssertionResult MatchesPicture(const Canvas& actual, const Canvas& expected);
+
 // Compares with a committed PNG; a relative path is taken from the tests source folder
 // (for example "render/goldens/startup.png"). A failure names the first differing pixel, the
 // number of differing pixels, and writes <name>.actual.png and <name>.diff.png into the

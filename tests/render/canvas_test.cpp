@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,15 @@ namespace {
 
 constexpr int kW = Canvas::kWidth;
 constexpr int kH = Canvas::kHeight;
+
+struct Segment {
+  Point from;
+  Point to;
+};
+
+std::ostream& operator<<(std::ostream& out, const Segment& s) {
+  return out << "(" << s.from.x << ", " << s.from.y << ") to (" << s.to.x << ", " << s.to.y << ")";
+}
 
 // The pixels of a 1-pixel line from `from` to `to`, end excluded, straight from the
 // definition: step k = 0..n-1 along the major axis, the minor coordinate
@@ -188,17 +198,13 @@ TEST(CanvasLineTo, RoundsHalfStepsDownwardsAndRightwards) {
 
 TEST(CanvasLineTo, ClipsWithoutChangingThePixelsOfTheLine) {
   // Traces start far left of the picture; what shows must be exactly the unclipped line.
-  const struct {
-    Point from;
-    Point to;
-  } lines[] = {
+  const Segment lines[] = {
       {{-10000, 147}, {5, 30}},     {{5, 30}, {-10000, 147}}, {{-10000, 300}, {600, -40}},
       {{270, -9000}, {300, 9000}},  {{9000, 10}, {-20, 200}}, {{-500, -500}, {1000, 1000}},
       {{540, 284}, {20000, 20001}}, {{-3, 284}, {8000, 285}}, {{100, -1}, {400, -1}},
   };
-  for (const auto& line : lines) {
-    SCOPED_TRACE(testing::Message() << "(" << line.from.x << ", " << line.from.y << ") to ("
-                                    << line.to.x << ", " << line.to.y << ")");
+  for (const Segment& line : lines) {
+    SCOPED_TRACE(testing::Message() << line);
     EXPECT_TRUE(MatchesPicture(LineOnBlank(line.from, line.to),
                                PictureOf(LinePixels(line.from, line.to), clBlack)));
   }
@@ -238,19 +244,15 @@ std::vector<Point> VisiblePixelsOfLongLine(Point from, Point to) {
 
 TEST(CanvasLineTo, FarEndsGiveTheExactVisiblePart) {
   constexpr int kFar = 1 << 30;
-  const struct {
-    Point from;
-    Point to;
-  } lines[] = {
+  const Segment lines[] = {
       {{-kFar, 147}, {kFar, 150}},        {{kFar, 20}, {-kFar, 274}},
       {{270, -kFar}, {271, kFar}},        {{-kFar, -kFar}, {kFar, kFar}},
       {{kFar, -kFar + 5}, {-kFar, kFar}}, {{-kFar, kFar - 1}, {kFar - 3, -kFar}},
       {{-kFar, 100}, {kFar, 101}},        {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}},
       {{INT_MAX, 0}, {INT_MIN, 284}},     {{-kFar, 3}, {4, 2}},
   };
-  for (const auto& line : lines) {
-    SCOPED_TRACE(testing::Message() << "(" << line.from.x << ", " << line.from.y << ") to ("
-                                    << line.to.x << ", " << line.to.y << ")");
+  for (const Segment& line : lines) {
+    SCOPED_TRACE(testing::Message() << line);
     const std::vector<Point> visible = VisiblePixelsOfLongLine(line.from, line.to);
     EXPECT_FALSE(visible.empty());
     EXPECT_TRUE(MatchesPicture(LineOnBlank(line.from, line.to), PictureOf(visible, clBlack)));
@@ -288,18 +290,14 @@ TEST(CanvasLineTo, WidePensStampSquares) {
 }
 
 TEST(CanvasLineTo, WidePensFollowTheOneLinePixelsEverywhere) {
-  const struct {
-    Point from;
-    Point to;
-  } lines[] = {
+  const Segment lines[] = {
       {{10, 10}, {60, 10}},     {{60, 30}, {10, 30}},     {{30, 40}, {30, 90}},
       {{50, 90}, {50, 40}},     {{100, 100}, {140, 123}}, {{140, 50}, {100, 73}},
       {{200, 20}, {211, 70}},   {{-10000, 147}, {5, 30}}, {{500, 250}, {600, 300}},
       {{530, 200}, {560, 320}}, {{20, 300}, {-20, 250}},
   };
-  for (const auto& line : lines) {
-    SCOPED_TRACE(testing::Message() << "(" << line.from.x << ", " << line.from.y << ") to ("
-                                    << line.to.x << ", " << line.to.y << ")");
+  for (const Segment& line : lines) {
+    SCOPED_TRACE(testing::Message() << line);
     const std::vector<Point> pixels = LinePixels(line.from, line.to);
     EXPECT_TRUE(
         MatchesPicture(LineOnBlank(line.from, line.to, 2), PictureOf(pixels, clBlack, 0, 1)))

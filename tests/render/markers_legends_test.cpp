@@ -67,18 +67,6 @@ Canvas ExpectedMarkers(const std::vector<MarkerAt>& markers) {
   return canvas;
 }
 
-testing::AssertionResult SamePicture(const Canvas& actual, const Canvas& expected) {
-  for (int y = 0; y < Canvas::kHeight; ++y) {
-    for (int x = 0; x < Canvas::kWidth; ++x) {
-      if (actual.Pixel(x, y) == expected.Pixel(x, y)) continue;
-      return testing::AssertionFailure()
-             << "first difference at (" << x << ", " << y << "): " << ColourName(actual.Pixel(x, y))
-             << " instead of " << ColourName(expected.Pixel(x, y));
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
 class MarkersTest : public testing::Test {
 protected:
   void SetUp() override { PrepareStartUpState(); }
@@ -131,7 +119,7 @@ TEST_F(MarkersTest, MarkerRowFollowsThePosition) {
     if (c.row == 0) {
       EXPECT_EQ(PaintedBounds(canvas), std::nullopt);
     } else {
-      EXPECT_TRUE(SamePicture(canvas, ExpectedMarkers({{2, c.row, 1}})));
+      EXPECT_TRUE(MatchesPicture(canvas, ExpectedMarkers({{2, c.row, 1}})));
     }
   }
 }
@@ -162,7 +150,7 @@ TEST_F(MarkersTest, DigitSlotsCountDrawnMarkers) {
     }
     Canvas canvas;
     DrawChannelMarkers(canvas);
-    EXPECT_TRUE(SamePicture(canvas, ExpectedMarkers(c.expected)));
+    EXPECT_TRUE(MatchesPicture(canvas, ExpectedMarkers(c.expected)));
   }
 }
 
@@ -229,7 +217,7 @@ TEST_F(MarkersTest, LegendsArePackedFromTheLeft) {
     DrawLegends(canvas);
     Canvas expected;
     for (const TextAt& t : c.expected) DrawText(expected, t);
-    EXPECT_TRUE(SamePicture(canvas, expected));
+    EXPECT_TRUE(MatchesPicture(canvas, expected));
     // The 12-point text stays in the legend band, above the frame's top row.
     EXPECT_LE(PaintedBounds(canvas)->bottom, 20);
   }

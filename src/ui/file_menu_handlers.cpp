@@ -1,0 +1,10 @@
+#include "ui/Unit1.h"
+
+// The Fichier menu.
+
+namespace morvane {
+
+// Ends the program: nothing is asked and nothing is saved.
+void TForm1::Quitter1Click() { close(); }
+
+}  // namespace morvane

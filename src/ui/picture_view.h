@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include "render/canvas.h"
+
+// Shows the oscillogram: the canvas's own pixels, wrapped, never copied.
+
+namespace morvane {
+
+class PictureView : public QWidget {
+public:
+  PictureView(const Canvas& canvas, QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  const Canvas& canvas_;
+};
+
+}  // namespace morvane

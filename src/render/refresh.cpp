@@ -26,19 +26,19 @@ struct EntryRule {
 };
 
 const std::array<EntryRule, kEntryFieldCount> kEntryRules = {{
-    {EntryField::Frequence, &Frequence, &FrequenceValide, [](double v) { return v > 0; },
+    {EntryField::EditFrequence, &Frequence, &FrequenceValide, [](double v) { return v > 0; },
      "La fréquence doit être positive !", "Erreur 01"},
-    {EntryField::Vpp, &Vpp, &VppValide, [](double v) { return v >= 0; },
+    {EntryField::EditVpp, &Vpp, &VppValide, [](double v) { return v >= 0; },
      "L'amplitude doit être positive !", "Erreur 02"},
-    {EntryField::Offset, &Offset, &OffsetValide, nullptr, nullptr, nullptr},
-    {EntryField::DutyCycle, &DutyCycle, &DutyCycleValide,
+    {EntryField::EditOffset, &Offset, &OffsetValide, nullptr, nullptr, nullptr},
+    {EntryField::EditDutyCycle, &DutyCycle, &DutyCycleValide,
      [](double v) { return v >= 0 && v <= 100; },
      "Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"},
-    {EntryField::NiveauBruit, &NiveauBruit, &NiveauBruitValide, [](double v) { return v >= 0; },
+    {EntryField::EditNiveauBruit, &NiveauBruit, &NiveauBruitValide, [](double v) { return v >= 0; },
      "La valeur efficace du bruit doit être positive !", "Erreur 04"},
-    {EntryField::DecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, nullptr,
+    {EntryField::EditDecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, nullptr,
      nullptr},
-    {EntryField::Phase, &Phase, &PhaseValide, [](double v) { return v >= -360 && v <= 360; },
+    {EntryField::EditPhase, &Phase, &PhaseValide, [](double v) { return v >= -360 && v <= 360; },
      "La phase doit être comprise entre -360° et +360° !", "Erreur 05"},
 }};
 

@@ -8,8 +8,17 @@
 
 namespace morvane {
 
-// The seven entry fields of the selected channel, in the order the redraw reads them.
-enum class EntryField { Frequence, Vpp, Offset, DutyCycle, NiveauBruit, DecalageVertical, Phase };
+// The seven entry fields of the selected channel, in the order the redraw reads them; named
+// after their controls, since the state variables already own the plain names.
+enum class EntryField {
+  EditFrequence,
+  EditVpp,
+  EditOffset,
+  EditDutyCycle,
+  EditNiveauBruit,
+  EditDecalageVertical,
+  EditPhase,
+};
 inline constexpr int kEntryFieldCount = 7;
 
 // The window as the redraw sees it; tests implement it with a recording fake.

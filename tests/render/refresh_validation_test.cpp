@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "model/instrument_state.h"
+#include "render/canvas.h"
+#include "render/fake_host.h"
+#include "render/graticule.h"
+#include "render/noise.h"
+#include "render/refresh.h"
+#include "render/start_up_state.h"
+#include "support/pixel_assertions.h"
+#include "support/pixel_queries.h"
+
+namespace morvane {
+namespace {
+
+using enum EntryField;
+
+// Every cycle reads the clock once, so counting the reads counts the cycles.
+int clock_reads = 0;
+std::time_t CountingClock() {
+  ++clock_reads;
+  return 1700000000;
+}
+
+const std::string kErreur06 = "Valeur non valide !";
+
+struct Message {
+  std::string text;
+  std::string caption;
+  bool operator==(const Message&) const = default;
+};
+
+// The last-valid copies of channel 1 before each cycle, and their texts as the restore
+// writes them.
+constexpr double kValid[] = {250, 3, -1, 40, 0.05, 0.5, 45};
+const EntryTexts kValidTexts = {"250", "3", "-1", "40", "0.05", "0.5", "45"};
+// New values that all pass.
+const EntryTexts kNewTexts = {"300", "2", "-1.5", "25", "0", "-0.5", "-90"};
+constexpr double kNew[] = {300, 2, -1.5, 25, 0, -0.5, -90};
+
+PerChannel<double>* const kVariables[] = {
+    &Frequence, &Vpp, &Offset, &DutyCycle, &NiveauBruit, &DecalageVertical, &Phase};
+PerChannel<double>* const kCopies[] = {
+    &FrequenceValide,        &VppValide,  &OffsetValide, &DutyCycleValide, &NiveauBruitValide,
+    &DecalageVerticalValide, &PhaseValide};
+
+double& Value(EntryField field, int ch = 1) {
+  return (*kVariables[static_cast<std::size_t>(field)])[ch];
+}
+double& Copy(EntryField field, int ch = 1) {
+  return (*kCopies[static_cast<std::size_t>(field)])[ch];
+}
+
+constexpr EntryField kAllFields[] = {EditFrequence, EditVpp,         EditOffset,
+                                     EditDutyCycle, EditNiveauBruit, EditDecalageVertical,
+                                     EditPhase};
+
+class RefreshValidation : public testing::Test {
+protected:
+  void SetUp() override {
+    PrepareStartUpState();
+    for (const EntryField field : kAllFields) {
+      Value(field) = Copy(field) = kValid[static_cast<std::size_t>(field)];
+    }
+    SetNoiseClock(CountingClock);
+    clock_reads = 0;
+  }
+
+  FakeHost& Refresh(EntryTexts texts, char separator = '.') {
+    host_ = std::make_unique<FakeHost>(canvas_, std::move(texts));
+    host_->separator = separator;
+    RefreshScreen(canvas_, *host_);
+    return *host_;
+  }
+
+  static std::vector<Message> Messages(const FakeHost& host) {
+    std::vector<Message> out;
+    for (const auto& m : host.messages) out.push_back({m.text, m.caption});
+    return out;
+  }
+
+  Canvas canvas_;
+  std::unique_ptr<FakeHost> host_;
+};
+
+// Bounds are inclusive but for the frequency's; offset and position take anything; the text
+// may carry blanks, a plus sign and an exponent.
+TEST_F(RefreshValidation, AcceptsValuesInRange) {
+  const struct {
+    EntryField field;
+    std::string text;
+    double value;
+  } cases[] = {
+      {EditVpp, "0", 0},
+      {EditDutyCycle, "0", 0},
+      {EditDutyCycle, "100", 100},
+      {EditNiveauBruit, "0", 0},
+      {EditPhase, "360", 360},
+      {EditPhase, "-360", -360},
+      {EditOffset, "-3", -3},
+      {EditDecalageVertical, "-2.5", -2.5},
+      {EditFrequence, "1e-300", 1e-300},
+      {EditFrequence, " 12 ", 12},
+      {EditFrequence, "+12", 12},
+      {EditFrequence, "1e3", 1000},
+      {EditFrequence, "1E-3", 0.001},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    EntryTexts texts = kValidTexts;
+    texts[static_cast<std::size_t>(c.field)] = c.text;
+    const FakeHost& host = Refresh(texts);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.written.empty());
+    EXPECT_EQ(Value(c.field), c.value);
+    EXPECT_EQ(Copy(c.field), c.value);
+    EXPECT_EQ(clock_reads, 1);
+  }
+}
+
+TEST_F(RefreshValidation, SeparatorIsTheLocales) {
+  EntryTexts texts = {"250", "3", "-1", "40", "0,05", "0,5", "45"};
+  texts[static_cast<std::size_t>(EditVpp)] = "1,5";
+  texts[static_cast<std::size_t>(EditNiveauBruit)] = "0,05";
+  const FakeHost& host = Refresh(texts, ',');
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Value(EditVpp), 1.5);
+}
+
+// A value out of range is reported, and only its field goes back to the last valid value,
+// in the state and in the field; the other fields' new values take effect.
+TEST_F(RefreshValidation, RejectsOneFieldAndKeepsTheOthers) {
+  const struct {
+    EntryField field;
+    std::string text;
+    Message message;
+  } cases[] = {
+      {EditFrequence, "0", {"La fréquence doit être positive !", "Erreur 01"}},
+      {EditFrequence, "-5", {"La fréquence doit être positive !", "Erreur 01"}},
+      {EditVpp, "-1", {"L'amplitude doit être positive !", "Erreur 02"}},
+      {EditDutyCycle,
+       "100.5",
+       {"Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"}},
+      {EditDutyCycle,
+       "-0.1",
+       {"Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"}},
+      {EditNiveauBruit, "-0.01", {"La valeur efficace du bruit doit être positive !", "Erreur 04"}},
+      {EditPhase, "400", {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}},
+      {EditPhase, "-360.5", {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.caption + " for " + c.text);
+    SetUp();
+    EntryTexts texts = kNewTexts;
+    const auto rejected = static_cast<std::size_t>(c.field);
+    texts[rejected] = c.text;
+    FakeHost& host = Refresh(texts);
+    EXPECT_EQ(Messages(host), std::vector<Message>{c.message});
+    EXPECT_EQ(host.written, std::vector<EntryField>{c.field});
+    EXPECT_EQ(host.Text(c.field), kValidTexts[rejected]);
+    for (const EntryField field : kAllFields) {
+      const auto i = static_cast<std::size_t>(field);
+      const double expected = field == c.field ? kValid[i] : kNew[i];
+      EXPECT_EQ(Value(field), expected) << "field " << i;
+      EXPECT_EQ(Copy(field), expected) << "field " << i;
+    }
+    EXPECT_EQ(clock_reads, 1);
+  }
+}
+
+TEST_F(RefreshValidation, ReportsSeveralRejectionsInFieldOrder) {
+  EntryTexts texts = kNewTexts;
+  texts[static_cast<std::size_t>(EditPhase)] = "400";
+  texts[static_cast<std::size_t>(EditFrequence)] = "0";
+  FakeHost& host = Refresh(texts);
+  EXPECT_EQ(
+      Messages(host),
+      (std::vector<Message>{{"La fréquence doit être positive !", "Erreur 01"},
+                            {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}}));
+  EXPECT_EQ(host.written, (std::vector<EntryField>{EditFrequence, EditPhase}));
+  EXPECT_EQ(host.Text(EditFrequence), "250");
+  EXPECT_EQ(host.Text(EditPhase), "45");
+  EXPECT_EQ(Value(EditVpp), 2);
+  EXPECT_EQ(Value(EditDecalageVertical), -0.5);
+}
+
+// While a message is open the picture shows the background and the graticule only.
+TEST_F(RefreshValidation, MessageShowsOverTheGraticuleAlone) {
+  for (const int style : {1, 2, 3}) {
+    SetUp();
+    Grille = style;
+    EntryTexts texts = kValidTexts;
+    texts[static_cast<std::size_t>(EditFrequence)] = "0";
+    const FakeHost& host = Refresh(texts);
+    ASSERT_EQ(host.messages.size(), 1u);
+    Canvas graticule_only;
+    constexpr void (*kStyles[])(Canvas&) = {nullptr, DrawGrid1, DrawGrid2, DrawGridOff};
+    kStyles[style](graticule_only);
+    EXPECT_TRUE(MatchesPicture(host.messages[0].picture, graticule_only)) << "style " << style;
+    EXPECT_GT(CountColour(canvas_, clRed), 0) << "traces after OK";
+  }
+}
+
+// A text that is not a number: one "Erreur 06", all seven values and fields back to the
+// last valid ones, even those the failed cycle had already stored, then one cycle more
+// that draws them.
+TEST_F(RefreshValidation, UnreadableTextRestoresAllSeven) {
+  const struct {
+    EntryField field;
+    std::string text;
+    char separator;
+  } cases[] = {
+      {EditVpp, "", '.'},
+      {EditVpp, "abc", '.'},
+      {EditOffset, "1,5", '.'},
+      {EditOffset, "1.5", ','},
+      {EditPhase, "1 000", '.'},
+      {EditDutyCycle, "1e", '.'},
+      {EditNiveauBruit, "1e999", '.'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\"");
+    SetUp();
+    EntryTexts texts = kNewTexts;
+    if (c.separator == ',') texts = {"300", "2", "-1,5", "25", "0", "-0,5", "-90"};
+    texts[static_cast<std::size_t>(c.field)] = c.text;
+    const FakeHost& host = Refresh(texts, c.separator);
+    EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
+    EXPECT_EQ(host.written,
+              (std::vector<EntryField>(std::begin(kAllFields), std::end(kAllFields))));
+    EntryTexts restored = kValidTexts;
+    if (c.separator == ',') restored = {"250", "3", "-1", "40", "0,05", "0,5", "45"};
+    EXPECT_EQ(host.texts, restored);
+    for (const EntryField field : kAllFields) {
+      const auto i = static_cast<std::size_t>(field);
+      EXPECT_EQ(Value(field), kValid[i]) << "field " << i;
+      EXPECT_EQ(Copy(field), kValid[i]) << "field " << i;
+    }
+    EXPECT_EQ(clock_reads, 2);
+
+    // The recovery's cycle drew the restored values, as a clean redraw of them does.
+    const Canvas recovered = canvas_;
+    SetUp();
+    Refresh(restored, c.separator);
+    EXPECT_TRUE(MatchesPicture(recovered, canvas_));
+  }
+}
+
+// Channels other than the selected one are never read nor checked.
+TEST_F(RefreshValidation, OnlyTheSelectedChannelIsValidated) {
+  NumeroVoie = 2;
+  Frequence[1] = -5;
+  DutyCycle[1] = 150;
+  const FakeHost& host = Refresh({"100", "1", "0", "50", "0", "0", "0"});
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Frequence[1], -5);
+  EXPECT_EQ(DutyCycle[1], 150);
+  EXPECT_EQ(Frequence[2], 100);
+  EXPECT_EQ(FrequenceValide[2], 100);
+  EXPECT_EQ(FrequenceValide[1], 250);
+}
+
+// A fault while drawing meets the same values in the recovery's cycle; it is reported
+// once, no third cycle starts, and the values stay those that passed validation.
+TEST_F(RefreshValidation, RecurringFaultIsReportedOnce) {
+  const struct {
+    std::string name;
+    int gain_index;
+    EntryTexts texts;
+  } cases[] = {
+      {"offset 1e308 on 1e308 Vpp", 18, {"200", "1e308", "1e308", "50", "0", "0", "0"}},
+      {"row overflow at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e303", "0"}},
+      {"row beyond 2^63 at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e12", "0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    SetGainIndex(1, c.gain_index);
+    const FakeHost& host = Refresh(c.texts);
+    EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
+    EXPECT_EQ(clock_reads, 2);
+    for (const EntryField field : kAllFields) {
+      const auto i = static_cast<std::size_t>(field);
+      EXPECT_EQ(Value(field), Copy(field)) << "field " << i;
+      EXPECT_EQ(Value(field), std::stod(c.texts[i])) << "field " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,198 @@
+#include "render/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/instrument_state.h"
+#include "render/arithmetic.h"
+#include "render/canvas.h"
+#include "render/row_mapping.h"
+#include "render/start_up_state.h"
+#include "support/pixel_queries.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kCh = 3;  // green, alone on the picture
+constexpr Colour kGreen = clGreen;
+
+class TraceTest : public testing::Test {
+protected:
+  void SetUp() override {
+    PrepareStartUpState();
+    Forme = {};
+  }
+
+  // Channel kCh as a noise-free DC level, drawn alone on a blank picture with the pen the
+  // redraw would set.
+  Canvas PlotDc(double level, bool vector, int thickness) {
+    Forme[kCh] = FormeContinu;
+    Offset[kCh] = level;
+    NiveauBruit[kCh] = 0;
+    return Plot(vector, thickness);
+  }
+
+  Canvas Plot(bool vector, int thickness) {
+    Vecteur = vector;
+    EpaisseurVecteur = thickness;
+    Canvas canvas;
+    canvas.SetPenWidth(vector ? thickness : 1);
+    PlotChannelTrace(canvas, kCh);
+    return canvas;
+  }
+};
+
+void ExpectFilledRect(const Canvas& canvas, Rect painted) {
+  EXPECT_EQ(PaintedBounds(canvas), painted);
+  EXPECT_EQ(CountColour(canvas, kGreen), painted.Width() * painted.Height());
+}
+
+// Level k divisions above the centre lies on row trunc(147.5 - 32 k), at a sensitivity
+// that is a power of two and at one that is not. A 1-pixel line covers columns 0..499: the
+// segment coming in from x -10000 leaves nothing, and the last point is a line end.
+TEST_F(TraceTest, DivisionLevelsLandOnTheirRows) {
+  const struct {
+    int divisions;
+    int row;
+  } rows[] = {{4, 19},   {3, 51},   {2, 83},   {1, 115}, {0, 147},
+              {-1, 179}, {-2, 211}, {-3, 243}, {-4, 275}};
+  for (const int gain_index : {18, 13}) {  // 1 V and 20 mV per division
+    SetGainIndex(kCh, gain_index);
+    for (const auto& r : rows) {
+      SCOPED_TRACE("gain " + std::to_string(Gain[kCh]) + ", level " + std::to_string(r.divisions));
+      ExpectFilledRect(PlotDc(r.divisions * Gain[kCh], true, 1), {0, r.row, 500, r.row + 1});
+    }
+  }
+}
+
+TEST_F(TraceTest, PositionMovesTheTraceByDivisions) {
+  DecalageVertical[kCh] = -1;
+  ExpectFilledRect(PlotDc(1, true, 1), {0, 147, 500, 148});
+  DecalageVertical[kCh] = 1;
+  ExpectFilledRect(PlotDc(0, true, 1), {0, 115, 500, 116});
+}
+
+// Flat traces in every pen and dot size. Level 1.4765625 V puts the exact point at row
+// 100.25, level 4.6328125 V at row -0.75, which truncates toward zero onto row 0.
+struct FlatCase {
+  std::string name;
+  double level;
+  bool vector;
+  int thickness;
+  Rect painted;
+};
+
+class FlatTrace : public TraceTest, public testing::WithParamInterface<FlatCase> {};
+
+TEST_P(FlatTrace, CoversItsRows) {
+  const FlatCase& c = GetParam();
+  ExpectFilledRect(PlotDc(c.level, c.vector, c.thickness), c.painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FlatTrace,
+                         testing::Values(
+                             // Dots: size 1 is the point itself, so column 500 is reached; size 2
+                             // straddles the exact point, size 3 surrounds it.
+                             FlatCase{"Dot1Centre", 0, false, 1, {0, 147, 501, 148}},
+                             FlatCase{"Dot2Centre", 0, false, 2, {0, 147, 502, 149}},
+                             FlatCase{"Dot3Centre", 0, false, 3, {0, 146, 502, 149}},
+                             FlatCase{"Dot1Quarter", 1.4765625, false, 1, {0, 100, 501, 101}},
+                             FlatCase{"Dot2Quarter", 1.4765625, false, 2, {0, 99, 502, 101}},
+                             FlatCase{"Dot3Quarter", 1.4765625, false, 3, {0, 99, 502, 102}},
+                             FlatCase{"Dot1AboveTop", 4.6328125, false, 1, {0, 0, 501, 1}},
+                             FlatCase{"Dot2AboveTop", 4.6328125, false, 2, {0, 0, 502, 1}},
+                             FlatCase{"LineAboveTop", 4.6328125, true, 1, {0, 0, 500, 1}},
+                             // Wide pens reach the frame rows at +-4 divisions.
+                             FlatCase{"Pen2Centre", 0, true, 2, {0, 147, 501, 149}},
+                             FlatCase{"Pen3Centre", 0, true, 3, {0, 146, 501, 149}},
+                             FlatCase{"Pen2Top", 4, true, 2, {0, 19, 501, 21}},
+                             FlatCase{"Pen3Top", 4, true, 3, {0, 18, 501, 21}},
+                             FlatCase{"Pen2Bottom", -4, true, 2, {0, 275, 501, 277}},
+                             FlatCase{"Pen3Bottom", -4, true, 3, {0, 274, 501, 277}}),
+                         [](const testing::TestParamInfo<FlatCase>& row) {
+                           return row.param.name;
+                         });
+
+// A channel that is off draws nothing but still takes its colour and the starting point.
+TEST_F(TraceTest, OffChannelDrawsNothing) {
+  Forme[kCh] = FormeOff;
+  const Canvas canvas = Plot(true, 1);
+  EXPECT_EQ(PaintedBounds(canvas), std::nullopt);
+}
+
+TEST_F(TraceTest, LeavesPenInChannelColour) {
+  Canvas canvas;
+  canvas.SetPenColour(clBlack);
+  PlotChannelTrace(canvas, 4);  // off at start-up
+  EXPECT_EQ(canvas.PenColour(), clPurple);
+  EXPECT_EQ(canvas.PenPosition(), (Point{-10000, 147}));
+}
+
+// Samples in the same column are joined by vertical segments: a rectangle of 8 samples a
+// period (50 kHz at 1 ms/div) fills every column between its two levels.
+TEST_F(TraceTest, FastSignalFillsItsColumns) {
+  Forme[kCh] = FormeRectangle;
+  Frequence[kCh] = 50000;
+  Vpp[kCh] = 2;
+  DutyCycle[kCh] = 45;  // no sample falls on the switching instant
+  NiveauBruit[kCh] = 0;
+  const Canvas canvas = Plot(true, 1);
+  EXPECT_EQ(CountColour(canvas, kGreen, {1, 115, 500, 180}), 499 * 65);
+  EXPECT_EQ(PaintedBounds(canvas), (Rect{0, 115, 501, 180}));
+}
+
+// Rows far beyond the picture (here about +-3.2e17) are drawn as far away as they are: the
+// picture shows each column crossed from top to bottom.
+TEST_F(TraceTest, FarRowsCrossThePicture) {
+  SetGainIndex(kCh, 0);  // 1 uV/div
+  Forme[kCh] = FormeRectangle;
+  Frequence[kCh] = 50000;
+  Vpp[kCh] = 2e10;
+  DutyCycle[kCh] = 45;
+  NiveauBruit[kCh] = 0;
+  const Canvas canvas = Plot(true, 1);
+  EXPECT_EQ(CountColour(canvas, kGreen), 501 * Canvas::kHeight);
+}
+
+// At 1 uV/div an offset of V volts puts the row near -3.2e7 V; 2^63 is about 9.22e18, so
+// the conversion faults from about 2.88e11 V on, and the stored row itself overflows near
+// 5.6e300 V.
+TEST_F(TraceTest, CoordinatesBeyondTheIntegerRangeFault) {
+  SetGainIndex(kCh, 0);
+  const struct {
+    double level;
+    bool faults;
+  } cases[] = {{2.8e11, false}, {-2.8e11, false}, {2.9e11, true},
+               {-2.9e11, true}, {1e300, true},    {1e303, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    for (const bool vector : {true, false}) {
+      if (c.faults) {
+        EXPECT_THROW(PlotDc(c.level, vector, 3), ArithmeticFault);
+      } else {
+        EXPECT_EQ(PaintedBounds(PlotDc(c.level, vector, 3)), std::nullopt);
+      }
+    }
+  }
+}
+
+TEST(PixelCoordinate, TruncatesTowardZero) {
+  EXPECT_EQ(PixelCoordinate(147.9L), 147);
+  EXPECT_EQ(PixelCoordinate(-0.5L), 0);
+  EXPECT_EQ(PixelCoordinate(-1.0L), -1);
+  EXPECT_EQ(PixelCoordinate(-1.75L), -1);
+}
+
+// Just below 2^63 the coordinate is held far outside the picture; from 2^63 on it faults.
+TEST(PixelCoordinate, FaultsFromTwoToTheSixtyThree) {
+  const long double limit = 0x1p63L;
+  EXPECT_GT(PixelCoordinate(limit - 1), 100000);
+  EXPECT_LT(PixelCoordinate(-(limit - 1)), -100000);
+  EXPECT_THROW(PixelCoordinate(limit), ArithmeticFault);
+  EXPECT_THROW(PixelCoordinate(-limit), ArithmeticFault);
+  EXPECT_THROW(PixelCoordinate(1e30L), ArithmeticFault);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <regex>
 #include <string>
 
 namespace morvane {
@@ -180,6 +181,39 @@ TEST(TextToNumber, RejectsEverythingElse) {
     EXPECT_THROW(TextToNumber(text, '.'), ConversionError);
     EXPECT_THROW(TextToNumber(WithComma(text), ','), ConversionError);
   }
+}
+
+// Random short texts over the characters that matter, against two oracles: a regular
+// expression of the grammar, and the C library's strtod on the text with a point.
+TEST(TextToNumber, AgreesWithTheGrammarAndStrtodOnRandomTexts) {
+  const std::regex grammar(R"( *[+-]?([0-9]+,?[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)? *)");
+  const std::string alphabet("0123456789000111 ,,..eE+-\t\0x", 28);
+  std::mt19937 engine(99);
+  std::uniform_int_distribution<std::size_t> length(0, 9);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int accepted = 0;
+  for (int k = 0; k < 300000; ++k) {
+    std::string text;
+    for (std::size_t n = length(engine); n > 0; --n) text += alphabet[pick(engine)];
+    SCOPED_TRACE(testing::PrintToString(text));
+
+    if (!std::regex_match(text, grammar)) {
+      ASSERT_THROW(TextToNumber(text, ','), ConversionError);
+      continue;
+    }
+    std::string withPoint = text;
+    for (char& c : withPoint) {
+      if (c == ',') c = '.';
+    }
+    const double expected = std::strtod(withPoint.c_str(), nullptr);
+    if (std::isinf(expected)) {
+      ASSERT_THROW(TextToNumber(text, ','), ConversionError);
+    } else {
+      ASSERT_EQ(TextToNumber(text, ','), expected);
+      ++accepted;
+    }
+  }
+  EXPECT_GT(accepted, 1000);  // the oracle saw numbers, not only rejections
 }
 
 TEST(TextToNumber, TheOtherSeparatorIsRejected) {

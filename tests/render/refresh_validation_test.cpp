@@ -276,6 +276,11 @@ TEST_F(RefreshValidation, RecurringFaultIsReportedOnce) {
       {"offset 1e308 on 1e308 Vpp", 18, {"200", "1e308", "1e308", "50", "0", "0", "0"}},
       {"row overflow at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e303", "0"}},
       {"row beyond 2^63 at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e12", "0"}},
+      // Its 15-digit text rounds past the double range, so the recovery's cycle fails on
+      // reading it back.
+      {"amplitude at the top of the double range",
+       18,
+       {"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

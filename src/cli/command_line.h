@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/output_file.h"
+#include "cli/settings.h"
+
+// The command line of morvane-render, read GNU style: "--name value" or "--name=value", and
+// "-o FILE" or "-oFILE".
+
+namespace morvane {
+
+enum class Action { Render, ShowHelp, ShowVersion };
+
+struct CommandLine {
+  Action action = Action::Render;
+  Settings settings;
+  std::string output;
+  OutputFormat format = OutputFormat::Png;
+};
+
+// `arguments` without the program's name. Throws UsageError naming the option at fault; the
+// settings' ranges are checked apart (settings_validation.h).
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+}  // namespace morvane

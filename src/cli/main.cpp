@@ -1,0 +1,63 @@
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/render_oscillogram.h"
+#include "cli/settings_validation.h"
+#include "cli/usage_error.h"
+#include "cli/usage_text.h"
+#include "export/export_error.h"
+
+namespace {
+
+constexpr int kDrawnAndWritten = 0;
+constexpr int kNotDrawnOrNotWritten = 1;
+constexpr int kBadCommandLine = 2;
+
+constexpr const char* kProgram = "morvane-render";
+
+int ReportBadCommandLine(const std::vector<std::string>& errors) {
+  for (const std::string& error : errors) std::cerr << kProgram << ": " << error << "\n";
+  std::cerr << "Try '" << kProgram << " --help' for more information.\n";
+  return kBadCommandLine;
+}
+
+int Run(const std::vector<std::string_view>& arguments) {
+  morvane::CommandLine line;
+  try {
+    line = morvane::ParseCommandLine(arguments);
+  } catch (const morvane::UsageError& error) {
+    return ReportBadCommandLine({error.what()});
+  }
+  if (line.action == morvane::Action::ShowHelp) {
+    std::cout << morvane::HelpText();
+    return kDrawnAndWritten;
+  }
+  if (line.action == morvane::Action::ShowVersion) {
+    std::cout << morvane::VersionText();
+    return kDrawnAndWritten;
+  }
+  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings);
+  if (!errors.empty()) return ReportBadCommandLine(errors);
+  try {
+    const morvane::Canvas picture = morvane::RenderOscillogram(line.settings);
+    morvane::WriteOscillogram(picture, line.output, line.format);
+  } catch (const morvane::DrawingFault& fault) {
+    std::cerr << kProgram << ": these settings cannot be drawn (" << fault.what()
+              << "): a value is too large for the arithmetic\n";
+    return kNotDrawnOrNotWritten;
+  } catch (const morvane::ExportError& error) {
+    std::cerr << kProgram << ": " << error.what() << "\n";
+    return kNotDrawnOrNotWritten;
+  }
+  return kDrawnAndWritten;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+}

@@ -1,0 +1,62 @@
+#include "cli/output_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "export/bmp_writer.h"
+#include "export/export_error.h"
+#include "export/jpeg_writer.h"
+#include "export/png_writer.h"
+
+namespace morvane {
+
+namespace {
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+void WriteToStandardOutput(const std::vector<std::uint8_t>& bytes) {
+  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  if (written != bytes.size() || std::fflush(stdout) != 0) {
+    throw ExportError(std::string("standard output: ") + std::strerror(errno));
+  }
+}
+
+}  // namespace
+
+std::optional<OutputFormat> OutputFormatFor(std::string_view output) {
+  if (output == "-") return OutputFormat::PngOnStandardOutput;
+  const std::string extension = LowerCase(std::filesystem::path(output).extension().string());
+  if (extension == ".bmp") return OutputFormat::Bmp;
+  if (extension == ".jpg" || extension == ".jpeg") return OutputFormat::Jpeg;
+  if (extension == ".png") return OutputFormat::Png;
+  return std::nullopt;
+}
+
+void WriteOscillogram(const Canvas& canvas, std::string_view output, OutputFormat format) {
+  const std::filesystem::path path(output);
+  switch (format) {
+    case OutputFormat::Bmp:
+      WriteBmp(canvas, path);
+      return;
+    case OutputFormat::Jpeg:
+      WriteJpeg(canvas, path);
+      return;
+    case OutputFormat::Png:
+      WritePngFile(canvas, path);
+      return;
+    case OutputFormat::PngOnStandardOutput:
+      WriteToStandardOutput(PngBytes(canvas));
+      return;
+  }
+}
+
+}  // namespace morvane

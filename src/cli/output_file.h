@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "render/canvas.h"
+
+// Where the picture goes and in which format, told by the output name's extension.
+
+namespace morvane {
+
+enum class OutputFormat { Bmp, Jpeg, Png, PngOnStandardOutput };
+
+// ".bmp", ".jpg", ".jpeg" or ".png" in any case, or "-" for standard output; nothing for any
+// other name.
+std::optional<OutputFormat> OutputFormatFor(std::string_view output);
+
+// Writes the picture; throws ExportError, leaving any existing file as it was, when it cannot.
+void WriteOscillogram(const Canvas& canvas, std::string_view output, OutputFormat format);
+
+}  // namespace morvane

@@ -1,0 +1,123 @@
+#include "cli/render_oscillogram.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "model/instrument_state.h"
+#include "model/ladders.h"
+#include "model/number_text.h"
+#include "render/noise.h"
+#include "render/refresh.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr char kSeparator = '.';
+
+constexpr const char* kInvalidValue = "Erreur 06: Valeur non valide !";
+
+// The window's entry fields hold a value as NumberToText writes it: 15 significant digits. Next
+// to the largest double that text lies beyond the double range, and the window refuses it.
+double AsAnEntryFieldHoldsIt(double value) {
+  try {
+    return TextToNumber(NumberToText(value, kSeparator), kSeparator);
+  } catch (const ConversionError&) {
+    throw DrawingFault(kInvalidValue);
+  }
+}
+
+template <typename T>
+void SetIfGiven(T& variable, const std::optional<T>& value) {
+  if (value) variable = *value;
+}
+
+void SetChannel(int ch, const ChannelSettings& channel) {
+  SetIfGiven(Forme[ch], channel.forme);
+  SetIfGiven(Frequence[ch], channel.frequence);
+  SetIfGiven(Vpp[ch], channel.vpp);
+  SetIfGiven(Offset[ch], channel.offset);
+  SetIfGiven(DutyCycle[ch], channel.duty_cycle);
+  SetIfGiven(NiveauBruit[ch], channel.niveau_bruit);
+  SetIfGiven(Phase[ch], channel.phase);
+  SetIfGiven(IndexGain[ch], channel.index_gain);
+  SetIfGiven(DecalageVertical[ch], channel.decalage_vertical);
+  for (PerChannel<double>* entry :
+       {&Frequence, &Vpp, &Offset, &DutyCycle, &NiveauBruit, &DecalageVertical, &Phase}) {
+    (*entry)[ch] = AsAnEntryFieldHoldsIt((*entry)[ch]);
+  }
+}
+
+// The ladders and what is derived from them, as the window's creation sets them.
+void FillLaddersAndDerive() {
+  FillBasedetempsValues();
+  FillBasedetempsLabels();
+  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(IndexBasedetemps)];
+  FillGainValues();
+  FillGainLabels();
+  for (int ch = 0; ch < kChannelSlots; ++ch) {
+    Gain[ch] = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
+  }
+}
+
+void SetInstrumentState(const Settings& settings) {
+  ResetInstrumentState();
+  for (int ch = 1; ch <= 4; ++ch) SetChannel(ch, settings.channels[ch]);
+  SetIfGiven(IndexBasedetemps, settings.index_basedetemps);
+  SetIfGiven(Grille, settings.grille);
+  SetIfGiven(Vecteur, settings.vecteur);
+  SetIfGiven(EpaisseurVecteur, settings.epaisseur_vecteur);
+  FillLaddersAndDerive();
+  TakeLastValidCopies();
+}
+
+// SeedNoise reads the clock through a plain function, so the chosen time waits here.
+std::time_t fixed_clock_time = 0;
+
+void FixNoiseClock(std::time_t time) {
+  fixed_clock_time = time;
+  SetNoiseClock([] { return fixed_clock_time; });
+}
+
+// The window's fields of the selected channel. Every value already passed the window's
+// checks, so any message the redraw shows means it could not draw.
+class EntryFieldsHost : public RefreshHost {
+public:
+  EntryFieldsHost() {
+    const std::array<double, kEntryFieldCount> values = {
+        Frequence[NumeroVoie], Vpp[NumeroVoie],         Offset[NumeroVoie],
+        DutyCycle[NumeroVoie], NiveauBruit[NumeroVoie], DecalageVertical[NumeroVoie],
+        Phase[NumeroVoie]};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      texts_[i] = NumberToText(values[i], kSeparator);
+    }
+  }
+
+  std::string EntryText(EntryField field) override { return texts_[Slot(field)]; }
+  void SetEntryText(EntryField field, const std::string& text) override {
+    texts_[Slot(field)] = text;
+  }
+  [[noreturn]] void ShowMessage(const std::string& text, const std::string& caption) override {
+    throw DrawingFault(caption + ": " + text);
+  }
+  char DecimalSeparator() override { return kSeparator; }
+
+private:
+  static std::size_t Slot(EntryField field) { return static_cast<std::size_t>(field); }
+
+  std::array<std::string, kEntryFieldCount> texts_;
+};
+
+}  // namespace
+
+Canvas RenderOscillogram(const Settings& settings) {
+  SetInstrumentState(settings);
+  FixNoiseClock(settings.seed.value_or(std::time(nullptr)));
+  Canvas canvas;
+  EntryFieldsHost host;
+  RefreshScreen(canvas, host);
+  return canvas;
+}
+
+}  // namespace morvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "cli/settings.h"
+#include "render/canvas.h"
+
+// Draws one oscillogram exactly as the window would show it for the same settings and the same
+// noise seed.
+
+namespace morvane {
+
+// The redraw failed (an arithmetic fault with extreme values); the text is the window's message.
+class DrawingFault : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// `settings` must have passed SettingsErrors. Sets the whole instrument state and the noise
+// clock; throws DrawingFault where the window would report "Valeur non valide !".
+Canvas RenderOscillogram(const Settings& settings);
+
+}  // namespace morvane

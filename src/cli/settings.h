@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+#include "model/instrument_state.h"
+
+// What one oscillogram is drawn from, in the instrument's own terms: waveform codes, ladder
+// indexes within their ladders, Grille 1..3, EpaisseurVecteur 1..3. Every value left unset keeps
+// the window's start-up value.
+
+namespace morvane {
+
+struct ChannelSettings {
+  std::optional<int> forme = std::nullopt;
+  std::optional<double> frequence = std::nullopt;
+  std::optional<double> vpp = std::nullopt;
+  std::optional<double> offset = std::nullopt;
+  std::optional<double> duty_cycle = std::nullopt;
+  std::optional<double> niveau_bruit = std::nullopt;
+  std::optional<double> phase = std::nullopt;
+  std::optional<int> index_gain = std::nullopt;
+  std::optional<double> decalage_vertical = std::nullopt;
+  bool operator==(const ChannelSettings&) const = default;
+};
+
+struct Settings {
+  PerChannel<ChannelSettings> channels = {};  // indexed by channel number, slot 0 unused
+  std::optional<int> index_basedetemps = std::nullopt;
+  std::optional<int> grille = std::nullopt;
+  std::optional<bool> vecteur = std::nullopt;
+  std::optional<int> epaisseur_vecteur = std::nullopt;
+  // The clock's time in whole seconds that seeds the noise; unset: the clock at drawing time.
+  std::optional<std::time_t> seed = std::nullopt;
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace morvane

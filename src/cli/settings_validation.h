@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/settings.h"
+
+// The window's checks on the entry fields, applied to every channel's given values.
+
+namespace morvane {
+
+// One message per value the window would refuse, naming the option and the rule, channel by
+// channel in the order of the window's fields; empty when everything may be drawn.
+std::vector<std::string> SettingsErrors(const Settings& settings);
+
+}  // namespace morvane

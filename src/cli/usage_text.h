@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// What --help and --version print.
+
+namespace morvane {
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace morvane

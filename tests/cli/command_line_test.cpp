@@ -1,0 +1,168 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/usage_error.h"
+
+namespace morvane {
+namespace {
+
+CommandLine Parse(const std::vector<std::string_view>& arguments) {
+  return ParseCommandLine(arguments);
+}
+
+struct GoodCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  std::function<void(Settings&)> expected;  // applied to settings with nothing set
+};
+
+TEST(ParseCommandLine, ReadsEveryOptionIntoTheSettings) {
+  const GoodCase kCases[] = {
+      {"nothing set", {"-o", "a.png"}, [](Settings&) {}},
+      {"channel group",
+       {"--ch2", "square,f=1k,vpp=2,duty=25,noise=0,gain=500mV,pos=-1", "-o", "a.png"},
+       [](Settings& s) {
+         s.channels[2] = {.forme = FormeRectangle,
+                          .frequence = 1000,
+                          .vpp = 2,
+                          .duty_cycle = 25,
+                          .niveau_bruit = 0,
+                          .index_gain = 17,
+                          .decalage_vertical = -1};
+       }},
+      {"attached group",
+       {"--ch1=Triangle,phase=-90,offset=0.5", "-o", "a.png"},
+       [](Settings& s) { s.channels[1] = {.forme = FormeTriangle, .offset = 0.5, .phase = -90}; }},
+      {"channel off",
+       {"--ch3", "off", "-o", "a.png"},
+       [](Settings& s) { s.channels[3].forme = FormeOff; }},
+      {"french waveform names",
+       {"--ch1", "continu", "--ch2", "sinus", "--ch3", "rectangle", "-o", "a.png"},
+       [](Settings& s) {
+         s.channels[1].forme = FormeContinu;
+         s.channels[2].forme = FormeSinus;
+         s.channels[3].forme = FormeRectangle;
+       }},
+      {"groups merge, later values win",
+       {"--ch4", "sine,f=5", "--ch4", "f=7,gain=0", "-o", "a.png"},
+       [](Settings& s) { s.channels[4] = {.forme = FormeSinus, .frequence = 7, .index_gain = 0}; }},
+      {"time base label",
+       {"--timebase", "2 ms", "-o", "a.png"},
+       [](Settings& s) { s.index_basedetemps = 19; }},
+      {"time base index",
+       {"--timebase=0", "-o", "a.png"},
+       [](Settings& s) { s.index_basedetemps = 0; }},
+      {"grid 2", {"--grid", "2", "-o", "a.png"}, [](Settings& s) { s.grille = 2; }},
+      {"grid off", {"--grid=off", "-o", "a.png"}, [](Settings& s) { s.grille = 3; }},
+      {"dots of 2",
+       {"--trace", "dots:2", "-o", "a.png"},
+       [](Settings& s) {
+         s.vecteur = false;
+         s.epaisseur_vecteur = 2;
+       }},
+      {"lines keep their size",
+       {"--trace", "lines", "-o", "a.png"},
+       [](Settings& s) { s.vecteur = true; }},
+      {"seed", {"--seed", "1700000000", "-o", "a.png"}, [](Settings& s) { s.seed = 1700000000; }},
+  };
+  for (const GoodCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Settings expected;
+    c.expected(expected);
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, Action::Render);
+    EXPECT_TRUE(line.settings == expected);
+  }
+}
+
+TEST(ParseCommandLine, TellsTheFormatFromTheOutputName) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* output;
+    OutputFormat format;
+  };
+  const Case kCases[] = {
+      {{"-o", "a.png"}, "a.png", OutputFormat::Png},
+      {{"-oQ1.BMP"}, "Q1.BMP", OutputFormat::Bmp},
+      {{"--output", "dir.v2/a.jpg"}, "dir.v2/a.jpg", OutputFormat::Jpeg},
+      {{"--output=a.Jpeg"}, "a.Jpeg", OutputFormat::Jpeg},
+      {{"-o", "-"}, "-", OutputFormat::PngOnStandardOutput},
+      {{"-o", "a.bmp", "-o", "b.png"}, "b.png", OutputFormat::Png},
+  };
+  for (const Case& c : kCases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.output, c.output);
+    EXPECT_EQ(line.format, c.format) << c.output;
+  }
+}
+
+TEST(ParseCommandLine, HelpAndVersionNeedNothingElse) {
+  EXPECT_EQ(Parse({"--help"}).action, Action::ShowHelp);
+  EXPECT_EQ(Parse({"-h"}).action, Action::ShowHelp);
+  EXPECT_EQ(Parse({"--ch1", "sine", "--version"}).action, Action::ShowVersion);
+}
+
+std::string ErrorOf(const std::vector<std::string_view>& arguments) {
+  try {
+    Parse(arguments);
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {{}, "no output file: give -o FILE, or -o - for PNG on standard output"},
+      {{"--ch1", "off"}, "no output file: give -o FILE, or -o - for PNG on standard output"},
+      {{"-o", "a.gif"}, "-o a.gif: unknown picture type"},
+      {{"--output=picture"}, "--output picture: unknown picture type"},
+      {{"--frobnicate", "-o", "a.png"}, "unknown option '--frobnicate'"},
+      {{"--ch5", "off"}, "unknown option '--ch5'"},
+      {{"--ch", "off"}, "unknown option '--ch'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--Grid", "2"}, "unknown option '--Grid'"},
+      {{"a.png"}, "unexpected argument 'a.png'"},
+      {{"-o", "a.png", "-"}, "unexpected argument '-'"},
+      {{"-o"}, "option '-o' needs a value"},
+      {{"--timebase"}, "option '--timebase' needs a value"},
+      {{"--help=please"}, "option '--help' takes no value"},
+      {{"--ch1", "sawtooth"},
+       "--ch1 sawtooth: unknown waveform (off, dc, sine, square or "
+       "triangle)"},
+      {{"--ch1", "freq=5"},
+       "--ch1 freq=5: unknown setting (f, vpp, offset, phase, duty, noise, "
+       "gain or pos)"},
+      {{"--ch2", "sine,f=abc"}, "--ch2 f=abc: not a number"},
+      {{"--ch2", "f=1e3k"}, "--ch2 f=1e3k: not a number"},
+      {{"--ch2", "f="}, "--ch2 f=: not a number"},
+      {{"--ch2", "vpp=1,5"}, "--ch2 5: a number without its key; the decimal separator is a point"},
+      {{"--ch3", "square,,f=1"}, "--ch3 square,,f=1: empty setting between commas"},
+      {{"--ch3", ""}, "--ch3 : empty setting between commas"},
+      {{"--ch4", "gain=3V"}, "--ch4 gain=3V: not a sensitivity (1 \u00B5V to 500 V"},
+      {{"--timebase", "3ms"}, "--timebase 3ms: not a time base (1 ns to 100 s"},
+      {{"--timebase", "34"}, "--timebase 34: not a time base"},
+      {{"--grid", "3"}, "--grid 3: expected 1, 2 or off"},
+      {{"--trace", "dots:4"}, "--trace dots:4: expected lines or dots, then :1, :2 or :3"},
+      {{"--trace", "dots:"}, "--trace dots:: expected lines or dots"},
+      {{"--trace", "wavy:1"}, "--trace wavy:1: expected lines or dots"},
+      {{"--seed", "soon"}, "--seed soon: expected a whole number of seconds"},
+  };
+  for (const Case& c : kCases) {
+    const std::string error = ErrorOf(c.arguments);
+    EXPECT_TRUE(error.starts_with(c.message))
+        << "expected: " << c.message << "\n  actual: " << error;
+  }
+}
+
+}  // namespace
+}  // namespace morvane

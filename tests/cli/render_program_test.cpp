@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/render_oscillogram.h"
+#include "cli/run_program.h"
+#include "export/external_tool.h"
+#include "export/file_bytes.h"
+#include "export/scratch_folder.h"
+#include "support/pixel_assertions.h"
+#include "support/png_io.h"
+
+namespace morvane {
+namespace {
+
+const std::vector<std::string> kSettings = {"--ch2", "triangle,f=300,duty=30,gain=2V", "--seed",
+                                            "1700000000"};
+
+Canvas ExpectedPicture() {
+  Settings settings;
+  settings.channels[2] = {
+      .forme = FormeTriangle, .frequence = 300, .duty_cycle = 30, .index_gain = 19};
+  settings.seed = 1700000000;
+  return RenderOscillogram(settings);
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+// Decoded by PIL: "FORMAT WIDTH HEIGHT MODE" and the pixels, which must be the picture's.
+void ExpectPilReads(const std::filesystem::path& path, const std::string& header,
+                    const Canvas* exact_pixels) {
+  const ToolResult pil = RunTool(MORVANE_PYTHON3, {MORVANE_READ_PIXELS, path.string()});
+  ASSERT_EQ(pil.exit_code, 0) << path;
+  const std::size_t newline = pil.output.find('\n');
+  EXPECT_EQ(pil.output.substr(0, newline), header);
+  if (exact_pixels == nullptr) return;
+  const std::string rgb = pil.output.substr(newline + 1);
+  ASSERT_EQ(rgb.size(), std::size_t{3} * Canvas::kWidth * Canvas::kHeight);
+  Canvas decoded;
+  for (int y = 0, i = 0; y < Canvas::kHeight; ++y) {
+    for (int x = 0; x < Canvas::kWidth; ++x, i += 3) {
+      const auto byte = [&](int k) { return static_cast<std::uint8_t>(rgb[std::size_t(i + k)]); };
+      decoded.SetPixel(x, y, Colour{byte(0)} << 16 | Colour{byte(1)} << 8 | byte(2));
+    }
+  }
+  EXPECT_TRUE(MatchesPicture(decoded, *exact_pixels)) << path;
+}
+
+TEST(RenderProgram, WritesEachFormatForIndependentReaders) {
+  const ScratchFolder folder;
+  const Canvas expected = ExpectedPicture();
+  struct Case {
+    const char* name;
+    const char* identify;
+    const char* pil;
+    bool lossless;
+  };
+  const Case kCases[] = {
+      {"q.png", "PNG 541x285", "PNG 541 285 RGB", true},
+      {"q.BMP", "BMP3 541x285", "BMP 541 285 RGB", true},
+      {"q.jpg", "JPEG 541x285", "JPEG 541 285 RGB", false},
+      {"q.jpeg", "JPEG 541x285", "JPEG 541 285 RGB", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = folder / c.name;
+    const ProgramRun run = RunRenderProgram(With(kSettings, {"-o", path.string()}));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    const ToolResult identify = RunTool(MORVANE_IDENTIFY, {path.string()});
+    EXPECT_NE(identify.output.find(c.identify), std::string::npos) << identify.output;
+    ExpectPilReads(path, c.pil, c.lossless ? &expected : nullptr);
+  }
+}
+
+TEST(RenderProgram, DashWritesAPngOnStandardOutput) {
+  const ScratchFolder folder;
+  const ProgramRun run = RunRenderProgram(With(kSettings, {"-o", "-"}), folder / "piped");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(MatchesPicture(ReadPng(folder / "piped"), ExpectedPicture()));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"piped"});
+}
+
+TEST(RenderProgram, StartUpPictureWithoutAnySetting) {
+  const ScratchFolder folder;
+  ASSERT_EQ(RunRenderProgram({"--seed", "5", "-o", (folder / "start.png").string()}).exit_code, 0);
+  EXPECT_TRUE(MatchesPicture(ReadPng(folder / "start.png"), RenderOscillogram({.seed = 5})));
+}
+
+constexpr const char* kTryHelp = "Try 'morvane-render --help' for more information.\n";
+
+// Whatever goes wrong, the file that was there is left untouched and no other file appears.
+TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
+  const ScratchFolder folder;
+  const std::filesystem::path kept = folder / "kept.png";
+  const std::string missing = (folder / "no such folder" / "q.png").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_code;
+    std::string err;
+  };
+  const Case kCases[] = {
+      {{"--ch1", "f=0", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --ch1 f=0: the frequency must be greater than 0\n") + kTryHelp},
+      {{"--ch2", "duty=150", "--ch3", "phase=-400", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --ch2 duty=150: the duty cycle must be between 0 and 100\n") +
+           "morvane-render: --ch3 phase=-400: the phase must be between -360 and 360\n" + kTryHelp},
+      {{"--colour", "red", "-o", kept.string()},
+       2,
+       std::string("morvane-render: unknown option '--colour'\n") + kTryHelp},
+      {{"--ch1", "vpp=1e300", "-o", kept.string()},
+       1,
+       "morvane-render: these settings cannot be drawn (Erreur 06: Valeur non valide !): a value "
+       "is too large for the arithmetic\n"},
+      {{"-o", missing}, 1, "morvane-render: " + missing + ": No such file or directory\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.arguments.front());
+    WritePng(Canvas{}, kept);
+    const std::vector<std::uint8_t> before = FileBytes(kept);
+    const ProgramRun run = RunRenderProgram(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(kept), before);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"kept.png"});
+  }
+}
+
+TEST(RenderProgram, AFullStandardOutputIsAWriteFailure) {
+  const ProgramRun run = RunRenderProgram({"-o", "-"}, "/dev/full");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "morvane-render: standard output: No space left on device\n");
+}
+
+TEST(RenderProgram, HelpAndVersion) {
+  const ProgramRun help = RunRenderProgram({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: morvane-render [OPTION]... -o FILE\n")) << help.out;
+  const ProgramRun version = RunRenderProgram({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "morvane-render " MORVANE_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace morvane

@@ -26,6 +26,29 @@ BENCHMARK_CAPTURE(Line, far_ends_steep, Point{270, -kFar}, Point{271, kFar}, 1);
 BENCHMARK_CAPTURE(Line, far_ends_off_the_picture, Point{-kFar, -500}, Point{kFar, -400}, 1);
 BENCHMARK_CAPTURE(Line, across_the_screen_width_3, Point{0, 147}, Point{500, 100}, 3);
 BENCHMARK_CAPTURE(Line, far_ends_width_3, Point{-kFar, 147}, Point{kFar, 150}, 3);
+// What a noisy trace draws most: one short segment within a column.
+BENCHMARK_CAPTURE(Line, trace_segment_width_3, Point{200, 140}, Point{200, 150}, 3);
+
+void SetPixel(benchmark::State& state) {
+  Canvas canvas;
+  int x = 0;
+  for (auto _ : state) {
+    canvas.SetPixel(x % Canvas::kWidth, x % Canvas::kHeight, clRed);
+    ++x;
+  }
+  benchmark::DoNotOptimize(canvas.Pixels());
+}
+BENCHMARK(SetPixel);
+
+void TextOut(benchmark::State& state) {
+  Canvas canvas;
+  canvas.SetFontSize(12);
+  for (auto _ : state) {
+    canvas.TextOut(126, 0, "500 mV/div");
+    benchmark::DoNotOptimize(canvas.Pixels());
+  }
+}
+BENCHMARK(TextOut);
 
 }  // namespace
 }  // namespace morvane

@@ -1,0 +1,94 @@
+// The redraw against its arithmetic floor: the samples alone.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "model/instrument_state.h"
+#include "model/ladders.h"
+#include "model/number_text.h"
+#include "render/canvas.h"
+#include "render/noise.h"
+#include "render/refresh.h"
+#include "render/synthesis.h"
+
+namespace morvane {
+namespace {
+
+// Four noisy sines: every channel active, every sample with its ten draws.
+void FourNoisySines(bool vecteur, int epaisseur) {
+  ResetInstrumentState();
+  FillBasedetempsValues();
+  FillBasedetempsLabels();
+  FillGainValues();
+  FillGainLabels();
+  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(IndexBasedetemps)];
+  for (int ch = 0; ch < kChannelSlots; ++ch) {
+    Gain[ch] = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
+    Forme[ch] = ch == 0 ? FormeOff : FormeSinus;
+    Frequence[ch] = 200.0 * ch;
+    Phase[ch] = 30.0 * ch;
+  }
+  TakeLastValidCopies();
+  Vecteur = vecteur;
+  EpaisseurVecteur = epaisseur;
+  SetNoiseClock([] { return std::time_t{1700000000}; });
+}
+
+// Serves the selected channel's values as the window's fields would hold them.
+class StateHost : public RefreshHost {
+public:
+  std::string EntryText(EntryField field) override {
+    const int ch = NumeroVoie;
+    switch (field) {
+      case EntryField::EditFrequence:
+        return NumberToText(Frequence[ch], '.');
+      case EntryField::EditVpp:
+        return NumberToText(Vpp[ch], '.');
+      case EntryField::EditOffset:
+        return NumberToText(Offset[ch], '.');
+      case EntryField::EditDutyCycle:
+        return NumberToText(DutyCycle[ch], '.');
+      case EntryField::EditNiveauBruit:
+        return NumberToText(NiveauBruit[ch], '.');
+      case EntryField::EditDecalageVertical:
+        return NumberToText(DecalageVertical[ch], '.');
+      case EntryField::EditPhase:
+        return NumberToText(Phase[ch], '.');
+    }
+    return {};
+  }
+  void SetEntryText(EntryField, const std::string&) override {}
+  void ShowMessage(const std::string&, const std::string&) override {}
+  char DecimalSeparator() override { return '.'; }
+};
+
+void BM_Floor(benchmark::State& state) {
+  FourNoisySines(true, 1);
+  for (auto _ : state) {
+    SeedNoise();
+    for (int ch = 1; ch <= 4; ++ch) {
+      for (int i = 0; i < kSamplesPerSweep; ++i) benchmark::DoNotOptimize(SampleValue(ch, i));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 4 * kSamplesPerSweep);
+}
+BENCHMARK(BM_Floor);
+
+void BM_RefreshScreen(benchmark::State& state, bool vecteur, int epaisseur) {
+  FourNoisySines(vecteur, epaisseur);
+  Canvas canvas;
+  StateHost host;
+  for (auto _ : state) {
+    RefreshScreen(canvas, host);
+    benchmark::DoNotOptimize(canvas.Pixels());
+  }
+}
+BENCHMARK_CAPTURE(BM_RefreshScreen, lines3, true, 3);
+BENCHMARK_CAPTURE(BM_RefreshScreen, dots3, false, 3);
+BENCHMARK_CAPTURE(BM_RefreshScreen, lines1, true, 1);
+
+}  // namespace
+}  // namespace morvane
+
+BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make bench` times.
-.PHONY: run test bench setup build build-asan
+.PHONY: run test bench setup build build-asan fuzz
 
 setup:
 	@tools/setup.sh
@@ -15,9 +15,27 @@ build-asan: setup
 run: build
 	build/dev/src/morvane
 
-test: build build-asan
+test: build build-asan fuzz
 	ctest --preset dev
 	ctest --preset asan
+
+# Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
+# grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
+FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz
+
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$target && cp -r fuzz/corpus/$$target/. build/fuzz/corpus/$$target/ && \
+	  echo "fuzz: running $$target for 60 s" && \
+	  build/fuzz/fuzz/$$target -max_total_time=60 -timeout=10 -artifact_prefix=build/fuzz/ \
+	    build/fuzz/corpus/$$target >build/fuzz/$$target.log 2>&1 || \
+	  { tail -n 60 build/fuzz/$$target.log; exit 1; }; \
+	done
+	@for target in $(FUZZ_TARGETS); do \
+	  echo "$$target: $$(grep -o 'Done [0-9]* runs' build/fuzz/$$target.log)"; \
+	done
 
 bench: build
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null

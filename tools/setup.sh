@@ -11,6 +11,8 @@ packages=(
   libjpeg62-turbo-dev libpng-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzz targets: clang's libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # real-window tests and independent readers of our pictures
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libjpeg-turbo-progs python3 python3-pil faketime
   # regenerating the embedded bitmap font (tools/make_font.py)

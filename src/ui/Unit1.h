@@ -8,6 +8,7 @@
 #include "render/canvas.h"
 #include "render/refresh.h"
 #include "ui/message_boxes.h"
+#include "ui/save_dialog.h"
 
 class QAction;
 class QGroupBox;
@@ -33,6 +34,8 @@ public:
   // Replace how the redraw's messages and escaped errors are shown.
   void SetMessagePresenter(MessagePresenter presenter);
   void SetErrorPresenter(ErrorPresenter presenter);
+  // Replace how the save dialog asks for a file name.
+  void SetSaveDialogAsk(SaveDialogAsk ask);
 
 protected:
   void moveEvent(QMoveEvent* event) override;
@@ -100,13 +103,17 @@ private:
   void Franais1Click();
   void English1Click();
 
-  // File.
+  // File and edit.
+  void Enregistrersous1Click();
+  void Jpeg1Click();
   void Quitter1Click();
+  void Copier1Click();
 
   Canvas picture_;
   MessagePresenter message_presenter_;
   ErrorPresenter error_presenter_;
   bool frame_fitted_ = false;
+  SaveDialog SaveDialog1{this};
   // The seven entry fields in the order of EntryField.
   std::array<QLineEdit*, kEntryFieldCount> entry_edits_ = {};
 

@@ -57,8 +57,10 @@ void TForm1::BindEvents() {
   bind_item(Franais1, &TForm1::Franais1Click);
   bind_item(English1, &TForm1::English1Click);
 
-  // The three export items are bound once their handlers exist.
+  bind_item(Enregistrersous1, &TForm1::Enregistrersous1Click);
+  bind_item(Jpeg1, &TForm1::Jpeg1Click);
   bind_item(Quitter1, &TForm1::Quitter1Click);
+  bind_item(Copier1, &TForm1::Copier1Click);
 }
 
 }  // namespace morvane

@@ -26,6 +26,16 @@ std::time_t CountingClock() {
   return 1000000;
 }
 
+// The offscreen platform says so for every window it shows; nothing to act on.
+QtMessageHandler qt_message_handler = nullptr;
+bool notices_dropped = false;
+
+void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+  if (qt_message_handler != nullptr) qt_message_handler(type, context, message);
+}
+
 template <typename T>
 T* FindNamed(const QObject& root, const char* name) {
   T* found = root.findChild<T*>(QString::fromLatin1(name));
@@ -36,6 +46,10 @@ T* FindNamed(const QObject& root, const char* name) {
 }  // namespace
 
 FormHarness::FormHarness(const std::function<void()>& adjust_start) {
+  if (!notices_dropped) {
+    qt_message_handler = qInstallMessageHandler(DropOffscreenNotices);
+    notices_dropped = true;
+  }
   ResetInstrumentState();
   if (adjust_start) adjust_start();
   SetNoiseClock(CountingClock);

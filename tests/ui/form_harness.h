@@ -36,6 +36,7 @@ public:
   ~FormHarness();
 
   TForm1& Form() { return *form_; }
+  const TForm1& Form() const { return *form_; }
 
   QWidget* Widget(const char* name) const;
   QLineEdit* Edit(const char* name) const;

@@ -1,0 +1,149 @@
+#include "ui/form_harness.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "model/instrument_state.h"
+
+// The plus and minus buttons of the time base, the sensitivity and the position.
+
+namespace morvane {
+
+class OscilloscopeControlsTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  // The ends hold: the index stays, the label is written again, and the picture is redrawn.
+  void timeBaseLadder_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("up to the top") << 32 << "ButtonBasedetempsPlus" << 33 << 100.0 << "100 s";
+    QTest::newRow("up at the top") << 33 << "ButtonBasedetempsPlus" << 33 << 100.0 << "100 s";
+    QTest::newRow("down to the bottom") << 1 << "ButtonBasedetempsMoins" << 0 << 1e-9 << "1 ns";
+    QTest::newRow("down at the bottom") << 0 << "ButtonBasedetempsMoins" << 0 << 1e-9 << "1 ns";
+    QTest::newRow("up from 1 ms") << 18 << "ButtonBasedetempsPlus" << 19 << 0.002 << "2 ms";
+    QTest::newRow("down from 1 ms") << 18 << "ButtonBasedetempsMoins" << 17 << 5e-4 << "500 µs";
+  }
+
+  void timeBaseLadder() {
+    QFETCH(int, start);
+    QFETCH(QString, button);
+    QFETCH(int, index);
+    QFETCH(double, value);
+    QFETCH(QString, label);
+    FormHarness harness([start] { IndexBasedetemps = start; });
+    harness.Button(qPrintable(button))->click();
+    QCOMPARE(IndexBasedetemps, index);
+    QCOMPARE(Basedetemps, value);
+    QCOMPARE(harness.Edit("EditBasedetemps")->text(), label);
+    QCOMPARE(harness.Redraws(), 1);
+  }
+
+  void sensitivityLadder_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("up to the top") << 25 << "ButtonGainPlus" << 26 << 500.0 << "500 V";
+    QTest::newRow("up at the top") << 26 << "ButtonGainPlus" << 26 << 500.0 << "500 V";
+    QTest::newRow("down to the bottom") << 1 << "ButtonGainMoins" << 0 << 1e-6 << "1 µV";
+    QTest::newRow("down at the bottom") << 0 << "ButtonGainMoins" << 0 << 1e-6 << "1 µV";
+    QTest::newRow("down from 1 V") << 18 << "ButtonGainMoins" << 17 << 0.5 << "500 mV";
+  }
+
+  void sensitivityLadder() {
+    QFETCH(int, start);
+    QFETCH(QString, button);
+    QFETCH(int, index);
+    QFETCH(double, value);
+    QFETCH(QString, label);
+    FormHarness harness([start] { IndexGain[1] = start; });
+    harness.Button(qPrintable(button))->click();
+    QCOMPARE(IndexGain[1], index);
+    QCOMPARE(Gain[1], value);
+    QCOMPARE(harness.Edit("EditGain")->text(), label);
+    QCOMPARE(harness.Redraws(), 1);
+  }
+
+  void sensitivityActsOnTheSelectedChannelOnly() {
+    FormHarness harness;
+    harness.Choose("RadioGroupNumeroVoie", 1);
+    harness.Button("ButtonGainPlus")->click();
+    QCOMPARE(IndexGain, (PerChannel<int>{0, 18, 19, 18, 18}));
+    QCOMPARE(Gain, (PerChannel<double>{1e-6, 1, 2, 1, 1}));
+    QCOMPARE(harness.Edit("EditGain")->text(), QStringLiteral("2 V"));
+    harness.Choose("RadioGroupNumeroVoie", 0);
+    QCOMPARE(harness.Edit("EditGain")->text(), QStringLiteral("1 V"));
+  }
+
+  void theTimeBaseLegendFollows() {
+    FormHarness harness;
+    const QImage before = harness.Picture();
+    harness.Button("ButtonBasedetempsPlus")->click();
+    const QRect legend_band(0, 0, 501, 20);
+    QVERIFY(harness.Picture().copy(legend_band) != before.copy(legend_band));
+  }
+
+  // Half a division a click, written as the locale writes numbers.
+  void positionSteps_data() {
+    QTest::addColumn<int>("gain_index");
+    QTest::addColumn<QString>("clicks");  // + and -
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("1 V") << 18 << "++--" << QStringList{Decimal("0.5"), "1", Decimal("0.5"), "0"};
+    QTest::newRow("10 µV") << 3 << "+" << QStringList{"5E-6"};
+    QTest::newRow("200 mV") << 16 << "+++"
+                            << QStringList{Decimal("0.1"), Decimal("0.2"), Decimal("0.3")};
+    QTest::newRow("500 V down") << 26 << "-" << QStringList{"-250"};
+  }
+
+  void positionSteps() {
+    QFETCH(int, gain_index);
+    QFETCH(QString, clicks);
+    QFETCH(QStringList, texts);
+    FormHarness harness([gain_index] { IndexGain[1] = gain_index; });
+    QStringList shown;
+    for (QChar click : clicks) {
+      harness.Button(click == '+' ? "ButtonPositionPlus" : "ButtonPositionMoins")->click();
+      shown << harness.Edit("EditDecalageVertical")->text();
+    }
+    QCOMPARE(shown, texts);
+    QCOMPARE(harness.Redraws(), clicks.size());
+  }
+
+  // The redraw reads the field back: 0.2 + 0.1 as doubles lies above 0.3, the text does not.
+  void theStoredPositionIsTheValueOfItsText() {
+    FormHarness harness([] { IndexGain[1] = 16; });
+    for (int click = 0; click < 3; ++click) harness.Button("ButtonPositionPlus")->click();
+    QCOMPARE(DecalageVertical[1], 0.3);
+    QCOMPARE(DecalageVerticalValide[1], 0.3);
+  }
+
+  // The step starts from the position the last redraw read, not from the pending text.
+  void pendingPositionTextIsOverwritten() {
+    FormHarness harness;
+    harness.Retype("EditDecalageVertical", QStringLiteral("3"));
+    harness.Button("ButtonPositionPlus")->click();
+    QCOMPARE(harness.Edit("EditDecalageVertical")->text(), Decimal("0.5"));
+    QCOMPARE(DecalageVertical[1], 0.5);
+  }
+
+  // The redraw of every button reads the other fields as they stand.
+  void aButtonConfirmsPendingEntries() {
+    FormHarness harness;
+    harness.Retype("EditFrequence", QStringLiteral("-5"));
+    harness.Button("ButtonGainPlus")->click();
+    QCOMPARE(harness.messages,
+             (std::vector<ShownMessage>{{"La fréquence doit être positive !", "Erreur 01"}}));
+    QCOMPARE(harness.Edit("EditFrequence")->text(), QStringLiteral("200"));
+  }
+};
+
+}  // namespace morvane
+
+QTEST_MAIN(morvane::OscilloscopeControlsTest)
+#include "oscilloscope_controls_test.moc"

@@ -1,0 +1,276 @@
+#include "ui/form_harness.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+// The two save commands through their shared dialog, and the copy to the clipboard: names,
+// filters and what the dialog remembers, the file written, its pixels, and failed saves.
+
+namespace morvane {
+
+namespace {
+
+// A fresh, empty working folder, where the dialog starts and where relative names land.
+class WorkingFolder {
+public:
+  WorkingFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+  ~WorkingFolder() { QDir::setCurrent(previous_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  QStringList Names() const {
+    return QDir(folder_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+
+private:
+  QTemporaryDir folder_;
+  QString previous_;
+};
+
+// Stands in for the user at the save dialog: records what each showing proposed, as
+// "name | filter; filter | selected position", and gives `answer`.
+class DialogUser {
+public:
+  explicit DialogUser(TForm1& form) {
+    form.SetSaveDialogAsk([this](const QString& name, const QStringList& filters, int index) {
+      proposals.push_back(name + " | " + filters.join("; ") + " | " + QString::number(index));
+      return answer;
+    });
+  }
+  SaveDialogAnswer answer;
+  std::vector<QString> proposals;
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+const QByteArray kBmpSignature("BM");
+const QByteArray kJpegSignature("\xFF\xD8\xFF");
+
+const QString kBitmapProposal = QStringLiteral(" | Bitmap files (*.bmp); All files (*.*) | ");
+const QString kJpegProposal = QStringLiteral(" | JPEG files (*.JPG); All files (*.*) | ");
+
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// Makes writes past `bytes` fail with EFBIG, as a full disk makes them fail, without a
+// device to fill.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit previous_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class ExportCommandsTest : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void firstUseProposesTheStartNameAndAddsTheExtension_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("filters");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("bitmap") << "Enregistrersous1" << kBitmapProposal << "oscillogram01.bmp"
+                            << kBmpSignature << QByteArray("bmp");
+    QTest::newRow("jpeg") << "Jpeg1" << kJpegProposal << "oscillogram01.JPG" << kJpegSignature
+                          << QByteArray("jpeg");
+  }
+
+  void firstUseProposesTheStartNameAndAddsTheExtension() {
+    QFETCH(QString, item);
+    QFETCH(QString, filters);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, signature);
+    QFETCH(QByteArray, format);
+    const WorkingFolder folder;
+    FormHarness harness;
+    DialogUser user(harness.Form());
+    user.answer = {true, QStringLiteral("oscillogram01"), 0};
+
+    harness.Item(qPrintable(item))->trigger();
+
+    QCOMPARE(user.proposals, (std::vector<QString>{"oscillogram01" + filters + "0"}));
+    QCOMPARE(folder.Names(), QStringList{file});
+    QVERIFY(FileBytes(folder.Path(file)).startsWith(signature));
+    QImageReader reader(folder.Path(file), format);
+    QCOMPARE(reader.size(), QSize(541, 285));
+    QVERIFY(harness.errors.empty());
+  }
+
+  void aNameWithAnotherExtensionKeepsItAndGetsTheCommandsFormat() {
+    const WorkingFolder folder;
+    FormHarness harness;
+    DialogUser user(harness.Form());
+    user.answer = {true, folder.Path("picture.png"), 0};
+
+    harness.Item("Enregistrersous1")->trigger();
+
+    QCOMPARE(folder.Names(), QStringList{"picture.png"});
+    QVERIFY(FileBytes(folder.Path("picture.png")).startsWith(kBmpSignature));
+  }
+
+  // The dialog proposes the last confirmed name and filter position, whichever command
+  // confirmed it; a cancelled dialog leaves both as they were and writes nothing.
+  void theDialogRemembersTheLastConfirmedNameAndFilter() {
+    const WorkingFolder folder;
+    FormHarness harness;
+    DialogUser user(harness.Form());
+    const QString shot = folder.Path("shot.bmp");
+
+    user.answer = {true, shot, 1};
+    harness.Item("Enregistrersous1")->trigger();
+    QCOMPARE(user.proposals.back(), "oscillogram01" + kBitmapProposal + "0");
+    const QByteArray bitmap = FileBytes(shot);
+    QVERIFY(bitmap.startsWith(kBmpSignature));
+
+    user.answer = {false, folder.Path("other"), 0};
+    harness.Item("Jpeg1")->trigger();
+    QCOMPARE(user.proposals.back(), shot + kJpegProposal + "1");
+    QCOMPARE(folder.Names(), QStringList{"shot.bmp"});
+    QCOMPARE(FileBytes(shot), bitmap);
+
+    user.answer = {false, folder.Path("other"), 0};
+    harness.Item("Enregistrersous1")->trigger();
+    QCOMPARE(user.proposals.back(), shot + kBitmapProposal + "1");
+
+    // Accepting the proposed bitmap name from the JPEG command replaces it with JPEG data.
+    user.answer = {true, shot, 0};
+    harness.Item("Jpeg1")->trigger();
+    QCOMPARE(user.proposals.back(), shot + kJpegProposal + "1");
+    QCOMPARE(folder.Names(), QStringList{"shot.bmp"});
+    QVERIFY(FileBytes(shot).startsWith(kJpegSignature));
+
+    harness.Item("Enregistrersous1")->trigger();
+    QCOMPARE(user.proposals.back(), shot + kBitmapProposal + "0");
+    QCOMPARE(user.proposals.size(), std::size_t{5});
+    QVERIFY(harness.errors.empty());
+    QCOMPARE(harness.Redraws(), 0);
+  }
+
+  // The export takes the picture as last drawn: a value typed without Enter is not in it.
+  void theSavedBitmapHoldsThePictureAsLastDrawn() {
+    const WorkingFolder folder;
+    FormHarness harness;
+    DialogUser user(harness.Form());
+    user.answer = {true, QStringLiteral("oscillogram01"), 0};
+    const QImage drawn = Rgb32(harness.Picture());
+
+    harness.Retype("EditFrequence", QStringLiteral("1000"));
+    harness.Item("Enregistrersous1")->trigger();
+
+    QCOMPARE(harness.Redraws(), 0);
+    const QImage saved(folder.Path("oscillogram01.bmp"), "bmp");
+    QCOMPARE(saved.size(), QSize(541, 285));
+    QCOMPARE(Rgb32(saved), drawn);
+    // The typed value does change the picture once confirmed.
+    harness.PressEnter("EditFrequence");
+    QVERIFY(Rgb32(harness.Picture()) != drawn);
+  }
+
+  void aFailedSaveShowsTheSystemReasonAndChangesNothing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("error");
+    QTest::newRow("bitmap into a missing folder") << "Enregistrersous1"
+                                                  << "missing/shot.bmp" << false << ENOENT;
+    QTest::newRow("jpeg over a file, the disk full") << "Jpeg1"
+                                                     << "shot.JPG" << true << EFBIG;
+    QTest::newRow("bitmap over a file, the disk full") << "Enregistrersous1"
+                                                       << "shot.bmp" << true << EFBIG;
+  }
+
+  void aFailedSaveShowsTheSystemReasonAndChangesNothing() {
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    QFETCH(bool, existing);
+    QFETCH(int, error);
+    const WorkingFolder folder;
+    const QString target = folder.Path(file);
+    const QByteArray before("the picture saved before");
+    if (existing) {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write(before);
+    }
+    const QStringList names = folder.Names();
+    FormHarness harness;
+    DialogUser user(harness.Form());
+    user.answer = {true, target, 0};
+    const QImage drawn = Rgb32(harness.Picture());
+
+    {
+      const FileSizeLimit limit(4096);
+      harness.Item(qPrintable(item))->trigger();
+    }
+
+    QCOMPARE(harness.errors,
+             (std::vector<QString>{target + ": " + QString::fromLocal8Bit(std::strerror(error))}));
+    QCOMPARE(folder.Names(), names);
+    if (existing) QCOMPARE(FileBytes(target), before);
+    QCOMPARE(harness.Redraws(), 0);
+    QCOMPARE(Rgb32(harness.Picture()), drawn);
+    QCOMPARE(harness.Edit("EditFrequence")->text(), QStringLiteral("200"));
+    // The program carries on: the next save goes through.
+    user.answer = {true, folder.Path("next"), 0};
+    harness.Item(qPrintable(item))->trigger();
+    QCOMPARE(harness.errors.size(), std::size_t{1});
+    QCOMPARE(folder.Names().size(), names.size() + 1);
+  }
+
+  void copyPutsThePictureOnTheClipboard() {
+    FormHarness harness;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("held before"));
+
+    harness.Item("Copier1")->trigger();
+
+    QCOMPARE(clipboard->text(), QString());
+    const QImage copied = clipboard->image();
+    QCOMPARE(copied.size(), QSize(541, 285));
+    QCOMPARE(Rgb32(copied), Rgb32(harness.Picture()));
+    QCOMPARE(harness.Redraws(), 0);
+  }
+};
+
+}  // namespace morvane
+
+QTEST_MAIN(morvane::ExportCommandsTest)
+#include "export_commands_test.moc"

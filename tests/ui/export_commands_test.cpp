@@ -1,21 +1,25 @@
 #include "ui/form_harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 // The two save commands through their shared dialog, and the copy to the clipboard: names,
@@ -69,6 +73,16 @@ const QByteArray kJpegSignature("\xFF\xD8\xFF");
 
 const QString kBitmapProposal = QStringLiteral(" | Bitmap files (*.bmp); All files (*.*) | ");
 const QString kJpegProposal = QStringLiteral(" | JPEG files (*.JPG); All files (*.*) | ");
+
+// Runs `act` on the modal file dialog once it shows.
+void AtTheFileDialog(const std::function<void(QFileDialog&)>& act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    act(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
@@ -182,6 +196,36 @@ private Q_SLOTS:
     QCOMPARE(user.proposals.size(), std::size_t{5});
     QVERIFY(harness.errors.empty());
     QCOMPARE(harness.Redraws(), 0);
+  }
+
+  // Without a stand-in the window asks through Qt's own dialog, the same on every desktop.
+  void theRealDialogProposesAndReturnsTheNameAndFilter() {
+    const WorkingFolder folder;
+    FormHarness harness;
+    const QString all_files = QStringLiteral("All files (*.*)");
+
+    AtTheFileDialog([&](QFileDialog& dialog) {
+      QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+      QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+      QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+      QCOMPARE(dialog.nameFilters(), (QStringList{"Bitmap files (*.bmp)", all_files}));
+      QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("Bitmap files (*.bmp)"));
+      QCOMPARE(dialog.selectedFiles(), QStringList{folder.Path("oscillogram01")});
+      dialog.selectNameFilter(all_files);
+      dialog.selectFile(QStringLiteral("typed"));
+      static_cast<QDialog&>(dialog).accept();  // as the Save button does
+    });
+    harness.Item("Enregistrersous1")->trigger();
+    QCOMPARE(folder.Names(), QStringList{"typed.bmp"});
+
+    AtTheFileDialog([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.nameFilters(), (QStringList{"JPEG files (*.JPG)", all_files}));
+      QCOMPARE(dialog.selectedNameFilter(), all_files);
+      QCOMPARE(dialog.selectedFiles(), QStringList{folder.Path("typed.bmp")});
+    });
+    harness.Item("Jpeg1")->trigger();
+    QVERIFY(FileBytes(folder.Path("typed.bmp")).startsWith(kBmpSignature));
+    QVERIFY(harness.errors.empty());
   }
 
   // The export takes the picture as last drawn: a value typed without Enter is not in it.

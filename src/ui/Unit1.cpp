@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QLocale>
-#include <QScreen>
 
 #include <cstddef>
 #include <exception>
@@ -38,7 +37,7 @@ TForm1::TForm1()
   TakeLastValidCopies();
 
   LoadEntryFields();
-  // From no selection to channel 1: a change, so the channel's handler runs right here.
+  // From no selection to the start-up channel: a change, so its handler runs right here.
   RadioGroupNumeroVoie->SetItemIndex(NumeroVoie - 1);
   RadioGroupForme->SetItemIndex(Forme[NumeroVoie]);
   RefreshScreen();

@@ -1,0 +1,316 @@
+"""The program driven as a person drives it: real clicks, keys, dialogs and clipboard.
+
+Run one scenario:
+  scenarios.py --binary morvane --render morvane-render --shots DIR --scenario NAME
+"""
+
+import argparse
+import glob
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from PIL import Image, ImageChops
+
+from desktop import Desktop
+
+TITLE = "Morvane      1.2.1"
+SCREEN = (1280, 1024)
+OUTER_SIZE = (731, 505)
+PICTURE_SIZE = (541, 285)
+PICTURE_PLACE = (8, 136)  # in the client area below the menu bar
+FRAME_ROWS = (20, 274)  # the black rows of the graticule's frame, columns 0 to 500
+LEGEND_ROWS = 20  # the band above the frame that holds the legends
+
+# The noise is seeded from the wall clock; frozen, it gives the window the same picture as
+# the command-line renderer with this seed.
+FROZEN_CLOCK = "2024-01-01 00:00:00"
+FROZEN_EPOCH = 1704067200
+
+# Client-area places (below the menu bar) of the controls the scenarios use: their centres.
+FREQUENCY_FIELD = (624, 178)
+AMPLITUDE_FIELD = (624, 226)
+OFFSET_FIELD = (624, 274)
+TIMEBASE_PLUS = (260, 100)
+# Caption areas that hold no entry field, whose blinking caret would tell the shots apart.
+CAPTION_AREAS = {
+    "channel group": (8, 0, 161, 129),
+    "generator caption": (560, 0, 713, 20),
+    "waveform group": (568, 16, 705, 137),
+    "time-base caption": (176, 16, 297, 36),
+}
+
+# Menu-bar titles, found on the start-up screenshot: centres in the menu bar.
+FILE_MENU = (22, 9)
+# The language menu moves with the widths of the titles before it.
+LANGUAGE_MENU_IN_FRENCH = (221, 9)
+LANGUAGE_MENU_IN_ENGLISH = (189, 9)
+
+
+class Window:
+    """The main window with its measured client origin and menu-bar height."""
+
+    def __init__(self, desktop, render):
+        self.desktop = desktop
+        self.render = render
+        self.id = desktop.find_window(TITLE)
+        desktop.activate(self.id)
+        self.client = desktop.geometry(self.id)
+        self.menu_height = self._measure_menu_height()
+
+    def _measure_menu_height(self):
+        d = self.desktop
+        found = []
+
+        def frame_visible():
+            shot = d.grab()
+            for height in range(0, 60):
+                left, top = self.picture_origin(height)
+                if all(self._black_row(shot, left, top + row) for row in FRAME_ROWS):
+                    found.append(height)
+                    return True
+            return False
+
+        d.check(d._wait(frame_visible, 10), "no oscillogram frame below the menu bar")
+        return found[0]
+
+    @staticmethod
+    def _black_row(shot, left, y):
+        row = shot.crop((left, y, left + 501, y + 1))
+        return row.getcolors() == [(501, (0, 0, 0))]
+
+    def picture_origin(self, menu_height=None):
+        height = self.menu_height if menu_height is None else menu_height
+        return self.client[0] + PICTURE_PLACE[0], self.client[1] + height + PICTURE_PLACE[1]
+
+    def screen_point(self, place):
+        return self.client[0] + place[0], self.client[1] + self.menu_height + place[1]
+
+    def click(self, place):
+        self.desktop.click(*self.screen_point(place))
+
+    def click_menu(self, place):
+        self.desktop.click(self.client[0] + place[0], self.client[1] + place[1])
+
+    def picture(self, shot=None):
+        shot = shot or self.desktop.grab()
+        left, top = self.picture_origin()
+        return shot.crop((left, top, left + PICTURE_SIZE[0], top + PICTURE_SIZE[1]))
+
+    def region(self, box, shot):
+        left, top = self.screen_point(box[:2])
+        right, bottom = self.screen_point(box[2:])
+        return shot.crop((left, top, right, bottom))
+
+    def field_text(self, place):
+        """Reads an entry field as a person can: select all, copy, paste elsewhere."""
+        self.click(place)
+        return self.focused_text()
+
+    def focused_text(self):
+        self.desktop.key("ctrl+a", "ctrl+c")
+        time.sleep(0.2)
+        return self.desktop.clipboard_text()
+
+    def replace_text(self, place, text):
+        self.click(place)
+        self.desktop.key("ctrl+a")
+        self.desktop.type(text)
+
+    def rendered(self, *options):
+        out = Path(tempfile.mkdtemp(prefix="morvane-render-")) / "expected.png"
+        subprocess.run(
+            [self.render, "--seed", str(FROZEN_EPOCH), *options, "-o", str(out)], check=True
+        )
+        return Image.open(out).convert("RGB")
+
+
+def differing_pixels(a, b):
+    difference = ImageChops.difference(a.convert("RGB"), b.convert("RGB"))
+    return sum(1 for pixel in difference.getdata() if pixel != (0, 0, 0))
+
+
+def start(desktop, render):
+    faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    desktop.check(faketime, "no libfaketime.so.1 (Debian package faketime)")
+    desktop.launch(
+        "TZ=UTC",
+        "LC_ALL=C.UTF-8",
+        f"LD_PRELOAD={faketime[0]}",
+        f"FAKETIME={FROZEN_CLOCK}",
+        "FAKETIME_DONT_FAKE_MONOTONIC=1",
+    )
+    return Window(desktop, str(Path(render).resolve()))
+
+
+def expect_error_box(desktop, caption):
+    desktop.check(desktop.wait_for_window(caption), f"no message box titled {caption!r}")
+    desktop.screenshot(caption.replace(" ", "-"))
+    desktop.key("Return")
+    desktop.check(desktop.window_gone(caption), f"{caption!r} still open after Return")
+
+
+# -- scenarios --------------------------------------------------------------------------------
+
+
+def start_up(d, render):
+    w = start(d, render)
+    d.at("outer size")
+    left, right, top, bottom = d.frame_extents(w.id)
+    x, y, width, height = w.client
+    outer = (width + left + right, height + top + bottom)
+    d.check(outer == OUTER_SIZE, f"outer size {outer}")
+    d.at("centred")
+    outer_place = (x - left, y - top)
+    centre = [(SCREEN[i] - OUTER_SIZE[i]) / 2 for i in range(2)]
+    d.check(
+        all(abs(outer_place[i] - centre[i]) <= 0.5 for i in range(2)),
+        f"outer top-left {outer_place}, centred would be {centre}",
+    )
+    d.at("no maximise")
+    # The window's own request to the window manager: functions and decorations without
+    # maximise (bit 0x10 of the functions, 0x40 of the decorations).
+    hints = d._run(["xprop", "-id", w.id, "_MOTIF_WM_HINTS"]).split("=")[-1].split(",")
+    flags, functions, decorations = (int(v, 0) for v in hints[:3])
+    d.check(flags & 1 and not functions & 0x11, f"window functions {functions:#x}")
+    d.check(flags & 2 and not decorations & 0x41, f"window decorations {decorations:#x}")
+    d.check(functions & 0x08, f"no minimise among the window functions {functions:#x}")
+    d.at("start-up picture")
+    seen = w.picture()
+    expected = w.rendered()
+    d.check(
+        seen.tobytes() == expected.tobytes(),
+        f"{differing_pixels(seen, expected)} pixels differ from morvane-render's picture",
+    )
+
+
+def negative_frequency(d, render):
+    w = start(d, render)
+    d.at("type -5 and Return")
+    w.replace_text(FREQUENCY_FIELD, "-5")
+    d.key("Return")
+    expect_error_box(d, "Erreur 01")
+    d.at("frequency restored")
+    text = w.field_text(FREQUENCY_FIELD)
+    d.check(text == "200", f"frequency field {text!r}")
+
+
+def letters_in_amplitude(d, render):
+    w = start(d, render)
+    d.at("type letters and Return")
+    w.replace_text(AMPLITUDE_FIELD, "abc")
+    d.key("Return")
+    expect_error_box(d, "Erreur 06")
+    d.at("fields restored")
+    for name, place, value in (
+        ("amplitude", AMPLITUDE_FIELD, "4"),
+        ("frequency", FREQUENCY_FIELD, "200"),
+    ):
+        text = w.field_text(place)
+        d.check(text == value, f"{name} field {text!r}")
+    d.at("picture redrawn as before")
+    seen = w.picture()
+    d.check(seen.tobytes() == w.rendered().tobytes(), "a picture other than the start-up one")
+
+
+def tab_order(d, render):
+    w = start(d, render)
+    d.at("offset set apart from the phase")
+    w.replace_text(OFFSET_FIELD, "1.5")
+    d.key("Return")
+    d.at("walk with Tab")
+    w.click(FREQUENCY_FIELD)
+    walk = [
+        ("frequency", "200"),
+        ("amplitude", "4"),
+        ("offset", "1.5"),
+        ("duty cycle", "50"),
+        ("noise", "0.02"),
+        ("phase", "0"),
+    ]
+    for name, value in walk:
+        d.at(f"Tab to {name}")
+        text = w.focused_text()
+        d.check(text == value, f"focused field holds {text!r}, the {name} holds {value!r}")
+        d.key("Tab")
+    d.at("Tab to the waveform selector")
+    # Focus is on "Sinus": the arrow moves the selection to "Rectangle".
+    d.key("Down")
+    seen = w.picture()
+    expected = w.rendered("--ch1", "square,offset=1.5")
+    d.check(
+        seen.tobytes() == expected.tobytes(),
+        f"{differing_pixels(seen, expected)} pixels differ from channel 1 as a square",
+    )
+
+
+def timebase_plus(d, render):
+    w = start(d, render)
+    d.at("click + on the time base")
+    w.click(TIMEBASE_PLUS)
+    seen = w.picture()
+    legend = (0, 0, PICTURE_SIZE[0], LEGEND_ROWS)
+    expected = w.rendered("--timebase", "2 ms")
+    d.check(
+        seen.crop(legend).tobytes() == expected.crop(legend).tobytes(),
+        "the legend band differs from the one at 2 ms/div",
+    )
+    d.check(seen.tobytes() == expected.tobytes(), "the picture differs from the one at 2 ms/div")
+
+
+def language_switch(d, render):
+    w = start(d, render)
+    french = d.grab()
+    for language, menu, downs in (
+        ("English", LANGUAGE_MENU_IN_FRENCH, 2),
+        ("Français", LANGUAGE_MENU_IN_ENGLISH, 1),
+    ):
+        d.at(f"switch to {language}")
+        w.click_menu(menu)
+        d.key(*["Down"] * downs, "Return")
+        time.sleep(0.3)
+        shot = d.grab()
+        for name, box in CAPTION_AREAS.items():
+            same = w.region(box, shot).tobytes() == w.region(box, french).tobytes()
+            d.check(same == (language == "Français"), f"the {name} {'kept' if same else 'changed'}")
+        d.check(w.picture(shot).tobytes() == w.picture(french).tobytes(), "a changed picture")
+
+
+def quit_from_menu(d, render):
+    w = start(d, render)
+    d.at("Fichier > Quitter")
+    w.click_menu(FILE_MENU)
+    d.key("Up", "Return")
+    code = d.exit_code(10)
+    d.check(code == 0, f"exit code {code}")
+
+
+SCENARIOS = {
+    "start-up": start_up,
+    "negative-frequency": negative_frequency,
+    "letters-in-amplitude": letters_in_amplitude,
+    "tab-order": tab_order,
+    "timebase-plus": timebase_plus,
+    "language-switch": language_switch,
+    "quit": quit_from_menu,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--render", required=True)
+    parser.add_argument("--shots", required=True)
+    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
+    args = parser.parse_args()
+    print(f"screenshots: {Path(args.shots).resolve()}")
+    with Desktop(args.binary, args.shots, args.scenario) as desktop:
+        SCENARIOS[args.scenario](desktop, args.render)
+        desktop.screenshot("end")
+    print(f"{args.scenario}: passed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -44,6 +44,8 @@ CAPTION_AREAS = {
 
 # Menu-bar titles, found on the start-up screenshot: centres in the menu bar.
 FILE_MENU = (22, 9)
+EDIT_MENU = (73, 9)
+SAVE_DIALOG = "Save As"  # Qt's own dialog, in the C locale
 # The language menu moves with the widths of the titles before it.
 LANGUAGE_MENU_IN_FRENCH = (221, 9)
 LANGUAGE_MENU_IN_ENGLISH = (189, 9)
@@ -287,6 +289,46 @@ def quit_from_menu(d, render):
     d.check(code == 0, f"exit code {code}")
 
 
+def save_jpeg(d, render):
+    w = start(d, render)
+    target = Path(d.home) / "saved" / "picture.jpg"
+    target.parent.mkdir()
+    d.at("Fichier > JPEG")
+    w.click_menu(FILE_MENU)
+    d.key("Down", "Down", "Return")
+    d.check(d.wait_for_window(SAVE_DIALOG), f"no dialog titled {SAVE_DIALOG!r}")
+    d.at("type the full path")
+    d.key("ctrl+a")
+    d.type(str(target))
+    d.key("Return")
+    d.check(d.window_gone(SAVE_DIALOG), "the dialog stayed open")
+    d.at("the file")
+    d._wait(target.exists, 5)
+    described = d._run(["identify", "-format", "%m %w %h", str(target)]) if target.exists() else ""
+    d.check(described == "JPEG 541 285", f"identify says {described!r} of {target}")
+
+
+def copy_picture(d, render):
+    w = start(d, render)
+    d.at("Edition > Copier")
+    w.click_menu(EDIT_MENU)
+    d.key("Down", "Return")
+    d.check(
+        d._wait(lambda: "image/png" in d.clipboard_targets(), 5),
+        f"clipboard targets {d.clipboard_targets()}",
+    )
+    d.at("the clipboard's picture")
+    pasted = Path(d.home) / "pasted.png"
+    d.clipboard_png(pasted)
+    seen = Image.open(pasted).convert("RGB")
+    expected = w.picture()
+    d.check(seen.size == PICTURE_SIZE, f"a picture of {seen.size}")
+    d.check(
+        seen.tobytes() == expected.tobytes(),
+        f"{differing_pixels(seen, expected)} pixels differ from the window's picture",
+    )
+
+
 SCENARIOS = {
     "start-up": start_up,
     "negative-frequency": negative_frequency,
@@ -295,6 +337,8 @@ SCENARIOS = {
     "timebase-plus": timebase_plus,
     "language-switch": language_switch,
     "quit": quit_from_menu,
+    "save-jpeg": save_jpeg,
+    "copy-picture": copy_picture,
 }
 
 

@@ -34,13 +34,30 @@ FREQUENCY_FIELD = (624, 178)
 AMPLITUDE_FIELD = (624, 226)
 OFFSET_FIELD = (624, 274)
 TIMEBASE_PLUS = (260, 100)
-# Caption areas that hold no entry field, whose blinking caret would tell the shots apart.
-CAPTION_AREAS = {
-    "channel group": (8, 0, 161, 129),
-    "generator caption": (560, 0, 713, 20),
-    "waveform group": (568, 16, 705, 137),
-    "time-base caption": (176, 16, 297, 36),
+# Group boxes by their top-left corner and width: their caption is the strip along the top.
+CAPTIONED_BOXES = {
+    "channel group": (8, 8, 153),
+    "oscilloscope group": (168, 8, 385),
+    "time-base group": (176, 24, 121),
+    "sensitivity group": (304, 24, 121),
+    "position group": (432, 24, 113),
+    "signal group": (560, 8, 153),
+    "waveform group": (568, 24, 137),
+    "frequency group": (568, 152, 137),
+    "amplitude group": (568, 200, 137),
+    "phase group": (568, 296, 137),
+    "duty-cycle group": (568, 344, 137),
+    "noise group": (568, 392, 137),
 }
+CAPTION_HEIGHT = 14
+RADIO_ITEMS = {"channel items": (8, 24, 161, 129), "waveform items": (568, 40, 705, 145)}
+OFFSET_CAPTION = (568, 248, 705, 248 + CAPTION_HEIGHT)  # the same in both languages
+
+
+def caption_strip(box):
+    left, top, width = box
+    return left, top, left + width, top + CAPTION_HEIGHT
+
 
 # Menu-bar titles, found on the start-up screenshot: centres in the menu bar.
 FILE_MENU = (22, 9)
@@ -265,6 +282,8 @@ def timebase_plus(d, render):
 def language_switch(d, render):
     w = start(d, render)
     french = d.grab()
+    translated = {name: caption_strip(box) for name, box in CAPTIONED_BOXES.items()}
+    translated.update(RADIO_ITEMS)
     for language, menu, downs in (
         ("English", LANGUAGE_MENU_IN_FRENCH, 2),
         ("Français", LANGUAGE_MENU_IN_ENGLISH, 1),
@@ -274,9 +293,13 @@ def language_switch(d, render):
         d.key(*["Down"] * downs, "Return")
         time.sleep(0.3)
         shot = d.grab()
-        for name, box in CAPTION_AREAS.items():
+        for name, box in translated.items():
             same = w.region(box, shot).tobytes() == w.region(box, french).tobytes()
             d.check(same == (language == "Français"), f"the {name} {'kept' if same else 'changed'}")
+        d.check(
+            w.region(OFFSET_CAPTION, shot).tobytes() == w.region(OFFSET_CAPTION, french).tobytes(),
+            "a changed offset caption",
+        )
         d.check(w.picture(shot).tobytes() == w.picture(french).tobytes(), "a changed picture")
 
 

@@ -20,15 +20,6 @@ class CheckFailed(AssertionError):
     pass
 
 
-def _free_display():
-    for number in range(90, 190):
-        if not Path(f"/tmp/.X{number}-lock").exists() and not Path(
-            f"/tmp/.X11-unix/X{number}"
-        ).exists():
-            return number
-    raise RuntimeError("no free X display between :90 and :189")
-
-
 class Desktop:
     def __init__(self, binary, shots_dir, scenario):
         self.binary = str(Path(binary).resolve())
@@ -46,24 +37,34 @@ class Desktop:
         self.shots_dir.mkdir(parents=True, exist_ok=True)
         for old_shot in self.shots_dir.glob(f"{self.scenario}-*.png"):
             old_shot.unlink()
-        for attempt in range(5):
-            self.display = f":{_free_display()}"
-            xvfb = subprocess.Popen(
-                ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL,
-            )
-            if self._wait(lambda: self._x_ready(), 10):
-                self.processes.append(xvfb)
-                break
-            xvfb.kill()
-            xvfb.wait()
-        else:
-            raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self._start_window_manager()
+        try:
+            self.display = self._start_x_server()
+            self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
+            self.env.pop("QT_QPA_PLATFORM", None)
+            self._start_window_manager()
+        except BaseException:
+            # __exit__ does not run for a failed __enter__: stop what did start.
+            self._stop_all()
+            raise
         return self
+
+    def _start_x_server(self):
+        # Xvfb picks a free display number itself and tells it through the pipe, so that
+        # desktops started at once never share a display.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            pass_fds=(write_end,),
+        )
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        return f":{number}"
 
     def _start_window_manager(self):
         # Openbox now and then quits at once on a fresh server; a window manager that is
@@ -92,6 +93,10 @@ class Desktop:
                 self.screenshot("failure")
             except Exception:
                 pass
+        self._stop_all()
+        return False
+
+    def _stop_all(self):
         for process in [self.program] + list(reversed(self.processes)):
             if process is not None and process.poll() is None:
                 process.send_signal(signal.SIGTERM)
@@ -101,7 +106,6 @@ class Desktop:
                     process.kill()
                     process.wait()
         shutil.rmtree(self.home, ignore_errors=True)
-        return False
 
     # -- helpers ----------------------------------------------------------------------------
 
@@ -117,13 +121,6 @@ class Desktop:
         if check and result.returncode != 0:
             raise CheckFailed(f"{command[0]} failed: {result.stderr}")
         return result.stdout
-
-    def _x_ready(self):
-        return subprocess.run(
-            ["xdpyinfo", "-display", self.display],
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        ).returncode == 0
 
     @staticmethod
     def _wait(predicate, seconds):

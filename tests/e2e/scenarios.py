@@ -6,6 +6,7 @@ Run one scenario:
 
 import argparse
 import glob
+import os
 import subprocess
 import sys
 import tempfile
@@ -151,10 +152,30 @@ def differing_pixels(a, b):
     return sum(1 for pixel in difference.getdata() if pixel != (0, 0, 0))
 
 
+def sanitizer_settings(desktop):
+    """Lets a sanitised build run on the desktop: with the clock library preloaded before its
+    runtime (harmless to its checks), and with the session's own leaks set aside."""
+    asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    suppressions = Path(desktop.home) / "leaks.supp"
+    inherited = os.environ.get("LSAN_OPTIONS", "")
+    texts = [Path(__file__).with_name("desktop_session_leaks.supp").read_text()]
+    for option in inherited.split(":"):
+        key, _, value = option.partition("=")
+        if key == "suppressions" and Path(value).is_file():
+            texts.append(Path(value).read_text())
+    suppressions.write_text("\n".join(texts))
+    lsan = ":".join(
+        [o for o in inherited.split(":") if o and not o.startswith("suppressions=")]
+        + [f"suppressions={suppressions}"]
+    )
+    return f"ASAN_OPTIONS={asan}", f"LSAN_OPTIONS={lsan}"
+
+
 def start(desktop, render):
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
     desktop.check(faketime, "no libfaketime.so.1 (Debian package faketime)")
     desktop.launch(
+        *sanitizer_settings(desktop),
         "TZ=UTC",
         "LC_ALL=C.UTF-8",
         f"LD_PRELOAD={faketime[0]}",

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/entry_ranges.h"
 #include "model/instrument_state.h"
 #include "model/number_text.h"
 #include "render/arithmetic.h"
@@ -26,19 +27,18 @@ struct EntryRule {
 };
 
 const std::array<EntryRule, kEntryFieldCount> kEntryRules = {{
-    {EntryField::EditFrequence, &Frequence, &FrequenceValide, [](double v) { return v > 0; },
+    {EntryField::EditFrequence, &Frequence, &FrequenceValide, IsValidFrequence,
      "La fréquence doit être positive !", "Erreur 01"},
-    {EntryField::EditVpp, &Vpp, &VppValide, [](double v) { return v >= 0; },
-     "L'amplitude doit être positive !", "Erreur 02"},
+    {EntryField::EditVpp, &Vpp, &VppValide, IsValidVpp, "L'amplitude doit être positive !",
+     "Erreur 02"},
     {EntryField::EditOffset, &Offset, &OffsetValide, nullptr, nullptr, nullptr},
-    {EntryField::EditDutyCycle, &DutyCycle, &DutyCycleValide,
-     [](double v) { return v >= 0 && v <= 100; },
+    {EntryField::EditDutyCycle, &DutyCycle, &DutyCycleValide, IsValidDutyCycle,
      "Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"},
-    {EntryField::EditNiveauBruit, &NiveauBruit, &NiveauBruitValide, [](double v) { return v >= 0; },
+    {EntryField::EditNiveauBruit, &NiveauBruit, &NiveauBruitValide, IsValidNiveauBruit,
      "La valeur efficace du bruit doit être positive !", "Erreur 04"},
     {EntryField::EditDecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, nullptr,
      nullptr},
-    {EntryField::EditPhase, &Phase, &PhaseValide, [](double v) { return v >= -360 && v <= 360; },
+    {EntryField::EditPhase, &Phase, &PhaseValide, IsValidPhase,
      "La phase doit être comprise entre -360° et +360° !", "Erreur 05"},
 }};
 

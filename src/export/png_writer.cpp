@@ -15,48 +15,41 @@ constexpr std::size_t kRowBytes = 3 * Canvas::kWidth;
 
 // Rows of 3-byte RGB pixels, top row first.
 std::vector<std::uint8_t> RgbRows(const Canvas& canvas) {
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(kRowBytes * Canvas::kHeight);
-  for (int y = 0; y < Canvas::kHeight; ++y) {
-    for (int x = 0; x < Canvas::kWidth; ++x) {
-      const Colour colour = canvas.Pixel(x, y);
-      rgb.push_back(static_cast<std::uint8_t>(RedOf(colour)));
-      rgb.push_back(static_cast<std::uint8_t>(GreenOf(colour)));
-      rgb.push_back(static_cast<std::uint8_t>(BlueOf(colour)));
-    }
+  constexpr std::size_t kPixelCount = std::size_t{Canvas::kWidth} * Canvas::kHeight;
+  std::vector<std::uint8_t> rgb(3 * kPixelCount);
+  const std::uint32_t* pixels = canvas.Pixels();
+  for (std::size_t i = 0; i < kPixelCount; ++i) {
+    const Colour colour = pixels[i];
+    rgb[3 * i] = static_cast<std::uint8_t>(RedOf(colour));
+    rgb[3 * i + 1] = static_cast<std::uint8_t>(GreenOf(colour));
+    rgb[3 * i + 2] = static_cast<std::uint8_t>(BlueOf(colour));
   }
   return rgb;
 }
 
+// Unfiltered rows and light compression: libpng's adaptive filters cost four times as much
+// and save only a few kilobytes on a picture of large flat areas in a few colours.
 png_image RgbImage() {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = Canvas::kWidth;
   image.height = Canvas::kHeight;
   image.format = PNG_FORMAT_RGB;
+  image.flags = PNG_IMAGE_FLAG_FAST;
   return image;
-}
-
-[[noreturn]] void ThrowEncodingError(const png_image& image) {
-  throw ExportError(std::string("cannot encode the picture as PNG: ") + image.message);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> PngBytes(const Canvas& canvas) {
   const std::vector<std::uint8_t> rgb = RgbRows(canvas);
-  constexpr auto kStride = static_cast<png_int_32>(kRowBytes);
-  // libpng's in-memory writer is called twice: once for the size, once to fill the buffer.
   png_image image = RgbImage();
-  png_alloc_size_t size = 0;
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), kStride, nullptr) == 0) {
-    ThrowEncodingError(image);
-  }
-  std::vector<std::uint8_t> bytes(size);
-  image = RgbImage();
-  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), kStride, nullptr) ==
-      0) {
-    ThrowEncodingError(image);
+  // Room for the worst case, so that libpng encodes the picture once.
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(image));
+  png_alloc_size_t size = bytes.size();
+  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(),
+                                static_cast<png_int_32>(kRowBytes), nullptr) == 0) {
+    throw ExportError(std::string("cannot encode the picture as PNG: ") + image.message);
   }
   bytes.resize(size);
   return bytes;

@@ -23,7 +23,6 @@ constexpr Extended kPerCent = 0.01;
 
 // Ten uniform draws of 0..4000 sum to 20000 on average with an RMS of 3651.48.
 constexpr int kNoiseDraws = 10;
-constexpr int kNoiseDrawRange = 4001;
 constexpr int kNoiseMean = 20000;
 constexpr Extended kNoiseScale = 1.0L / 3651.48;
 
@@ -79,7 +78,7 @@ double CleanValue(int ch, double t) {
 
 int NoiseSum() {
   int sum = 0;
-  for (int draw = 0; draw < kNoiseDraws; ++draw) sum += RandomBelow(kNoiseDrawRange);
+  for (int draw = 0; draw < kNoiseDraws; ++draw) sum += RandomBelow4001();
   return sum;
 }
 

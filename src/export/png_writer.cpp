@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <memory>
 #include <string>
 
 #include "export/export_error.h"
@@ -44,15 +45,15 @@ png_image RgbImage() {
 std::vector<std::uint8_t> PngBytes(const Canvas& canvas) {
   const std::vector<std::uint8_t> rgb = RgbRows(canvas);
   png_image image = RgbImage();
-  // Room for the worst case, so that libpng encodes the picture once.
-  std::vector<std::uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(image));
-  png_alloc_size_t size = bytes.size();
-  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(),
+  // Room for the worst case, so that libpng encodes the picture once. Left uninitialised: the
+  // encoder writes only a few kilobytes of it, and zeroing it all would cost more than that.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  const auto room = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  if (png_image_write_to_memory(&image, room.get(), &size, 0, rgb.data(),
                                 static_cast<png_int_32>(kRowBytes), nullptr) == 0) {
     throw ExportError(std::string("cannot encode the picture as PNG: ") + image.message);
   }
-  bytes.resize(size);
-  return bytes;
+  return std::vector<std::uint8_t>(room.get(), room.get() + size);
 }
 
 void WritePngFile(const Canvas& canvas, const std::filesystem::path& path) {

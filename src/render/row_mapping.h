@@ -1,20 +1,56 @@
 #pragma once
 
+#include <cmath>
+
+#include "model/instrument_state.h"
+#include "render/arithmetic.h"
+
 // From a channel's volts to picture coordinates, shared by the traces and the markers.
+// Inline, as a trace maps every one of its samples.
 
 namespace morvane {
 
-// Pixels below the top of the 256-pixel scale at which channel ch places the voltage v:
-// ((4 Gain - DecalageVertical) - v) * 256 / (8 Gain), rounded to a double.
-// Throws ArithmeticFault when it leaves the double range.
-double RowValue(int ch, double v);
+// Channel ch's scale: row values ((4 Gain - DecalageVertical) - v) * 256 / (8 Gain), rounded
+// to a double. Its two sums are the same extended-precision values for every sample, so a
+// trace takes them once.
+class RowScale {
+public:
+  explicit RowScale(int ch)
+      : top_(4 * static_cast<long double>(Gain[ch]) - DecalageVertical[ch]),
+        eight_gain_(8 * static_cast<long double>(Gain[ch])) {}
+
+  // Pixels below the top of the 256-pixel scale at which the voltage v lies.
+  // Throws ArithmeticFault when it leaves the double range.
+  double RowValue(double v) const { return Store((top_ - v) * 256 / eight_gain_); }
+
+private:
+  long double top_;
+  long double eight_gain_;
+};
+
+inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }
 
 // The picture row of a row value: (y - 0.5) + 20, carried in extended precision.
-long double PictureRow(double y);
+inline long double PictureRow(double y) { return (y - 0.5L) + 20; }
+
+// Magnitudes beyond 2^29 are held there, far outside the picture, so that the canvas's
+// integers never overflow; from 2^63 up a 64-bit conversion would fault.
+inline constexpr long double kHeldCoordinate = 0x1p29L;
+
+// PixelCoordinate beyond the held magnitude: held, or ArithmeticFault from 2^63 up and for NaN.
+int FarPixelCoordinate(long double c);
 
 // trunc(c) as a pixel coordinate. Throws ArithmeticFault from 2^63 up, as the conversion to
-// a 64-bit integer would fault there; below that, magnitudes beyond 2^29 are held at +-2^29,
-// far outside the picture, so that the canvas's integers never overflow.
-int PixelCoordinate(long double c);
+// a 64-bit integer would fault there; below that, magnitudes beyond 2^29 are held at +-2^29.
+inline int PixelCoordinate(long double c) {
+  if (!(std::fabs(c) <= kHeldCoordinate)) return FarPixelCoordinate(c);
+  // Truncating the long double directly rewrites the x87 control word twice, which costs more
+  // than the rest of the trace. Within 2^29 the nearest double is at most 2^-24 away, so its
+  // truncation is trunc(c) or one step past it away from zero; the exact comparison mends that.
+  int whole = static_cast<int>(static_cast<double>(c));
+  if (c >= 0 && whole > c) --whole;
+  if (c < 0 && whole < c) ++whole;
+  return whole;
+}
 
 }  // namespace morvane

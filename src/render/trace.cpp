@@ -50,9 +50,10 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
   canvas.MoveTo(-10000, 147);
   if (!IsDrawnWaveform(Forme[ch])) return;
 
+  const RowScale scale(ch);
   for (int i = 0; i < kSamplesPerSweep; ++i) {
     const double v = SampleValue(ch, i);
-    const double y = RowValue(ch, v);
+    const double y = scale.RowValue(v);
     const long double x_exact = i * 0.125L;
     const long double y_exact = PictureRow(y);
     if (Vecteur) {

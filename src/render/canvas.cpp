@@ -9,8 +9,6 @@ namespace morvane {
 
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000u;
-
 __extension__ using Int128 = __int128;
 
 // floor(numerator / denominator) for a positive denominator.
@@ -35,11 +33,6 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
     auto* row = &pixels_[static_cast<std::size_t>(y * kWidth)];
     std::fill(row + x0, row + std::max(x0, x1), kOpaque | brush_colour_);
   }
-}
-
-void Canvas::SetPixel(int x, int y, Colour colour) {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
-  pixels_[static_cast<std::size_t>(y * kWidth + x)] = kOpaque | colour;
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -91,12 +84,17 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
   k_last = std::min(k_last, steps - 1);
   if (k_first > k_last) return;
 
-  // Minor position at k_first, then kept exactly by a remainder in [0, 2 * steps).
-  const Int128 two_steps = Int128{2} * steps;
-  const Int128 numerator = Int128{2} * k_first * minor_delta + steps;
-  const std::int64_t quotient = FloorDiv(numerator, two_steps);
+  // Minor position at k_first, then kept exactly by a remainder in [0, 2 * steps). From the
+  // line's start, as almost every trace segment is, the quotient is 0 with no division.
+  std::int64_t quotient = 0;
+  std::int64_t remainder = steps;
+  if (k_first > 0) {
+    const Int128 two_steps = Int128{2} * steps;
+    const Int128 numerator = Int128{2} * k_first * minor_delta + steps;
+    quotient = FloorDiv(numerator, two_steps);
+    remainder = static_cast<std::int64_t>(numerator - Int128{quotient} * two_steps);
+  }
   std::int64_t minor = minor_start + quotient;
-  auto remainder = static_cast<std::int64_t>(numerator - Int128{quotient} * two_steps);
   const std::int64_t increment = 2 * minor_delta;
   const std::int64_t divisor = 2 * steps;
 
@@ -105,9 +103,7 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
       const std::int64_t major = major_start + k * major_sign;
       const int px = static_cast<int>(x_major ? major : minor);
       const int py = static_cast<int>(x_major ? minor : major);
-      for (int oy = low; oy <= high; ++oy) {
-        for (int ox = low; ox <= high; ++ox) SetPixel(px + ox, py + oy, pen_colour_);
-      }
+      StampSquare(px, py, low, high);
     }
     remainder += increment;
     if (remainder >= divisor) {
@@ -117,6 +113,23 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
       remainder += divisor;
       --minor;
     }
+  }
+}
+
+// Paints [low, high] x [low, high] around (x, y) in the pen colour; a square wholly inside
+// the picture, as nearly all are, is written without testing each pixel.
+void Canvas::StampSquare(int x, int y, int low, int high) {
+  const bool inside = x + low >= 0 && x + high < kWidth && y + low >= 0 && y + high < kHeight;
+  if (!inside) {
+    for (int oy = low; oy <= high; ++oy) {
+      for (int ox = low; ox <= high; ++ox) SetPixel(x + ox, y + oy, pen_colour_);
+    }
+    return;
+  }
+  const std::uint32_t value = kOpaque | pen_colour_;
+  for (int oy = low; oy <= high; ++oy) {
+    auto* row = &pixels_[static_cast<std::size_t>((y + oy) * kWidth + x)];
+    for (int ox = low; ox <= high; ++ox) row[ox] = value;
   }
 }
 

@@ -40,7 +40,11 @@ public:
   // Covers x from left to right - 1 and y from top to bottom - 1 with the brush colour.
   void FillRect(int left, int top, int right, int bottom);
 
-  void SetPixel(int x, int y, Colour colour);
+  // Inline, as a trace sets up to nine pixels a sample.
+  void SetPixel(int x, int y, Colour colour) {
+    if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
+    pixels_[static_cast<std::size_t>(y * kWidth + x)] = kOpaque | colour;
+  }
 
   // The colour at (x, y), which must lie inside the picture.
   Colour Pixel(int x, int y) const {
@@ -63,7 +67,10 @@ public:
   const std::uint32_t* Pixels() const { return pixels_.data(); }
 
 private:
+  static constexpr std::uint32_t kOpaque = 0xFF000000u;
+
   void StampLine(Point from, Point to, int low, int high);
+  void StampSquare(int x, int y, int low, int high);
 
   std::vector<std::uint32_t> pixels_;
   Colour brush_colour_ = clWhite;

@@ -1,7 +1,5 @@
 #include "render/trace.h"
 
-#include <span>
-
 #include "model/instrument_state.h"
 #include "render/row_mapping.h"
 #include "render/synthesis.h"
@@ -10,36 +8,63 @@ namespace morvane {
 
 namespace {
 
-struct DotOffset {
-  long double dx;
-  long double dy;
-};
+// Sample i lies at X = i / 8, and a dot offset dx is a multiple of 1/2, so trunc(X + dx) is
+// the integer quotient (i + 8 dx) / 8, truncated toward zero as trunc is: exact, and it
+// spares the x87 conversions. The rows are truncated once per distinct offset dy.
+int SampleColumn(int i, int eighths) { return (i + eighths) / 8; }
 
 // The pixels of one dot, in the order they are set; the offsets are added to the exact
 // point before truncation, so the first columns collapse where trunc(-0.5) is 0.
-constexpr DotOffset kDotSize1[] = {{0, 0}};
-constexpr DotOffset kDotSize2[] = {{0.5L, 0.5L}, {0.5L, -0.5L}, {-0.5L, 0.5L}, {-0.5L, -0.5L}};
-constexpr DotOffset kDotSize3[] = {{0, 0},  {1, 0},  {1, 1},  {1, -1}, {0, 1},
-                                   {0, -1}, {-1, 1}, {-1, 0}, {-1, -1}};
+void DrawDotSize1(Canvas& canvas, int i, long double y, Colour colour) {
+  canvas.SetPixel(SampleColumn(i, 0), PixelCoordinate(y), colour);
+}
 
-std::span<const DotOffset> DotPattern(int size) {
-  switch (size) {
+// (+0.5, +0.5), (+0.5, -0.5), (-0.5, +0.5), (-0.5, -0.5)
+void DrawDotSize2(Canvas& canvas, int i, long double y, Colour colour) {
+  const int right = SampleColumn(i, 4);
+  const int left = SampleColumn(i, -4);
+  const int below = PixelCoordinate(y + 0.5L);
+  const int above = PixelCoordinate(y - 0.5L);
+  canvas.SetPixel(right, below, colour);
+  canvas.SetPixel(right, above, colour);
+  canvas.SetPixel(left, below, colour);
+  canvas.SetPixel(left, above, colour);
+}
+
+// (0, 0), (+1, 0), (+1, +1), (+1, -1), (0, +1), (0, -1), (-1, +1), (-1, 0), (-1, -1)
+void DrawDotSize3(Canvas& canvas, int i, long double y, Colour colour) {
+  const int centre_column = SampleColumn(i, 0);
+  const int right = SampleColumn(i, 8);
+  const int left = SampleColumn(i, -8);
+  const int centre_row = PixelCoordinate(y);
+  const int below = PixelCoordinate(y + 1);
+  const int above = PixelCoordinate(y - 1);
+  canvas.SetPixel(centre_column, centre_row, colour);
+  canvas.SetPixel(right, centre_row, colour);
+  canvas.SetPixel(right, below, colour);
+  canvas.SetPixel(right, above, colour);
+  canvas.SetPixel(centre_column, below, colour);
+  canvas.SetPixel(centre_column, above, colour);
+  canvas.SetPixel(left, below, colour);
+  canvas.SetPixel(left, centre_row, colour);
+  canvas.SetPixel(left, above, colour);
+}
+
+void DrawDot(Canvas& canvas, int i, long double y, Colour colour) {
+  switch (EpaisseurVecteur) {
     case 2:
-      return kDotSize2;
+      DrawDotSize2(canvas, i, y, colour);
+      break;
     case 3:
-      return kDotSize3;
+      DrawDotSize3(canvas, i, y, colour);
+      break;
     default:
-      return kDotSize1;
+      DrawDotSize1(canvas, i, y, colour);
+      break;
   }
 }
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
-
-void DrawDot(Canvas& canvas, long double x, long double y, Colour colour) {
-  for (const DotOffset& offset : DotPattern(EpaisseurVecteur)) {
-    canvas.SetPixel(PixelCoordinate(x + offset.dx), PixelCoordinate(y + offset.dy), colour);
-  }
-}
 
 }  // namespace
 
@@ -54,12 +79,11 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
   for (int i = 0; i < kSamplesPerSweep; ++i) {
     const double v = SampleValue(ch, i);
     const double y = scale.RowValue(v);
-    const long double x_exact = i * 0.125L;
     const long double y_exact = PictureRow(y);
     if (Vecteur) {
-      canvas.LineTo(PixelCoordinate(x_exact), PixelCoordinate(y_exact));
+      canvas.LineTo(SampleColumn(i, 0), PixelCoordinate(y_exact));
     } else {
-      DrawDot(canvas, x_exact, y_exact, colour);
+      DrawDot(canvas, i, y_exact, colour);
     }
   }
 }

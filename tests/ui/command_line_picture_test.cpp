@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <iterator>
 
 #include "cli/render_oscillogram.h"
 #include "cli/settings.h"

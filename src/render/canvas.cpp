@@ -103,7 +103,11 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
       const std::int64_t major = major_start + k * major_sign;
       const int px = static_cast<int>(x_major ? major : minor);
       const int py = static_cast<int>(x_major ? minor : major);
-      StampSquare(px, py, low, high);
+      if (low == high) {
+        SetPixel(px, py, pen_colour_);
+      } else {
+        StampSquare(px, py, low, high);
+      }
     }
     remainder += increment;
     if (remainder >= divisor) {

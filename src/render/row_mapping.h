@@ -45,11 +45,15 @@ int FarPixelCoordinate(long double c);
 inline int PixelCoordinate(long double c) {
   if (!(std::fabs(c) <= kHeldCoordinate)) return FarPixelCoordinate(c);
   // Truncating the long double directly rewrites the x87 control word twice, which costs more
-  // than the rest of the trace. Within 2^29 the nearest double is at most 2^-24 away, so its
-  // truncation is trunc(c) or one step past it away from zero; the exact comparison mends that.
-  int whole = static_cast<int>(static_cast<double>(c));
-  if (c >= 0 && whole > c) --whole;
-  if (c < 0 && whole < c) ++whole;
+  // than the rest of the trace. Within 2^29 the nearest double is at most 2^-24 away, so no
+  // integer lies between it and c: its truncation is trunc(c), unless it is itself an integer
+  // just past c away from zero, which the exact comparison mends.
+  const double nearest = static_cast<double>(c);
+  int whole = static_cast<int>(nearest);
+  if (whole == nearest) {
+    if (c >= 0 && whole > c) --whole;
+    if (c < 0 && whole < c) ++whole;
+  }
   return whole;
 }
 

@@ -68,7 +68,9 @@ void BM_Floor(benchmark::State& state) {
   for (auto _ : state) {
     SeedNoise();
     for (int ch = 1; ch <= 4; ++ch) {
-      for (int i = 0; i < kSamplesPerSweep; ++i) benchmark::DoNotOptimize(SampleValue(ch, i));
+      // As a trace takes them: the channel's constant terms once, then every sample.
+      const ChannelSynthesis synthesis(ch);
+      for (int i = 0; i < kSamplesPerSweep; ++i) benchmark::DoNotOptimize(synthesis.SampleValue(i));
     }
   }
   state.SetItemsProcessed(state.iterations() * 4 * kSamplesPerSweep);

@@ -75,9 +75,10 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
   canvas.MoveTo(-10000, 147);
   if (!IsDrawnWaveform(Forme[ch])) return;
 
+  const ChannelSynthesis synthesis(ch);
   const RowScale scale(ch);
   for (int i = 0; i < kSamplesPerSweep; ++i) {
-    const double v = SampleValue(ch, i);
+    const double v = synthesis.SampleValue(i);
     const double y = scale.RowValue(v);
     const long double y_exact = PictureRow(y);
     if (Vecteur) {

@@ -59,6 +59,10 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
   if (steps == 0) return;
+  if (dx == 0 && Inside(from) && Inside(to)) {
+    StampColumn(from, to.y, low, high);
+    return;
+  }
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
   // Major axis: position from + k * sign; minor axis: from + floor((2k * d + steps) / 2steps).
   const std::int64_t major_start = x_major ? from.x : from.y;
@@ -116,6 +120,19 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
     } else if (remainder < 0) {
       remainder += divisor;
       --minor;
+    }
+  }
+}
+
+// Most segments of a noisy trace join two samples of one column inside the picture: their
+// pixels are the rows from `from` toward `to_y`, with no clipping and no minor axis to follow.
+void Canvas::StampColumn(Point from, int to_y, int low, int high) {
+  const int step = to_y > from.y ? 1 : -1;
+  for (int y = from.y; y != to_y; y += step) {
+    if (low == high) {
+      pixels_[static_cast<std::size_t>(y * kWidth + from.x)] = kOpaque | pen_colour_;
+    } else {
+      StampSquare(from.x, y, low, high);
     }
   }
 }

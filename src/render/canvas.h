@@ -70,7 +70,9 @@ private:
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
 
   void StampLine(Point from, Point to, int low, int high);
+  void StampColumn(Point from, int to_y, int low, int high);
   void StampSquare(int x, int y, int low, int high);
+  static bool Inside(Point p) { return p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight; }
 
   std::vector<std::uint32_t> pixels_;
   Colour brush_colour_ = clWhite;

@@ -1,15 +1,25 @@
 #!/usr/bin/python3
-"""Prints each redraw case of the benchmark's JSON output as a ratio to the floor."""
+"""Prints each redraw case of the benchmark's JSON output as a ratio to the floor.
+
+CPU time rather than wall time: on a shared machine the process's own time is the steadier.
+"""
 
 import json
 import sys
 
+UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def micros(result):
+    return result["cpu_time"] * UNIT_SECONDS[result["time_unit"]] * 1e6
+
+
 results = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
-floor = results["BM_Floor"]["real_time"]
-print(f"floor (4 x 4008 noisy sine samples): {floor / 1000:.3f} ms, "
-      f"{floor / (4 * 4008):.1f} ns a sample")
+floor = micros(results["BM_Floor"])
+print(f"floor (4 x 4008 noisy sine samples): {floor:.1f} us, "
+      f"{floor * 1000 / (4 * 4008):.1f} ns a sample")
 for name, result in results.items():
     if name.startswith("BM_RefreshScreen/"):
         case = name.split("/", 1)[1]
-        print(f"RefreshScreen {case:7s}: {result['real_time'] / 1000:.3f} ms, "
-              f"{result['real_time'] / floor:.2f} x the floor")
+        print(f"RefreshScreen {case:7s}: {micros(result):.1f} us, "
+              f"{micros(result) / floor:.2f} x the floor")

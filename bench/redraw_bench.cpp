@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/instrument_state.h"
-#include "model/ladders.h"
 #include "model/number_text.h"
+#include "model/scale_settings.h"
 #include "render/canvas.h"
 #include "render/noise.h"
 #include "render/refresh.h"
@@ -18,17 +18,12 @@ namespace {
 // Four noisy sines: every channel active, every sample with its ten draws.
 void FourNoisySines(bool vecteur, int epaisseur) {
   ResetInstrumentState();
-  FillBasedetempsValues();
-  FillBasedetempsLabels();
-  FillGainValues();
-  FillGainLabels();
-  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(IndexBasedetemps)];
   for (int ch = 0; ch < kChannelSlots; ++ch) {
-    Gain[ch] = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
     Forme[ch] = ch == 0 ? FormeOff : FormeSinus;
     Frequence[ch] = 200.0 * ch;
     Phase[ch] = 30.0 * ch;
   }
+  FillLaddersAndDerive();
   TakeLastValidCopies();
   Vecteur = vecteur;
   EpaisseurVecteur = epaisseur;

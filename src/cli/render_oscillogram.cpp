@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/instrument_state.h"
-#include "model/ladders.h"
 #include "model/number_text.h"
+#include "model/scale_settings.h"
 #include "render/noise.h"
 #include "render/refresh.h"
 
@@ -46,18 +46,6 @@ void SetChannel(int ch, const ChannelSettings& channel) {
   for (PerChannel<double>* entry :
        {&Frequence, &Vpp, &Offset, &DutyCycle, &NiveauBruit, &DecalageVertical, &Phase}) {
     (*entry)[ch] = AsAnEntryFieldHoldsIt((*entry)[ch]);
-  }
-}
-
-// The ladders and what is derived from them, as the window's creation sets them.
-void FillLaddersAndDerive() {
-  FillBasedetempsValues();
-  FillBasedetempsLabels();
-  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(IndexBasedetemps)];
-  FillGainValues();
-  FillGainLabels();
-  for (int ch = 0; ch < kChannelSlots; ++ch) {
-    Gain[ch] = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "model/entry_ranges.h"
 #include "model/number_text.h"
 
 namespace morvane {
@@ -18,16 +19,13 @@ struct ChannelRule {
 };
 
 const std::array<ChannelRule, 5> kChannelRules = {{
-    {&ChannelSettings::frequence, "f", [](double v) { return v > 0; },
-     "the frequency must be greater than 0"},
-    {&ChannelSettings::vpp, "vpp", [](double v) { return v >= 0; },
-     "the amplitude must be 0 or more"},
-    {&ChannelSettings::duty_cycle, "duty", [](double v) { return v >= 0 && v <= 100; },
+    {&ChannelSettings::frequence, "f", IsValidFrequence, "the frequency must be greater than 0"},
+    {&ChannelSettings::vpp, "vpp", IsValidVpp, "the amplitude must be 0 or more"},
+    {&ChannelSettings::duty_cycle, "duty", IsValidDutyCycle,
      "the duty cycle must be between 0 and 100"},
-    {&ChannelSettings::niveau_bruit, "noise", [](double v) { return v >= 0; },
+    {&ChannelSettings::niveau_bruit, "noise", IsValidNiveauBruit,
      "the noise level must be 0 or more"},
-    {&ChannelSettings::phase, "phase", [](double v) { return v >= -360 && v <= 360; },
-     "the phase must be between -360 and 360"},
+    {&ChannelSettings::phase, "phase", IsValidPhase, "the phase must be between -360 and 360"},
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
+#include "model/scale_settings.h"
 
 // The instrument as the window's creation leaves it: ladders filled, time base and every
 // sensitivity derived, last-valid copies taken.
@@ -10,14 +11,7 @@ namespace morvane {
 
 inline void PrepareStartUpState() {
   ResetInstrumentState();
-  FillBasedetempsValues();
-  FillBasedetempsLabels();
-  FillGainValues();
-  FillGainLabels();
-  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(IndexBasedetemps)];
-  for (int ch = 0; ch < kChannelSlots; ++ch) {
-    Gain[ch] = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
-  }
+  FillLaddersAndDerive();
   TakeLastValidCopies();
 }
 

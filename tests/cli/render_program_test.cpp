@@ -6,11 +6,11 @@
 
 #include "cli/render_oscillogram.h"
 #include "cli/run_program.h"
-#include "export/external_tool.h"
-#include "export/file_bytes.h"
-#include "export/scratch_folder.h"
+#include "support/external_tool.h"
+#include "support/file_bytes.h"
 #include "support/pixel_assertions.h"
 #include "support/png_io.h"
+#include "support/scratch_folder.h"
 
 namespace morvane {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "export/file_bytes.h"
-#include "export/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "export/bmp_writer.h"
-#include "export/external_tool.h"
-#include "export/file_bytes.h"
-#include "export/scratch_folder.h"
 #include "export/test_pattern.h"
+#include "support/external_tool.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace morvane {
 namespace {

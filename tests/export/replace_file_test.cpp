@@ -1,13 +1,11 @@
 #include "export/replace_file.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -17,10 +15,11 @@
 
 #include "export/bmp_writer.h"
 #include "export/export_error.h"
-#include "export/file_bytes.h"
 #include "export/jpeg_writer.h"
-#include "export/scratch_folder.h"
 #include "export/test_pattern.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 
 namespace morvane {
 namespace {
@@ -114,29 +113,6 @@ TEST(ReplaceFile, UnwritablePathThrowsTheSystemReasonAndLeavesNothingBehind) {
     EXPECT_EQ(folder.Names(), names);
   }
 }
-
-// Makes writes past `bytes` fail with EFBIG, as a full disk makes them fail with ENOSPC,
-// without needing a device to fill.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit previous_{};
-  void (*previous_handler_)(int) = nullptr;
-};
 
 TEST(ReplaceFile, WriteStoppedPartWayLeavesTheOldFileWhole) {
   const Canvas pattern = TestPattern();

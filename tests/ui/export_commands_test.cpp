@@ -14,13 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#include "support/file_size_limit.h"
 
 // The two save commands through their shared dialog, and the copy to the clipboard: names,
 // filters and what the dialog remembers, the file written, its pixels, and failed saves.
@@ -85,29 +84,6 @@ void AtTheFileDialog(const std::function<void(QFileDialog&)>& act) {
 }
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-// Makes writes past `bytes` fail with EFBIG, as a full disk makes them fail, without a
-// device to fill.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit previous_{};
-  void (*previous_handler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -281,7 +257,7 @@ private Q_SLOTS:
     const QImage drawn = Rgb32(harness.Picture());
 
     {
-      const FileSizeLimit limit(4096);
+      const morvane::FileSizeLimit limit(4096);
       harness.Item(qPrintable(item))->trigger();
     }
 

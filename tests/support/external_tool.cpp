@@ -1,4 +1,4 @@
-#include "export/external_tool.h"
+#include "support/external_tool.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

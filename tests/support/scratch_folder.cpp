@@ -1,4 +1,4 @@
-#include "export/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <stdlib.h>
 

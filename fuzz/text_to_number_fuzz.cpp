@@ -59,18 +59,19 @@ void CheckReading(const std::string& text, char separator) {
   Require(value == expected || underflow, "read a different value than strtod", text);
 }
 
-// The written text reads back as the value rounded to 15 significant digits, or is rejected
-// when that rounding leaves the double range.
+// The written text reads back as the value rounded to 15 significant digits, or, when that
+// rounding leaves the double range, as the largest 15-digit number within it.
 void CheckWriting(double x, char separator) {
   const std::string text = NumberToText(x, separator);
   Require(std::regex_match(text, Grammar(separator)), "wrote a text outside the grammar", text);
   char rounded[40];
   std::snprintf(rounded, sizeof rounded, "%.14e", x);
-  const double expected = std::strtod(rounded, nullptr);
+  double expected = std::strtod(rounded, nullptr);
+  if (std::isinf(expected)) expected = std::copysign(1.79769313486231e308, x);
   try {
     Require(TextToNumber(text, separator) == expected, "read back another value", text);
   } catch (const ConversionError&) {
-    Require(std::isinf(expected), "could not read back a written number", text);
+    Require(false, "could not read back a written number", text);
   }
 }
 

@@ -121,7 +121,11 @@ bool TooLarge(std::string_view normalised) {
 
 std::string NumberToText(double x, char separator) {
   if (x == 0) return "0";
-  const DecimalDigits value = RoundToSignificantDigits(std::fabs(x));
+  // The largest doubles round up to 1.79769313486232E308, beyond the range a field can read
+  // back: such a field would fail every redraw until retyped. They are written as the largest
+  // 15-digit number within range instead.
+  constexpr double kLargestReadable = 1.79769313486231e308;
+  const DecimalDigits value = RoundToSignificantDigits(std::min(std::fabs(x), kLargestReadable));
   const std::string sign = x < 0 ? "-" : "";
   if (value.exponent >= -3 && value.exponent <= 15) return sign + FixedText(value, separator);
   return sign + ScientificText(value, separator);

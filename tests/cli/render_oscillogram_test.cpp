@@ -194,8 +194,7 @@ TEST(RenderOscillogram, AnArithmeticFaultIsReportedNotDrawn) {
       [](Settings& s) { s.channels[1].vpp = 1e300; },                                 // selected
       [](Settings& s) { s.channels[3] = {.forme = FormeContinu, .offset = 1e300}; },  // other
       [](Settings& s) { s.channels[2].niveau_bruit = 1e306; },
-      // Its 15-digit text lies beyond the double range, so no field can hold it.
-      [](Settings& s) { s.channels[4].frequence = 1.7976931348623157e308; },
+      [](Settings& s) { s.channels[4] = {.forme = FormeSinus, .vpp = 1.7976931348623157e308}; },
   };
   for (const auto& extreme : kExtremes) {
     Settings settings{.seed = kSeed};

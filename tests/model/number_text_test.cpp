@@ -54,7 +54,10 @@ TEST(NumberToText, FixedBetweenTenThousandthAndTenToTheFifteenScientificOutside)
       {2e15, "2E15"},
       {123456789012345678.0, "1.23456789012346E17"},
       {1e-300, "1E-300"},
-      {-kMax, "-1.79769313486232E308"},
+      // Rounding up would leave the range a field can read back.
+      {-kMax, "-1.79769313486231E308"},
+      {1.797693134862315e308, "1.79769313486231E308"},
+      {1.7976931348623149e308, "1.79769313486231E308"},
       {kSmallestSubnormal, "4.94065645841247E-324"},
       // Rounding to 15 digits carries: into a shorter text, across the notation thresholds.
       {0.9999999999999999, "1"},

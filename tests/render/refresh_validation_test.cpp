@@ -276,11 +276,6 @@ TEST_F(RefreshValidation, RecurringFaultIsReportedOnce) {
       {"offset 1e308 on 1e308 Vpp", 18, {"200", "1e308", "1e308", "50", "0", "0", "0"}},
       {"row overflow at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e303", "0"}},
       {"row beyond 2^63 at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e12", "0"}},
-      // Its 15-digit text rounds past the double range, so the recovery's cycle fails on
-      // reading it back.
-      {"amplitude at the top of the double range",
-       18,
-       {"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,6 +290,18 @@ TEST_F(RefreshValidation, RecurringFaultIsReportedOnce) {
       EXPECT_EQ(Value(field), std::stod(c.texts[i])) << "field " << i;
     }
   }
+}
+
+// The largest doubles round up, at 15 digits, past the range a field reads back. The recovery
+// writes them as the largest readable text instead, so its cycle reads the field and only the
+// drawing faults again; the field does not keep failing every later redraw.
+TEST_F(RefreshValidation, TheLargestDoublesAreWrittenBackReadable) {
+  FakeHost& host = Refresh({"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"});
+  EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
+  EXPECT_EQ(host.Text(EntryField::EditVpp), "1.79769313486231E308");
+  EXPECT_EQ(Value(EntryField::EditVpp), 1.79769313486231e308);
+  EXPECT_EQ(Copy(EntryField::EditVpp), 1.79769313486231e308);
+  EXPECT_EQ(clock_reads, 2);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ private:
   void SwitchLanguage(const InterfaceTexts& texts, bool french);
   void SelectGrid(int style, QAction* item);
   void SelectTraceStyle(bool vecteur, int size, QAction* item);
+  void ShowBasedetempsRung();
+  void ShowGainRung();
+  void MovePosition(long double step);
 
   // Channel selection and parameter entry.
   void RadioGroupNumeroVoieClick();

@@ -14,48 +14,50 @@
 
 namespace morvane {
 
-void TForm1::ButtonBasedetempsPlusClick() {
-  IndexBasedetemps = std::min(IndexBasedetemps + 1, kBasedetempsRungs - 1);
+// The label of the (clamped) rung first, then its value, then the redraw.
+void TForm1::ShowBasedetempsRung() {
   EditBasedetemps->setText(ToQString(LibellesBasedetemps[IndexBasedetemps]));
   Basedetemps = ValeursBasedetemps[IndexBasedetemps];
   RefreshScreen();
+}
+
+void TForm1::ShowGainRung() {
+  EditGain->setText(ToQString(LibellesGain[IndexGain[NumeroVoie]]));
+  Gain[NumeroVoie] = ValeursGain[IndexGain[NumeroVoie]];
+  RefreshScreen();
+}
+
+void TForm1::ButtonBasedetempsPlusClick() {
+  IndexBasedetemps = std::min(IndexBasedetemps + 1, kBasedetempsRungs - 1);
+  ShowBasedetempsRung();
 }
 
 void TForm1::ButtonBasedetempsMoinsClick() {
   IndexBasedetemps = std::max(IndexBasedetemps - 1, 0);
-  EditBasedetemps->setText(ToQString(LibellesBasedetemps[IndexBasedetemps]));
-  Basedetemps = ValeursBasedetemps[IndexBasedetemps];
-  RefreshScreen();
+  ShowBasedetempsRung();
 }
 
 void TForm1::ButtonGainPlusClick() {
   IndexGain[NumeroVoie] = std::min(IndexGain[NumeroVoie] + 1, kGainRungs - 1);
-  EditGain->setText(ToQString(LibellesGain[IndexGain[NumeroVoie]]));
-  Gain[NumeroVoie] = ValeursGain[IndexGain[NumeroVoie]];
-  RefreshScreen();
+  ShowGainRung();
 }
 
 void TForm1::ButtonGainMoinsClick() {
   IndexGain[NumeroVoie] = std::max(IndexGain[NumeroVoie] - 1, 0);
-  EditGain->setText(ToQString(LibellesGain[IndexGain[NumeroVoie]]));
-  Gain[NumeroVoie] = ValeursGain[IndexGain[NumeroVoie]];
-  RefreshScreen();
+  ShowGainRung();
 }
 
-// Half a division up. The redraw reads the field back, so the stored position ends as the
-// value of the text shown, not the unrounded sum.
-void TForm1::ButtonPositionPlusClick() {
-  const long double step = 0.5L * Gain[NumeroVoie];
+// The redraw reads the field back, so the stored position ends as the value of the text
+// shown, not the unrounded sum.
+void TForm1::MovePosition(long double step) {
   DecalageVertical[NumeroVoie] = Store(DecalageVertical[NumeroVoie] + step);
   WriteNumber(EditDecalageVertical, DecalageVertical[NumeroVoie]);
   RefreshScreen();
 }
 
-void TForm1::ButtonPositionMoinsClick() {
-  const long double step = 0.5L * Gain[NumeroVoie];
-  DecalageVertical[NumeroVoie] = Store(DecalageVertical[NumeroVoie] - step);
-  WriteNumber(EditDecalageVertical, DecalageVertical[NumeroVoie]);
-  RefreshScreen();
-}
+// Half a division up or down.
+void TForm1::ButtonPositionPlusClick() { MovePosition(0.5L * Gain[NumeroVoie]); }
+
+void TForm1::ButtonPositionMoinsClick() { MovePosition(-(0.5L * Gain[NumeroVoie])); }
 
 }  // namespace morvane

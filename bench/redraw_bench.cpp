@@ -34,24 +34,7 @@ void FourNoisySines(bool vecteur, int epaisseur) {
 class StateHost : public RefreshHost {
 public:
   std::string EntryText(EntryField field) override {
-    const int ch = NumeroVoie;
-    switch (field) {
-      case EntryField::EditFrequence:
-        return NumberToText(Frequence[ch], '.');
-      case EntryField::EditVpp:
-        return NumberToText(Vpp[ch], '.');
-      case EntryField::EditOffset:
-        return NumberToText(Offset[ch], '.');
-      case EntryField::EditDutyCycle:
-        return NumberToText(DutyCycle[ch], '.');
-      case EntryField::EditNiveauBruit:
-        return NumberToText(NiveauBruit[ch], '.');
-      case EntryField::EditDecalageVertical:
-        return NumberToText(DecalageVertical[ch], '.');
-      case EntryField::EditPhase:
-        return NumberToText(Phase[ch], '.');
-    }
-    return {};
+    return NumberToText(EntryVariable(field)[NumeroVoie], '.');
   }
   void SetEntryText(EntryField, const std::string&) override {}
   void ShowMessage(const std::string&, const std::string&) override {}

@@ -43,9 +43,9 @@ void SetChannel(int ch, const ChannelSettings& channel) {
   SetIfGiven(Phase[ch], channel.phase);
   SetIfGiven(IndexGain[ch], channel.index_gain);
   SetIfGiven(DecalageVertical[ch], channel.decalage_vertical);
-  for (PerChannel<double>* entry :
-       {&Frequence, &Vpp, &Offset, &DutyCycle, &NiveauBruit, &DecalageVertical, &Phase}) {
-    (*entry)[ch] = AsAnEntryFieldHoldsIt((*entry)[ch]);
+  for (const EntryField field : kEntryFieldOrder) {
+    double& value = EntryVariable(field)[ch];
+    value = AsAnEntryFieldHoldsIt(value);
   }
 }
 
@@ -73,12 +73,8 @@ void FixNoiseClock(std::time_t time) {
 class EntryFieldsHost : public RefreshHost {
 public:
   EntryFieldsHost() {
-    const std::array<double, kEntryFieldCount> values = {
-        Frequence[NumeroVoie], Vpp[NumeroVoie],         Offset[NumeroVoie],
-        DutyCycle[NumeroVoie], NiveauBruit[NumeroVoie], DecalageVertical[NumeroVoie],
-        Phase[NumeroVoie]};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      texts_[i] = NumberToText(values[i], kSeparator);
+    for (const EntryField field : kEntryFieldOrder) {
+      texts_[Slot(field)] = NumberToText(EntryVariable(field)[NumeroVoie], kSeparator);
     }
   }
 

@@ -126,6 +126,10 @@ void RunCycle(Canvas& canvas, RefreshHost& host, Recovery recovery) {
 
 }  // namespace
 
+PerChannel<double>& EntryVariable(EntryField field) {
+  return *kEntryRules[static_cast<std::size_t>(field)].variable;
+}
+
 void ClearScreen(Canvas& canvas) {
   canvas.SetBrushColour(clWhite);
   canvas.FillRect(0, 0, 540, 295);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "model/instrument_state.h"
 
 #include "render/canvas.h"
 
@@ -20,6 +23,13 @@ enum class EntryField {
   EditPhase,
 };
 inline constexpr int kEntryFieldCount = 7;
+inline constexpr std::array<EntryField, kEntryFieldCount> kEntryFieldOrder = {
+    EntryField::EditFrequence, EntryField::EditVpp,         EntryField::EditOffset,
+    EntryField::EditDutyCycle, EntryField::EditNiveauBruit, EntryField::EditDecalageVertical,
+    EntryField::EditPhase};
+
+// The setting an entry field feeds, per channel.
+PerChannel<double>& EntryVariable(EntryField field);
 
 // The window as the redraw sees it; tests implement it with a recording fake.
 class RefreshHost {

@@ -99,13 +99,9 @@ QLineEdit* TForm1::EntryEdit(EntryField field) const {
 }
 
 void TForm1::LoadEntryFields() {
-  WriteNumber(EditFrequence, Frequence[NumeroVoie]);
-  WriteNumber(EditVpp, Vpp[NumeroVoie]);
-  WriteNumber(EditOffset, Offset[NumeroVoie]);
-  WriteNumber(EditDutyCycle, DutyCycle[NumeroVoie]);
-  WriteNumber(EditNiveauBruit, NiveauBruit[NumeroVoie]);
-  WriteNumber(EditDecalageVertical, DecalageVertical[NumeroVoie]);
-  WriteNumber(EditPhase, Phase[NumeroVoie]);
+  for (const EntryField field : kEntryFieldOrder) {
+    WriteNumber(EntryEdit(field), EntryVariable(field)[NumeroVoie]);
+  }
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "render/font.h"
 
@@ -18,51 +19,51 @@ std::int64_t FloorDiv(Int128 numerator, Int128 denominator) {
   return static_cast<std::int64_t>(q);
 }
 
+// Fills count pixels with value. A colour whose four bytes are equal, as white is, goes
+// through memset: clearing the screen is the largest fill of every redraw, and a loop of
+// 32-bit stores took several times as long.
+void FillPixels(std::uint32_t* first, int count, std::uint32_t value) {
+  const auto byte = static_cast<unsigned char>(value);
+  if (value == byte * 0x01010101u) {
+    std::memset(first, byte, static_cast<std::size_t>(count) * sizeof value);
+    return;
+  }
+  std::fill_n(first, count, value);
+}
+
 }  // namespace
 
-Canvas::Canvas() : pixels_(static_cast<std::size_t>(kWidth * kHeight), kOpaque | clWhite) {}
+Canvas::Canvas()
+    : pixels_(static_cast<std::size_t>(kWidth * kHeight + kSparePixels), kOpaque | clWhite) {}
 
-void Canvas::SetPenWidth(int width) { pen_width_ = std::clamp(width, 1, 3); }
+void Canvas::SetPenWidth(int width) {
+  pen_width_ = std::clamp(width, 1, 3);
+  // Width 2 covers columns and rows 0..+1 of each pixel, width 3 -1..+1.
+  pen_low_ = pen_width_ == 3 ? -1 : 0;
+  pen_high_ = pen_width_ == 1 ? 0 : 1;
+}
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   const int x0 = std::max(left, 0);
   const int x1 = std::min(right, kWidth);
   const int y0 = std::max(top, 0);
   const int y1 = std::min(bottom, kHeight);
-  for (int y = y0; y < y1; ++y) {
-    auto* row = &pixels_[static_cast<std::size_t>(y * kWidth)];
-    std::fill(row + x0, row + std::max(x0, x1), kOpaque | brush_colour_);
-  }
-}
-
-void Canvas::LineTo(int x, int y) {
-  const Point to{x, y};
-  switch (pen_width_) {
-    case 2:
-      StampLine(pen_position_, to, 0, 1);
-      break;
-    case 3:
-      StampLine(pen_position_, to, -1, 1);
-      break;
-    default:
-      StampLine(pen_position_, to, 0, 0);
-      break;
-  }
-  pen_position_ = to;
+  if (x0 >= x1) return;
+  for (int y = y0; y < y1; ++y)
+    FillPixels(&pixels_[static_cast<std::size_t>(y * kWidth + x0)], x1 - x0,
+               kOpaque | brush_colour_);
 }
 
 // Walks the 1-pixel line from `from` to `to` (end excluded) and paints the square
 // [low, high] x [low, high] around each of its pixels. Only the steps whose square can
 // reach the picture are visited, so far-away end points cost nothing.
-void Canvas::StampLine(Point from, Point to, int low, int high) {
+void Canvas::StampLine(Point from, Point to) {
+  const int low = pen_low_;
+  const int high = pen_high_;
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
   if (steps == 0) return;
-  if (dx == 0 && Inside(from) && Inside(to)) {
-    StampColumn(from, to.y, low, high);
-    return;
-  }
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
   // Major axis: position from + k * sign; minor axis: from + floor((2k * d + steps) / 2steps).
   const std::int64_t major_start = x_major ? from.x : from.y;
@@ -110,7 +111,7 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
       if (low == high) {
         SetPixel(px, py, pen_colour_);
       } else {
-        StampSquare(px, py, low, high);
+        StampSquare(px, py);
       }
     }
     remainder += increment;
@@ -124,22 +125,11 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
   }
 }
 
-// Most segments of a noisy trace join two samples of one column inside the picture: their
-// pixels are the rows from `from` toward `to_y`, with no clipping and no minor axis to follow.
-void Canvas::StampColumn(Point from, int to_y, int low, int high) {
-  const int step = to_y > from.y ? 1 : -1;
-  for (int y = from.y; y != to_y; y += step) {
-    if (low == high) {
-      pixels_[static_cast<std::size_t>(y * kWidth + from.x)] = kOpaque | pen_colour_;
-    } else {
-      StampSquare(from.x, y, low, high);
-    }
-  }
-}
-
 // Paints [low, high] x [low, high] around (x, y) in the pen colour; a square wholly inside
 // the picture, as nearly all are, is written without testing each pixel.
-void Canvas::StampSquare(int x, int y, int low, int high) {
+void Canvas::StampSquare(int x, int y) {
+  const int low = pen_low_;
+  const int high = pen_high_;
   const bool inside = x + low >= 0 && x + high < kWidth && y + low >= 0 && y + high < kHeight;
   if (!inside) {
     for (int oy = low; oy <= high; ++oy) {

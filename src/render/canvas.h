@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,24 @@ public:
   // A 1-pixel line steps along its major axis and rounds the minor coordinate half up.
   // A wider pen stamps a square on every pixel of that line: columns and rows 0..+1 of it
   // for width 2, -1..+1 for width 3.
-  void LineTo(int x, int y);
+  void LineTo(int x, int y) {
+    const Point from = pen_position_;
+    const Point to{x, y};
+    pen_position_ = to;
+    bool drawn = false;
+    switch (pen_width_) {
+      case 2:
+        drawn = StampTraceStep<0, 1>(from, to);
+        break;
+      case 3:
+        drawn = StampTraceStep<-1, 1>(from, to);
+        break;
+      default:
+        drawn = StampTraceStep<0, 0>(from, to);
+        break;
+    }
+    if (!drawn) StampLine(from, to);
+  }
 
   // The text's cell with its top-left corner at (x, y), opaque in the brush colour, the
   // glyphs in the font colour; the pen moves to (x + text width, y).
@@ -69,15 +87,69 @@ public:
 private:
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-  void StampLine(Point from, Point to, int low, int high);
-  void StampColumn(Point from, int to_y, int low, int high);
-  void StampSquare(int x, int y, int low, int high);
-  static bool Inside(Point p) { return p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight; }
+  void StampLine(Point from, Point to);
+  void StampSquare(int x, int y);
+
+  // A trace's segments join neighbouring samples: the same column or the next, a few rows
+  // apart. Such a line is at most two vertical runs. They are worked out with masks, not
+  // conditions, and written with no branch on the rows: a mispredicted branch here holds
+  // the next sample back until this one's rows are known, which doubled the redraw.
+  // False, with nothing drawn, for any other line and for one whose stamps might leave
+  // the picture.
+  template <int kLow, int kHigh>
+  bool StampTraceStep(Point from, Point to) {
+    if (from.x < -kLow || to.x >= kWidth - kHigh || to.x < from.x || to.x - from.x > 1 ||
+        from.y < -kLow || to.y < -kLow || from.y >= kHeight - kHigh || to.y >= kHeight - kHigh) {
+      return false;
+    }
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int up = dy >> 31;  // -1 when the line rises, else 0
+    const int rows = (dy ^ up) - up;
+    // Within a column the line is its |dy| rows. Into the next one it takes max(1, |dy|)
+    // steps and crosses halfway, a half step rounding up into the next column.
+    const int steps = rows + (dx & static_cast<int>(rows == 0));
+    const int first_run = rows + (-dx & ((steps + 1) / 2 - rows));
+    StampRun<kLow, kHigh>(from.x, from.y, first_run, up);
+    StampRun<kLow, kHigh>(from.x + 1, from.y + ((first_run ^ up) - up), steps - first_run, up);
+    return true;
+  }
+
+  // Stamps `count` pixels of column x from first_y on, rising (up == -1) or falling (0).
+  // The few rows of a trace's step are written whatever their number: rows past the count
+  // repeat the last one, and an empty run goes to the spare pixels past the picture.
+  template <int kLow, int kHigh>
+  void StampRun(int x, int first_y, int count, int up) {
+    constexpr int kFixedRows = 3 + kHigh - kLow;
+    const int empty = -static_cast<int>(count == 0);
+    const int top = first_y + (up & (1 - count)) + kLow;
+    const int start = ((top * kWidth + x) & ~empty) | (kSpareStart & empty);
+    const int stride = kWidth & ~empty;
+    const int last = (count - 1 + kHigh - kLow) & ~empty;
+    std::uint32_t* const base = pixels_.data() + start;
+    const std::uint32_t value = kOpaque | pen_colour_;
+    for (int r = 0; r < kFixedRows; ++r) {
+      std::uint32_t* const row = base + std::min(r, last) * stride;
+      for (int ox = kLow; ox <= kHigh; ++ox) row[ox] = value;
+    }
+    for (int r = kFixedRows; r <= last; ++r) {
+      std::uint32_t* const row = base + r * stride;
+      for (int ox = kLow; ox <= kHigh; ++ox) row[ox] = value;
+    }
+  }
+
+  // Three pixels past the picture take the writes of empty runs; columns -1..+1 of the
+  // middle one.
+  static constexpr int kSpareStart = kWidth * kHeight + 1;
+  static constexpr int kSparePixels = 3;
 
   std::vector<std::uint32_t> pixels_;
   Colour brush_colour_ = clWhite;
   Colour pen_colour_ = clBlack;
   int pen_width_ = 1;
+  // The square a pen stamps on each pixel of a 1-pixel line: [low, high] around it.
+  int pen_low_ = 0;
+  int pen_high_ = 0;
   int font_points_ = 8;
   Colour font_colour_ = clBlack;
   Point pen_position_ = {0, 0};

@@ -1,6 +1,7 @@
 #include "render/trace.h"
 
 #include "model/instrument_state.h"
+#include "render/arithmetic.h"
 #include "render/row_mapping.h"
 #include "render/synthesis.h"
 
@@ -66,6 +67,27 @@ void DrawDot(Canvas& canvas, int i, long double y, Colour colour) {
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
 
+// Draws the sweep's samples in turn, each sample's value computed before the previous
+// sample is drawn: the processor then works on that value while the previous sample's row,
+// a long chain of extended-precision steps, is still being worked out, instead of waiting
+// behind its pixels. A fault in the value still leaves the previous sample drawn, as
+// drawing strictly in turn would. `locate` turns a sample and its exact row into what
+// `draw` takes: a line's end point (truncated early, which measured faster) or a dot.
+template <typename Locate, typename Draw>
+void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
+  double value = synthesis.SampleValue(0);
+  for (int i = 0; i < kSamplesPerSweep; ++i) {
+    const auto point = locate(i, PictureRow(scale.RowValue(value)));
+    try {
+      if (i + 1 < kSamplesPerSweep) value = synthesis.SampleValue(i + 1);
+    } catch (const ArithmeticFault&) {
+      draw(point);
+      throw;
+    }
+    draw(point);
+  }
+}
+
 }  // namespace
 
 void PlotChannelTrace(Canvas& canvas, int ch) {
@@ -77,15 +99,24 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
 
   const ChannelSynthesis synthesis(ch);
   const RowScale scale(ch);
-  for (int i = 0; i < kSamplesPerSweep; ++i) {
-    const double v = synthesis.SampleValue(i);
-    const double y = scale.RowValue(v);
-    const long double y_exact = PictureRow(y);
-    if (Vecteur) {
-      canvas.LineTo(SampleColumn(i, 0), PixelCoordinate(y_exact));
-    } else {
-      DrawDot(canvas, i, y_exact, colour);
-    }
+  if (Vecteur) {
+    DrawSweep(
+        synthesis, scale,
+        [](int i, long double y) {
+          return Point{SampleColumn(i, 0), PixelCoordinate(y)};
+        },
+        [&canvas](Point end) { canvas.LineTo(end.x, end.y); });
+  } else {
+    struct Dot {
+      int i;
+      long double y;
+    };
+    DrawSweep(
+        synthesis, scale,
+        [](int i, long double y) {
+          return Dot{i, y};
+        },
+        [&canvas, colour](const Dot& dot) { DrawDot(canvas, dot.i, dot.y, colour); });
   }
 }
 

@@ -308,6 +308,26 @@ TEST(CanvasLineTo, WidePensFollowTheOneLinePixelsEverywhere) {
   }
 }
 
+// A trace joins each sample to the next: a step into the same or the next column, a few
+// rows up or down, anywhere on the picture and at its edges, where the stamps get clipped.
+TEST(CanvasLineTo, TraceStepsFollowTheOneLinePixelsAtEveryWidth) {
+  const Point starts[] = {{0, 0},      {1, 1},      {270, 147},  {kW - 2, kH - 2},
+                          {kW - 1, 5}, {7, kH - 1}, {kW - 3, 2}, {2, kH - 3},
+                          {-1, 100},   {300, -1},   {300, kH},   {kW, 40}};
+  for (const Point from : starts) {
+    for (int dx = -1; dx <= 2; ++dx) {
+      for (int dy = -9; dy <= 9; ++dy) {
+        const Point to{from.x + dx, from.y + dy};
+        SCOPED_TRACE(testing::Message() << Segment({from, to}));
+        const std::vector<Point> pixels = LinePixels(from, to);
+        EXPECT_TRUE(MatchesPicture(LineOnBlank(from, to, 1), PictureOf(pixels, clBlack)));
+        EXPECT_TRUE(MatchesPicture(LineOnBlank(from, to, 2), PictureOf(pixels, clBlack, 0, 1)));
+        EXPECT_TRUE(MatchesPicture(LineOnBlank(from, to, 3), PictureOf(pixels, clBlack, -1, 1)));
+      }
+    }
+  }
+}
+
 TEST(CanvasLineTo, WidePensReachInFromJustOutsideThePicture) {
   // A line off the picture still paints the edge its squares overlap.
   const struct {

@@ -9,6 +9,8 @@
 #include "render/canvas.h"
 #include "render/row_mapping.h"
 #include "render/start_up_state.h"
+#include "render/synthesis.h"
+#include "support/pixel_assertions.h"
 #include "support/pixel_queries.h"
 
 namespace morvane {
@@ -34,12 +36,16 @@ protected:
   }
 
   Canvas Plot(bool vector, int thickness) {
+    Canvas canvas;
+    PlotOnto(canvas, vector, thickness);
+    return canvas;
+  }
+
+  void PlotOnto(Canvas& canvas, bool vector, int thickness) {
     Vecteur = vector;
     EpaisseurVecteur = thickness;
-    Canvas canvas;
     canvas.SetPenWidth(vector ? thickness : 1);
     PlotChannelTrace(canvas, kCh);
-    return canvas;
   }
 };
 
@@ -174,6 +180,39 @@ TEST_F(TraceTest, CoordinatesBeyondTheIntegerRangeFault) {
         EXPECT_EQ(PaintedBounds(PlotDc(c.level, vector, 3)), std::nullopt);
       }
     }
+  }
+}
+
+// A fault ends the trace at the sample where it happens, with every earlier sample drawn,
+// although the trace computes each value before it draws the sample ahead of it. At
+// 100 s/div the angle 2 pi x 1e308 x t first overflows at sample 2 (t = 0.5 s).
+TEST_F(TraceTest, AFaultLeavesEverySampleBeforeItDrawn) {
+  Basedetemps = 100;
+  Forme[kCh] = FormeSinus;
+  Frequence[kCh] = 1e308;
+  NiveauBruit[kCh] = 0;
+  ASSERT_THROW(SampleValue(kCh, 2), ArithmeticFault);
+  const auto row = [](int i) {
+    return PixelCoordinate(PictureRow(RowValue(kCh, SampleValue(kCh, i))));
+  };
+  ASSERT_NE(row(0), row(1));
+  for (const int thickness : {1, 3}) {
+    SCOPED_TRACE("thickness " + std::to_string(thickness));
+    Canvas lines;
+    Canvas dots;
+    EXPECT_THROW(PlotOnto(lines, true, thickness), ArithmeticFault);
+    EXPECT_THROW(PlotOnto(dots, false, 1), ArithmeticFault);
+    Canvas expected_lines;
+    expected_lines.SetPenWidth(thickness);
+    expected_lines.SetPenColour(kGreen);
+    expected_lines.MoveTo(-10000, 147);
+    expected_lines.LineTo(0, row(0));
+    expected_lines.LineTo(0, row(1));
+    EXPECT_TRUE(MatchesPicture(lines, expected_lines));
+    Canvas expected_dots;
+    expected_dots.SetPixel(0, row(0), kGreen);
+    expected_dots.SetPixel(0, row(1), kGreen);
+    EXPECT_TRUE(MatchesPicture(dots, expected_dots));
   }
 }
 

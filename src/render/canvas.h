@@ -93,9 +93,10 @@ private:
   // A trace's segments join neighbouring samples: the same column or the next, a few rows
   // apart. Such a line is at most two vertical runs. They are worked out with masks, not
   // conditions, and written with no branch on the rows: a mispredicted branch here holds
-  // the next sample back until this one's rows are known, which doubled the redraw.
-  // False, with nothing drawn, for any other line and for one whose stamps might leave
-  // the picture.
+  // the next sample back until this one's rows are known, which doubled the redraw. The
+  // one branch left, into the next column or not, follows the sample number (one step in
+  // eight), which is predicted. False, with nothing drawn, for any other line and for one
+  // whose stamps might leave the picture.
   template <int kLow, int kHigh>
   bool StampTraceStep(Point from, Point to) {
     if (from.x < -kLow || to.x >= kWidth - kHigh || to.x < from.x || to.x - from.x > 1 ||
@@ -111,6 +112,7 @@ private:
     const int steps = rows + (dx & static_cast<int>(rows == 0));
     const int first_run = rows + (-dx & ((steps + 1) / 2 - rows));
     StampRun<kLow, kHigh>(from.x, from.y, first_run, up);
+    if (dx == 0) return true;
     StampRun<kLow, kHigh>(from.x + 1, from.y + ((first_run ^ up) - up), steps - first_run, up);
     return true;
   }

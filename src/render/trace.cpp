@@ -1,5 +1,7 @@
 #include "render/trace.h"
 
+#include <exception>
+
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
 #include "render/row_mapping.h"
@@ -67,25 +69,34 @@ void DrawDot(Canvas& canvas, int i, long double y, Colour colour) {
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
 
-// Draws the sweep's samples in turn, each sample's value computed before the previous
-// sample is drawn: the processor then works on that value while the previous sample's row,
-// a long chain of extended-precision steps, is still being worked out, instead of waiting
-// behind its pixels. A fault in the value still leaves the previous sample drawn, as
-// drawing strictly in turn would. `locate` turns a sample and its exact row into what
-// `draw` takes: a line's end point (truncated early, which measured faster) or a dot.
+// Draws the sweep's samples in turn, each sample's value computed two samples ahead: the
+// processor then works on it while the samples before it go through their rows, long
+// chains of extended-precision steps, instead of waiting behind them. A fault in a value
+// ends the sweep after the sample before it, as drawing strictly in turn would. `locate`
+// takes a sample and its row value to what `draw` takes.
 template <typename Locate, typename Draw>
 void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
-  double value = synthesis.SampleValue(0);
-  for (int i = 0; i < kSamplesPerSweep; ++i) {
-    const auto point = locate(i, PictureRow(scale.RowValue(value)));
+  int last = kSamplesPerSweep - 1;  // the last sample to draw
+  std::exception_ptr fault;
+  const auto value_ahead = [&](int i) {
+    if (i > last) return 0.0;
     try {
-      if (i + 1 < kSamplesPerSweep) value = synthesis.SampleValue(i + 1);
+      return synthesis.SampleValue(i);
     } catch (const ArithmeticFault&) {
-      draw(point);
-      throw;
+      fault = std::current_exception();
+      last = i - 1;
+      return 0.0;
     }
+  };
+  double value = synthesis.SampleValue(0);
+  double next = value_ahead(1);
+  for (int i = 0; i <= last; ++i) {
+    const auto point = locate(i, scale.RowValue(value));
+    value = next;
+    next = value_ahead(i + 2);
     draw(point);
   }
+  if (fault) std::rethrow_exception(fault);
 }
 
 }  // namespace
@@ -102,8 +113,8 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
   if (Vecteur) {
     DrawSweep(
         synthesis, scale,
-        [](int i, long double y) {
-          return Point{SampleColumn(i, 0), PixelCoordinate(y)};
+        [](int i, double y) {
+          return Point{SampleColumn(i, 0), PixelCoordinate(PictureRow(y))};
         },
         [&canvas](Point end) { canvas.LineTo(end.x, end.y); });
   } else {
@@ -113,8 +124,8 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
     };
     DrawSweep(
         synthesis, scale,
-        [](int i, long double y) {
-          return Dot{i, y};
+        [](int i, double y) {
+          return Dot{i, PictureRow(y)};
         },
         [&canvas, colour](const Dot& dot) { DrawDot(canvas, dot.i, dot.y, colour); });
   }

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <numbers>
+
+#include "model/instrument_state.h"
+#include "render/arithmetic.h"
+#include "render/noise.h"
+
 // What each generator channel outputs during one sweep: 4008 samples, noise included.
 
 namespace morvane {
@@ -18,6 +25,22 @@ public:
   double SampleValue(int i) const;
 
 private:
+  using Extended = long double;
+
+  // 400 samples a division; 1/180 turns degrees into multiples of pi.
+  static constexpr Extended kSampleStep = 0.0025L;
+  static constexpr Extended kPerDegree = 1.0L / 180;
+  // These three are the nearest doubles, carried at extended precision.
+  static constexpr Extended kTwoPi = 2 * std::numbers::pi;
+  static constexpr Extended kPi = std::numbers::pi;
+  static constexpr Extended kPerCent = 0.01;
+
+  // Ten uniform draws of 0..4000 sum to 20000 on average with an RMS of 3651.48.
+  static constexpr int kNoiseDraws = 10;
+  static constexpr int kNoiseMean = 20000;
+  static constexpr Extended kNoiseScale = 1.0L / 3651.48;
+
+  static int NoiseSum();
   double SampleTime(int i) const;
   double CleanValue(double t) const;
   double SineWave(double t) const;
@@ -39,6 +62,64 @@ private:
   long double duty_;           // D x 0.01
   long double minimum_;        // O - A x 0.5
 };
+
+// Inline: a sweep takes 4008 values in a row, and the call and the value's trips through
+// memory on the way out cost more than the sample's own bookkeeping.
+
+inline int ChannelSynthesis::NoiseSum() {
+  int sum = 0;
+  for (int draw = 0; draw < kNoiseDraws; ++draw) sum += RandomBelow4001();
+  return sum;
+}
+
+inline double ChannelSynthesis::SampleTime(int i) const {
+  return Store(static_cast<Extended>(i) * time_base_ * kSampleStep);
+}
+
+inline double ChannelSynthesis::SineWave(double t) const {
+  const double phi = Store(angular_speed_ * t + phase_angle_);
+  return Store(half_swing_ * std::sin(phi) + offset_);
+}
+
+// Where the instant lies within its period, 0 inclusive to 1 exclusive in exact arithmetic.
+// The extra 360 degrees keep the shifted time, and so the remainder, non-negative.
+inline double ChannelSynthesis::PhaseFraction(double t) const {
+  const double shifted = Store(t + phase_shift_);
+  const double remainder = Store(std::fmod(shifted, period_));
+  return Store(remainder * frequency_);
+}
+
+inline double ChannelSynthesis::RectangleWave(double r) const {
+  if (duty_ > r) return Store(offset_ + half_swing_);
+  return Store(offset_ - half_swing_);
+}
+
+// d is never exactly 1 (100 x 0.01 is 1 + 192 ulps at extended precision, and no duty cycle
+// below 100 reaches 1), so the falling branch, taken only for d <= r <= 1, never divides by 0.
+inline double ChannelSynthesis::TriangleWave(double r) const {
+  if (duty_ > r) return Store(minimum_ + (r / duty_) * amplitude_);
+  return Store(minimum_ + ((1 - Extended{r}) / (1 - duty_)) * amplitude_);
+}
+
+inline double ChannelSynthesis::CleanValue(double t) const {
+  switch (forme_) {
+    case FormeSinus:
+      return SineWave(t);
+    case FormeRectangle:
+      return RectangleWave(PhaseFraction(t));
+    case FormeTriangle:
+      return TriangleWave(PhaseFraction(t));
+    default:  // DC; channels that are off are never synthesised
+      return offset_;
+  }
+}
+
+inline double ChannelSynthesis::SampleValue(int i) const {
+  const double t = SampleTime(i);
+  const double w = CleanValue(t);
+  const int S = NoiseSum();
+  return Store(static_cast<Extended>(S - kNoiseMean) * noise_level_ * kNoiseScale + w);
+}
 
 // The value in volts of channel ch (its code 1..4) at sample i; takes exactly ten draws of
 // the noise generator. Throws ArithmeticFault when a stored value leaves the double range.

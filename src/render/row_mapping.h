@@ -57,4 +57,27 @@ inline int PixelCoordinate(long double c) {
   return whole;
 }
 
+// PixelCoordinate(PictureRow(y) + dy) for a row value y and dy of -1, 0 or +1 rows, worked
+// out in doubles: the extended route costs a trip through memory for each coordinate.
+// The exact sum y + 19.5 + dy steps by the smallest step of y, a double; the extended route
+// rounds at most three times, each time by far less than that step, and reaches an exact
+// integer sum without rounding, so it truncates as the exact sum does. The double sum can
+// only round onto an integer, which the exact comparison mends. Beyond 2^29, where the
+// coordinate is held or faults, the extended route itself is taken.
+inline int PixelRow(double y, int dy) {
+  const double offset = 19.5 + dy;
+  const double sum = y + offset;
+  if (!(std::fabs(sum) < static_cast<double>(kHeldCoordinate))) {
+    return PixelCoordinate(PictureRow(y) + dy);
+  }
+  int whole = static_cast<int>(sum);
+  if (whole == sum) {
+    // The sign of y - (whole - offset) is that of the exact sum's excess over whole.
+    const double excess = y - (whole - offset);
+    if (whole > 0 && excess < 0) --whole;
+    if (whole < 0 && excess > 0) ++whole;
+  }
+  return whole;
+}
+
 }  // namespace morvane

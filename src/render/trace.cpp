@@ -16,18 +16,18 @@ namespace {
 // spares the x87 conversions. The rows are truncated once per distinct offset dy.
 int SampleColumn(int i, int eighths) { return (i + eighths) / 8; }
 
-// The pixels of one dot, in the order they are set; the offsets are added to the exact
-// point before truncation, so the first columns collapse where trunc(-0.5) is 0.
-void DrawDotSize1(Canvas& canvas, int i, long double y, Colour colour) {
-  canvas.SetPixel(SampleColumn(i, 0), PixelCoordinate(y), colour);
+// The pixels of one dot at row value y, in the order they are set; the offsets are added to
+// the exact point before truncation, so the first columns collapse where trunc(-0.5) is 0.
+void DrawDotSize1(Canvas& canvas, int i, double y, Colour colour) {
+  canvas.SetPixel(SampleColumn(i, 0), PixelRow(y, 0), colour);
 }
 
 // (+0.5, +0.5), (+0.5, -0.5), (-0.5, +0.5), (-0.5, -0.5)
-void DrawDotSize2(Canvas& canvas, int i, long double y, Colour colour) {
+void DrawDotSize2(Canvas& canvas, int i, double y, Colour colour) {
   const int right = SampleColumn(i, 4);
   const int left = SampleColumn(i, -4);
-  const int below = PixelCoordinate(y + 0.5L);
-  const int above = PixelCoordinate(y - 0.5L);
+  const int below = PixelCoordinate(PictureRow(y) + 0.5L);
+  const int above = PixelCoordinate(PictureRow(y) - 0.5L);
   canvas.SetPixel(right, below, colour);
   canvas.SetPixel(right, above, colour);
   canvas.SetPixel(left, below, colour);
@@ -35,13 +35,13 @@ void DrawDotSize2(Canvas& canvas, int i, long double y, Colour colour) {
 }
 
 // (0, 0), (+1, 0), (+1, +1), (+1, -1), (0, +1), (0, -1), (-1, +1), (-1, 0), (-1, -1)
-void DrawDotSize3(Canvas& canvas, int i, long double y, Colour colour) {
+void DrawDotSize3(Canvas& canvas, int i, double y, Colour colour) {
   const int centre_column = SampleColumn(i, 0);
   const int right = SampleColumn(i, 8);
   const int left = SampleColumn(i, -8);
-  const int centre_row = PixelCoordinate(y);
-  const int below = PixelCoordinate(y + 1);
-  const int above = PixelCoordinate(y - 1);
+  const int centre_row = PixelRow(y, 0);
+  const int below = PixelRow(y, 1);
+  const int above = PixelRow(y, -1);
   canvas.SetPixel(centre_column, centre_row, colour);
   canvas.SetPixel(right, centre_row, colour);
   canvas.SetPixel(right, below, colour);
@@ -53,7 +53,7 @@ void DrawDotSize3(Canvas& canvas, int i, long double y, Colour colour) {
   canvas.SetPixel(left, above, colour);
 }
 
-void DrawDot(Canvas& canvas, int i, long double y, Colour colour) {
+void DrawDot(Canvas& canvas, int i, double y, Colour colour) {
   switch (EpaisseurVecteur) {
     case 2:
       DrawDotSize2(canvas, i, y, colour);
@@ -114,18 +114,18 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
     DrawSweep(
         synthesis, scale,
         [](int i, double y) {
-          return Point{SampleColumn(i, 0), PixelCoordinate(PictureRow(y))};
+          return Point{SampleColumn(i, 0), PixelRow(y, 0)};
         },
         [&canvas](Point end) { canvas.LineTo(end.x, end.y); });
   } else {
     struct Dot {
       int i;
-      long double y;
+      double y;
     };
     DrawSweep(
         synthesis, scale,
         [](int i, double y) {
-          return Dot{i, PictureRow(y)};
+          return Dot{i, y};
         },
         [&canvas, colour](const Dot& dot) { DrawDot(canvas, dot.i, dot.y, colour); });
   }

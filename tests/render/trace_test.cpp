@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
@@ -231,6 +234,53 @@ TEST(PixelCoordinate, FaultsFromTwoToTheSixtyThree) {
   EXPECT_THROW(PixelCoordinate(limit), ArithmeticFault);
   EXPECT_THROW(PixelCoordinate(-limit), ArithmeticFault);
   EXPECT_THROW(PixelCoordinate(1e30L), ArithmeticFault);
+}
+
+// The double route must truncate exactly as the extended one: across magnitudes, at and
+// one or two steps either side of every sum that is an integer, near zero and near 2^29.
+TEST(PixelRow, MatchesTheExtendedRoute) {
+  std::vector<double> values = {0.0, -0.0, 5e-324, -5e-324, 1e-300, -1e-300, 0x1p-60, -0x1p-60};
+  std::mt19937_64 random(7);
+  for (int n = 0; n < 200000; ++n) {
+    const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 100) - 70);
+    const double fraction = static_cast<double>(random() >> 11) * 0x1p-53;
+    values.push_back((random() & 1 ? 1 : -1) * magnitude * (1 + fraction));
+  }
+  for (double k = -60; k <= 360; k += 0.5) values.push_back(k);
+  for (const double k : {0x1p29, -0x1p29, 0x1p29 - 1, -0x1p29 + 1, 0x1p28 + 0.5}) {
+    values.push_back(k - 19.5);
+  }
+  const std::size_t exact_points = values.size();
+  for (std::size_t n = 0; n < exact_points; ++n) {
+    double up = values[n];
+    double down = values[n];
+    for (int step = 0; step < 2; ++step) {
+      up = std::nextafter(up, INFINITY);
+      down = std::nextafter(down, -INFINITY);
+      values.push_back(up);
+      values.push_back(down);
+    }
+  }
+  int mismatches = 0;
+  for (const double y : values) {
+    for (const int dy : {-1, 0, 1}) {
+      const int expected = PixelCoordinate(PictureRow(y) + dy);
+      const int actual = PixelRow(y, dy);
+      if (actual != expected && ++mismatches <= 10) {
+        ADD_FAILURE() << "y " << std::hexfloat << y << ", dy " << dy << ": " << actual
+                      << " instead of " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(PixelRow, HoldsAndFaultsAsTheExtendedRoute) {
+  EXPECT_EQ(PixelRow(1e12, 0), PixelCoordinate(PictureRow(1e12)));
+  EXPECT_EQ(PixelRow(-1e12, 1), PixelCoordinate(PictureRow(-1e12) + 1));
+  EXPECT_THROW(PixelRow(1e300, 0), ArithmeticFault);
+  EXPECT_THROW(PixelRow(-1e300, -1), ArithmeticFault);
+  EXPECT_THROW(PixelRow(std::nan(""), 0), ArithmeticFault);
 }
 
 }  // namespace

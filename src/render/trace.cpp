@@ -22,7 +22,9 @@ void DrawDotSize1(Canvas& canvas, int i, double y, Colour colour) {
   canvas.SetPixel(SampleColumn(i, 0), PixelRow(y, 0), colour);
 }
 
-// (+0.5, +0.5), (+0.5, -0.5), (-0.5, +0.5), (-0.5, -0.5)
+// (+0.5, +0.5), (+0.5, -0.5), (-0.5, +0.5), (-0.5, -0.5). The half-row offsets make the
+// exact sum an integer near y = 0, where the extended route's own roundings decide, so these
+// rows keep that route.
 void DrawDotSize2(Canvas& canvas, int i, double y, Colour colour) {
   const int right = SampleColumn(i, 4);
   const int left = SampleColumn(i, -4);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <ctime>
 
@@ -39,5 +41,26 @@ inline int NextDraw() {
 // RandomBelow(4001), the only range the noise uses. Inline with a visible divisor, so the
 // compiler turns the modulo of the ten draws per sample into a multiplication.
 inline int RandomBelow4001() { return noise_detail::NextDraw() % 4001; }
+
+// The sum of kDraws calls of RandomBelow4001, with the same result and the same state after.
+// The draws follow one another, but their remainders do not depend on each other: they are
+// taken two at a time in SSE2 lanes as x - (x * 0x418505D3 >> 42) * 4001. That quotient is
+// exact for every draw: 0x418505D3 x 4001 exceeds 2^42 by 1715, less than 2^42 / 2^31.
+template <int kDraws>
+int SumOfDrawsBelow4001() {
+  static_assert(kDraws % 2 == 0, "draws are taken in pairs");
+  const __m128i magic = _mm_set1_epi64x(0x418505D3);
+  const __m128i divisor = _mm_set1_epi64x(4001);
+  __m128i sum = _mm_setzero_si128();
+  for (int pair = 0; pair < kDraws / 2; ++pair) {
+    const auto first = static_cast<long long>(noise_detail::NextDraw());
+    const auto second = static_cast<long long>(noise_detail::NextDraw());
+    const __m128i draws = _mm_set_epi64x(second, first);
+    const __m128i quotients = _mm_srli_epi64(_mm_mul_epu32(draws, magic), 42);
+    sum = _mm_add_epi64(sum, _mm_sub_epi64(draws, _mm_mul_epu32(quotients, divisor)));
+  }
+  sum = _mm_add_epi64(sum, _mm_unpackhi_epi64(sum, sum));
+  return _mm_cvtsi128_si32(sum);
+}
 
 }  // namespace morvane

@@ -66,11 +66,7 @@ private:
 // Inline: a sweep takes 4008 values in a row, and the call and the value's trips through
 // memory on the way out cost more than the sample's own bookkeeping.
 
-inline int ChannelSynthesis::NoiseSum() {
-  int sum = 0;
-  for (int draw = 0; draw < kNoiseDraws; ++draw) sum += RandomBelow4001();
-  return sum;
-}
+inline int ChannelSynthesis::NoiseSum() { return SumOfDrawsBelow4001<kNoiseDraws>(); }
 
 inline double ChannelSynthesis::SampleTime(int i) const {
   return Store(static_cast<Extended>(i) * time_base_ * kSampleStep);

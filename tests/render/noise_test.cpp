@@ -36,6 +36,20 @@ TEST(NoiseGenerator, FirstDrawsForFixedSeeds) {
   EXPECT_EQ(Draws(5, 4001), (std::vector<int>{3835, 2264, 3538, 3734, 480}));
 }
 
+// Ten draws summed in pairs give what ten single draws give, and leave the same state, for
+// many seeds: remainders near 0 and 4000 and draws up to 2^31 - 1 all occur.
+TEST(NoiseGenerator, SumOfTenDrawsEqualsTenDraws) {
+  for (std::uint32_t seed = 0; seed < 20000; ++seed) {
+    SeedNoiseWith(seed * 2654435761u);
+    int expected = 0;
+    for (int draw = 0; draw < 10; ++draw) expected += RandomBelow(4001);
+    const int next_single = RandomBelow(kRaw);
+    SeedNoiseWith(seed * 2654435761u);
+    ASSERT_EQ(SumOfDrawsBelow4001<10>(), expected) << "seed " << seed;
+    ASSERT_EQ(RandomBelow(kRaw), next_single) << "seed " << seed;
+  }
+}
+
 TEST(NoiseGenerator, RandomBelowZeroDrawsNothing) {
   SeedNoiseWith(1);
   EXPECT_EQ(RandomBelow(0), 0);

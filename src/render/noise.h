@@ -38,14 +38,11 @@ inline int NextDraw() {
 
 }  // namespace noise_detail
 
-// RandomBelow(4001), the only range the noise uses. Inline with a visible divisor, so the
-// compiler turns the modulo of the ten draws per sample into a multiplication.
-inline int RandomBelow4001() { return noise_detail::NextDraw() % 4001; }
-
-// The sum of kDraws calls of RandomBelow4001, with the same result and the same state after.
-// The draws follow one another, but their remainders do not depend on each other: they are
-// taken two at a time in SSE2 lanes as x - (x * 0x418505D3 >> 42) * 4001. That quotient is
-// exact for every draw: 0x418505D3 x 4001 exceeds 2^42 by 1715, less than 2^42 / 2^31.
+// The sum of kDraws calls of RandomBelow(4001), the only range the noise uses, with the
+// same result and the same state after; inline, as every sample takes ten. The draws follow
+// one another, but their remainders do not depend on each other: they are taken two at a
+// time in SSE2 lanes as x - (x * 0x418505D3 >> 42) * 4001. That quotient is exact for every
+// draw: 0x418505D3 x 4001 exceeds 2^42 by 1715, less than 2^42 / 2^31.
 template <int kDraws>
 int SumOfDrawsBelow4001() {
   static_assert(kDraws % 2 == 0, "draws are taken in pairs");

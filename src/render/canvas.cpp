@@ -36,12 +36,7 @@ void FillPixels(std::uint32_t* first, int count, std::uint32_t value) {
 Canvas::Canvas()
     : pixels_(static_cast<std::size_t>(kWidth * kHeight + kSparePixels), kOpaque | clWhite) {}
 
-void Canvas::SetPenWidth(int width) {
-  pen_width_ = std::clamp(width, 1, 3);
-  // Width 2 covers columns and rows 0..+1 of each pixel, width 3 -1..+1.
-  pen_low_ = pen_width_ == 3 ? -1 : 0;
-  pen_high_ = pen_width_ == 1 ? 0 : 1;
-}
+void Canvas::SetPenWidth(int width) { pen_width_ = std::clamp(width, 1, 3); }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   const int x0 = std::max(left, 0);
@@ -57,9 +52,7 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
 // Walks the 1-pixel line from `from` to `to` (end excluded) and paints the square
 // [low, high] x [low, high] around each of its pixels. Only the steps whose square can
 // reach the picture are visited, so far-away end points cost nothing.
-void Canvas::StampLine(Point from, Point to) {
-  const int low = pen_low_;
-  const int high = pen_high_;
+void Canvas::StampLine(Point from, Point to, int low, int high) {
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
@@ -111,7 +104,7 @@ void Canvas::StampLine(Point from, Point to) {
       if (low == high) {
         SetPixel(px, py, pen_colour_);
       } else {
-        StampSquare(px, py);
+        StampSquare(px, py, low, high);
       }
     }
     remainder += increment;
@@ -127,9 +120,7 @@ void Canvas::StampLine(Point from, Point to) {
 
 // Paints [low, high] x [low, high] around (x, y) in the pen colour; a square wholly inside
 // the picture, as nearly all are, is written without testing each pixel.
-void Canvas::StampSquare(int x, int y) {
-  const int low = pen_low_;
-  const int high = pen_high_;
+void Canvas::StampSquare(int x, int y, int low, int high) {
   const bool inside = x + low >= 0 && x + high < kWidth && y + low >= 0 && y + high < kHeight;
   if (!inside) {
     for (int oy = low; oy <= high; ++oy) {

@@ -62,19 +62,17 @@ public:
     const Point from = pen_position_;
     const Point to{x, y};
     pen_position_ = to;
-    bool drawn = false;
     switch (pen_width_) {
       case 2:
-        drawn = StampTraceStep<0, 1>(from, to);
+        Stamp<0, 1>(from, to);
         break;
       case 3:
-        drawn = StampTraceStep<-1, 1>(from, to);
+        Stamp<-1, 1>(from, to);
         break;
       default:
-        drawn = StampTraceStep<0, 0>(from, to);
+        Stamp<0, 0>(from, to);
         break;
     }
-    if (!drawn) StampLine(from, to);
   }
 
   // The text's cell with its top-left corner at (x, y), opaque in the brush colour, the
@@ -87,8 +85,14 @@ public:
 private:
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-  void StampLine(Point from, Point to);
-  void StampSquare(int x, int y);
+  // Stamps the square [kLow, kHigh] x [kLow, kHigh] on each pixel of the 1-pixel line.
+  template <int kLow, int kHigh>
+  void Stamp(Point from, Point to) {
+    if (!StampTraceStep<kLow, kHigh>(from, to)) StampLine(from, to, kLow, kHigh);
+  }
+
+  void StampLine(Point from, Point to, int low, int high);
+  void StampSquare(int x, int y, int low, int high);
 
   // A trace's segments join neighbouring samples: the same column or the next, a few rows
   // apart. Such a line is at most two vertical runs. They are worked out with masks, not
@@ -149,9 +153,6 @@ private:
   Colour brush_colour_ = clWhite;
   Colour pen_colour_ = clBlack;
   int pen_width_ = 1;
-  // The square a pen stamps on each pixel of a 1-pixel line: [low, high] around it.
-  int pen_low_ = 0;
-  int pen_high_ = 0;
   int font_points_ = 8;
   Colour font_colour_ = clBlack;
   Point pen_position_ = {0, 0};

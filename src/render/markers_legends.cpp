@@ -50,7 +50,7 @@ void DrawChannelMarkers(Canvas& canvas) {
     const double ground = RowValue(ch, 0.0);
     if (ground < 0 || ground > 256) continue;
     ++counter;
-    const int row = PixelCoordinate(PictureRow(ground));
+    const int row = PixelRow(ground, 0);
     const Colour colour = ChannelColour(ch);
     DrawMarkerPattern(canvas, row, colour);
     canvas.SetFontSize(kMarkerFontPoints);

@@ -1,23 +1,74 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs that are missing, and nothing else.
+# Installs the Debian packages that a make rule needs and that are missing, and nothing else.
+#   tools/setup.sh run       building and running the program (make run)
+#   tools/setup.sh package   and building the Debian package (make package)
+#   tools/setup.sh all       and the tests, fuzz targets and benchmarks (the default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
-  g++ cmake ninja-build pkgconf
+  g++
+  cmake
+  ninja-build
+  pkgconf
   # window
-  qt6-base-dev libgl-dev fonts-liberation
+  qt6-base-dev
+  libgl-dev
+  fonts-liberation
   # export
-  libjpeg62-turbo-dev libpng-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # fuzz targets: clang's libFuzzer and sanitizer runtimes
-  clang libclang-rt-14-dev
-  # real-window tests and independent readers of our pictures
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick libjpeg-turbo-progs python3 python3-pil faketime
-  # regenerating the embedded bitmap font (tools/make_font.py)
-  fonts-dejavu-extra fonts-liberation2
+  libjpeg62-turbo-dev
+  libpng-dev
 )
+
+package_packages=(
+  # manual pages and the icon's PNG sizes
+  scdoc
+  librsvg2-bin
+  # the .deb: CPack's DEB generator reads the binaries with file, dpkg-shlibdeps names
+  # their libraries
+  dpkg-dev
+  file
+)
+
+test_packages=(
+  # tests and benchmarks
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  # fuzz targets: clang's libFuzzer and sanitizer runtimes
+  clang
+  libclang-rt-14-dev
+  # real-window tests and independent readers of our pictures
+  xvfb
+  xauth
+  openbox
+  xdotool
+  xclip
+  x11-utils
+  imagemagick
+  libjpeg-turbo-progs
+  python3
+  python3-pil
+  faketime
+  # the package test: its checkers and the manual's index
+  lintian
+  desktop-file-utils
+  appstream
+  man-db
+  # regenerating the embedded bitmap font (tools/make_font.py)
+  fonts-dejavu-extra
+  fonts-liberation2
+)
+
+case ${1:-all} in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "setup: unknown set '$1': run, package or all" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

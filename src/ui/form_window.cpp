@@ -17,7 +17,7 @@ constexpr QSize kOuterSize(731, 505);
 }  // namespace
 
 void TForm1::BuildWindow() {
-  setWindowTitle(QStringLiteral("Morvane      1.2.1"));
+  setWindowTitle(QStringLiteral("Morvane      " MORVANE_VERSION));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

@@ -17,7 +17,8 @@ from PIL import Image, ImageChops
 
 from desktop import Desktop
 
-TITLE = "Morvane      1.2.1"
+# The title ends with the version, which the window and morvane-render take from one place.
+TITLE_BEFORE_VERSION = "Morvane      "
 SCREEN = (1280, 1024)
 OUTER_SIZE = (731, 505)
 PICTURE_SIZE = (541, 285)
@@ -75,10 +76,16 @@ class Window:
     def __init__(self, desktop, render):
         self.desktop = desktop
         self.render = render
-        self.id = desktop.find_window(TITLE)
+        self.id = desktop.find_window(TITLE_BEFORE_VERSION + self._version())
         desktop.activate(self.id)
         self.client = desktop.geometry(self.id)
         self.menu_height = self._measure_menu_height()
+
+    def _version(self):
+        answer = subprocess.run(
+            [self.render, "--version"], capture_output=True, text=True, check=True
+        )
+        return answer.stdout.split()[-1]
 
     def _measure_menu_height(self):
         d = self.desktop

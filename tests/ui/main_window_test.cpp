@@ -130,7 +130,7 @@ private Q_SLOTS:
   void windowFrame() {
     FormHarness harness;
     TForm1& form = harness.Form();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Morvane      1.2.1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Morvane      " MORVANE_VERSION));
     QCOMPARE(form.frameGeometry().size(), QSize(731, 505));
     const QPoint offset =
         form.frameGeometry().center() - form.screen()->availableGeometry().center();

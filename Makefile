@@ -1,8 +1,24 @@
-# Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make bench` times.
-.PHONY: run test bench setup build build-asan fuzz
+# Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make bench` times,
+# `make package` builds the Debian package.
+.PHONY: run test bench setup setup-run setup-package program build build-asan fuzz package
+
+# `make run` installs what building and running the program need, nothing more; the other
+# rules add the packaging, test, fuzz and benchmark tools.
+setup-run:
+	@tools/setup.sh run
+
+setup-package:
+	@tools/setup.sh package
 
 setup:
-	@tools/setup.sh
+	@tools/setup.sh all
+
+program: setup-run
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+
+run: program
+	build/release/src/morvane
 
 build: setup
 	cmake --preset dev >/dev/null
@@ -15,9 +31,16 @@ build-asan: setup
 run: build
 	build/dev/src/morvane
 
-test: build build-asan fuzz
+# The package test installs the package on this machine and removes it: it runs alone, last.
+test: build build-asan fuzz package
 	ctest --preset dev
 	ctest --preset asan
+	/usr/bin/python3 tests/package/check_package.py --deb-folder build/package --source .
+
+package: setup-package
+	cmake --preset package >/dev/null
+	cmake --build --preset package
+	cpack --preset package
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
 # grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.

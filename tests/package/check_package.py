@@ -105,7 +105,7 @@ def launcher_program(desktop_file, paths):
     return program
 
 
-def check_installed(deb, version, paths, source, shots):
+def check_installed(version, paths, source, shots):
     render = "/usr/bin/morvane-render"
     answer = run([render, "--version"]).strip()
     if answer != f"morvane-render {version}":
@@ -136,8 +136,11 @@ def check_installed(deb, version, paths, source, shots):
     )
 
 
-def check_removed(paths, present_before):
+def purge():
     run(as_root(["apt-get", "purge", "--yes", "--quiet", PACKAGE]))
+
+
+def check_removed(paths, present_before):
     if installed_status():
         raise CheckFailed(f"dpkg still knows {PACKAGE} after the purge: {installed_status()}")
     left = [p for p in paths if p not in present_before and os.path.lexists(p)]
@@ -165,10 +168,11 @@ def main():
     environment = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
     try:
         run(as_root(["apt-get", "install", "--yes", "--quiet", str(deb)]), env=environment)
-        check_installed(deb, version, paths, args.source, shots)
+        check_installed(version, paths, args.source, shots)
     finally:
         if installed_status():
-            check_removed(paths, present_before)
+            purge()
+    check_removed(paths, present_before)
     print(f"package {deb.name}: lintian, install, programs, manual, launcher, removal passed")
 
 

@@ -28,9 +28,6 @@ build-asan: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
-run: build
-	build/dev/src/morvane
-
 # The package test installs the package on this machine and removes it: it runs alone, last.
 test: build build-asan fuzz package
 	ctest --preset dev

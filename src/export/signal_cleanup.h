@@ -3,8 +3,8 @@
 // While a file is being written beside its target: the signals that would end the process
 // (SIGINT, SIGTERM, SIGHUP) first remove the temporary file, then end it as they would have;
 // SIGXFSZ is ignored, so that a file past the size limit is an ordinary write error (EFBIG)
-// instead of the end of the process. Signals that were ignored or handled are left as they
-// were. The dispositions are process-wide: one replace at a time.
+// instead of the end of the process. An ending signal that the program ignores or handles
+// itself is left as it was. The dispositions are process-wide: one replace at a time.
 
 namespace morvane {
 

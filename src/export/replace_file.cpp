@@ -1,22 +1,61 @@
 #include "export/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <tuple>
 
 #include "export/export_error.h"
+#include "export/signal_cleanup.h"
 
 namespace morvane {
 
 namespace {
 
+// The system's own limit on a chain of symbolic links.
+constexpr int kMaxLinks = 40;
+
 [[noreturn]] void ThrowSystemError(const std::filesystem::path& target, int error) {
   throw ExportError(target.string() + ": " + std::generic_category().message(error));
+}
+
+// The file the bytes must land in: `target` itself, or the end of its chain of symbolic links,
+// which may not exist yet. The links stay; only their final file is replaced.
+std::filesystem::path FinalFile(const std::filesystem::path& target) {
+  std::filesystem::path current = target;
+  for (int links = 0; links < kMaxLinks; ++links) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+      return current;
+    }
+    const std::filesystem::path link = std::filesystem::read_symlink(current, error);
+    if (error) ThrowSystemError(target, error.value());
+    current = link.is_absolute() ? link : current.parent_path() / link;
+  }
+  ThrowSystemError(target, ELOOP);
+}
+
+// The file about to be replaced, if there is one. A target that could not be written in place
+// is refused before anything is created: a folder, anything but a regular file, or a file the
+// user may not write (root may, as with a plain write).
+std::optional<struct stat> ExistingFile(const std::filesystem::path& target,
+                                        const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowSystemError(target, errno);
+  }
+  if (S_ISDIR(status.st_mode)) ThrowSystemError(target, EISDIR);
+  if (!S_ISREG(status.st_mode)) throw ExportError(target.string() + ": not a regular file");
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) ThrowSystemError(target, errno);
+  return status;
 }
 
 struct Temporary {
@@ -24,18 +63,34 @@ struct Temporary {
   std::filesystem::path path;
 };
 
-// A new, empty file in the target's folder, so that the final rename stays on one device.
-// Created like any new file (0666 less the umask), never over an existing one.
-Temporary CreateTemporaryBeside(const std::filesystem::path& target) {
+// A new, empty file beside `file`, so that the final rename stays on one device. Created like
+// any new file (0666 less the umask), or private when it is to take an existing file's mode.
+// It is watched from before its creation, so that no signal can leave it behind.
+Temporary CreateTemporaryBeside(const std::filesystem::path& target,
+                                const std::filesystem::path& file, bool replacing,
+                                SignalCleanup& cleanup) {
   static std::atomic<unsigned> counter{0};
   const std::string stem = ".morvane-" + std::to_string(::getpid()) + "-";
   for (;;) {
     const std::filesystem::path path =
-        target.parent_path() / (stem + std::to_string(counter++) + ".tmp");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        file.parent_path() / (stem + std::to_string(counter++) + ".tmp");
+    cleanup.Watch(path.c_str());
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd >= 0) return {fd, path};
+    cleanup.Release();
     if (errno != EEXIST) ThrowSystemError(target, errno);
   }
+}
+
+// The owner and group go first, since a change of owner clears the set-id bits. Only root may
+// give the file another user's ownership, and only a member the group: what may not be kept
+// stays ours, as on any file we create.
+int TakeOwnerAndMode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    std::ignore = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 // 0 when every byte went out, otherwise the errno of the write that failed.
@@ -51,18 +106,36 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return 0;
 }
 
+// After the rename, so that the new name too survives a power cut. A folder the user may not
+// read (mode -wx) cannot be opened for it, and some file systems cannot sync a folder (EINVAL):
+// the file is in place either way, so neither is a failure.
+void SyncFolder(const std::filesystem::path& target, const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (error != 0 && error != EINVAL) ThrowSystemError(target, error);
+}
+
 }  // namespace
 
 void ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-  const Temporary temporary = CreateTemporaryBeside(target);
-  int error = WriteAll(temporary.fd, bytes);
-  if (error == 0 && ::fsync(temporary.fd) != 0) error = errno;
-  if (::close(temporary.fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temporary.path.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.path.c_str());
-    ThrowSystemError(target, error);
+  const std::filesystem::path file = FinalFile(target);
+  const std::optional<struct stat> existing = ExistingFile(target, file);
+  {
+    SignalCleanup cleanup;
+    const Temporary temporary = CreateTemporaryBeside(target, file, existing.has_value(), cleanup);
+    int error = existing ? TakeOwnerAndMode(temporary.fd, *existing) : 0;
+    if (error == 0) error = WriteAll(temporary.fd, bytes);
+    if (error == 0 && ::fsync(temporary.fd) != 0) error = errno;
+    if (::close(temporary.fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temporary.path.c_str(), file.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temporary.path.c_str());
+    cleanup.Release();
+    if (error != 0) ThrowSystemError(target, error);
   }
+  SyncFolder(target, file);
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include "render/refresh.h"
 
 #include <array>
+#include <optional>
 
 #include "model/entry_ranges.h"
 #include "model/instrument_state.h"
@@ -80,6 +81,28 @@ void RestoreSelectedChannelEntries(RefreshHost& host) {
   for (const EntryRule& rule : kEntryRules) WriteEntry(host, rule);
 }
 
+// The seven values of every channel as the last cycle that ran to the end drew them. Kept
+// here, beside the last-valid copies, because those copies are taken before the traces are
+// drawn: a value that then faults is already among them.
+std::optional<std::array<PerChannel<double>, kEntryFieldCount>> last_drawn;
+
+void KeepLastDrawnValues() {
+  last_drawn.emplace();
+  for (std::size_t i = 0; i < kEntryRules.size(); ++i) (*last_drawn)[i] = *kEntryRules[i].variable;
+}
+
+// Puts the selected channel back to its last drawn values, in the state, the copies and the
+// fields. False when no cycle has drawn to the end yet.
+bool RestoreLastDrawnValues(RefreshHost& host) {
+  if (!last_drawn) return false;
+  for (std::size_t i = 0; i < kEntryRules.size(); ++i) {
+    const EntryRule& rule = kEntryRules[i];
+    (*rule.variable)[NumeroVoie] = (*rule.valide)[NumeroVoie] = (*last_drawn)[i][NumeroVoie];
+  }
+  for (const EntryRule& rule : kEntryRules) WriteEntry(host, rule);
+  return true;
+}
+
 void RedrawLeftFrameEdge(Canvas& canvas) {
   canvas.SetPenColour(clBlack);
   canvas.SetPenWidth(1);
@@ -107,21 +130,35 @@ bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
   }
 }
 
-enum class Recovery { Allowed, AlreadyRunning };
+// The user's cycle; the recovery's, which draws the last-valid copies; and, when those fault
+// too, a last one, which draws the values of the last cycle that ran to the end.
+enum class Attempt { Entered, LastValid, LastDrawn };
 
-void RunCycle(Canvas& canvas, RefreshHost& host, Recovery recovery) {
+void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
   ClearScreen(canvas);
   DrawGraticule(canvas);
   SeedNoise();
   canvas.SetPenWidth(Vecteur ? EpaisseurVecteur : 1);
-  if (RunGuardedSection(canvas, host)) return;
+  if (RunGuardedSection(canvas, host)) {
+    KeepLastDrawnValues();
+    return;
+  }
 
-  // A fault after the copies were taken meets the same values again in the recovery's cycle.
-  // When that cycle fails too, the user has already been told once: the values are put back
-  // without a second message, no further cycle starts, and the picture stays as drawn.
-  if (recovery == Recovery::Allowed) host.ShowMessage(kInvalidValueMessage, kInvalidValueCaption);
-  RestoreSelectedChannelEntries(host);
-  if (recovery == Recovery::Allowed) RunCycle(canvas, host, Recovery::AlreadyRunning);
+  // The user is told once; the further cycles only put back what can be drawn. A fault that
+  // the last drawn values meet again (a setting outside the fields has changed) stops there,
+  // with the picture as drawn.
+  switch (attempt) {
+    case Attempt::Entered:
+      host.ShowMessage(kInvalidValueMessage, kInvalidValueCaption);
+      RestoreSelectedChannelEntries(host);
+      RunCycle(canvas, host, Attempt::LastValid);
+      return;
+    case Attempt::LastValid:
+      if (RestoreLastDrawnValues(host)) RunCycle(canvas, host, Attempt::LastDrawn);
+      return;
+    case Attempt::LastDrawn:
+      return;
+  }
 }
 
 }  // namespace
@@ -150,6 +187,6 @@ void ClearMarkerColumn(Canvas& canvas) {
   canvas.FillRect(501, 0, 540, 284);
 }
 
-void RefreshScreen(Canvas& canvas, RefreshHost& host) { RunCycle(canvas, host, Recovery::Allowed); }
+void RefreshScreen(Canvas& canvas, RefreshHost& host) { RunCycle(canvas, host, Attempt::Entered); }
 
 }  // namespace morvane

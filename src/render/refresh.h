@@ -49,7 +49,9 @@ void ClearBottomBand(Canvas& canvas);
 void ClearMarkerColumn(Canvas& canvas);
 
 // Rebuilds the whole picture from the instrument state, after reading and validating the
-// selected channel's seven entry fields.
+// selected channel's seven entry fields. A text that is not a number or a value that cannot
+// be drawn is reported once ("Erreur 06"); the selected channel then goes back to its
+// last-valid values or, when those cannot be drawn either, to the values last drawn in full.
 void RefreshScreen(Canvas& canvas, RefreshHost& host);
 
 }  // namespace morvane

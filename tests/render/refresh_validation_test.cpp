@@ -67,6 +67,8 @@ protected:
       Value(field) = Copy(field) = kValid[static_cast<std::size_t>(field)];
     }
     SetNoiseClock(CountingClock);
+    // Drawn once, as the window's creation draws them: the values of the last full drawing.
+    Refresh(kValidTexts);
     clock_reads = 0;
   }
 
@@ -265,43 +267,54 @@ TEST_F(RefreshValidation, OnlyTheSelectedChannelIsValidated) {
   EXPECT_EQ(FrequenceValide[1], 250);
 }
 
-// A fault while drawing meets the same values in the recovery's cycle; it is reported
-// once, no third cycle starts, and the values stay those that passed validation.
-TEST_F(RefreshValidation, RecurringFaultIsReportedOnce) {
+// A fault while drawing meets the same values in the recovery's cycle, since the last-valid
+// copies were taken before the traces. It is reported once; a third cycle draws the values of
+// the last full drawing, which the state, the copies and the fields then all hold, so that the
+// next redraw shows no message.
+TEST_F(RefreshValidation, RecurringFaultGoesBackToTheLastDrawnValues) {
   const struct {
     std::string name;
-    int gain_index;
     EntryTexts texts;
   } cases[] = {
-      {"offset 1e308 on 1e308 Vpp", 18, {"200", "1e308", "1e308", "50", "0", "0", "0"}},
-      {"row overflow at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e303", "0"}},
-      {"row beyond 2^63 at 1 uV/div", 0, {"200", "4", "0", "50", "0", "1e12", "0"}},
+      {"noise 1e308", {"200", "4", "0", "50", "1e308", "0", "0"}},
+      {"offset 1e308", {"200", "4", "1e308", "50", "0", "0", "0"}},
+      {"offset 1e308 on 1e308 Vpp", {"200", "1e308", "1e308", "50", "0", "0", "0"}},
+      {"position near the double range", {"200", "4", "0", "50", "0", "-1.7e308", "0"}},
+      {"the largest Vpp", {"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"}},
+      {"row beyond 2^63", {"200", "4", "0", "50", "0", "1e18", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    SetGainIndex(1, c.gain_index);
-    const FakeHost& host = Refresh(c.texts);
+    FakeHost& host = Refresh(c.texts);
     EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
-    EXPECT_EQ(clock_reads, 2);
+    EXPECT_EQ(clock_reads, 3);
+    EXPECT_EQ(host.texts, kValidTexts);
     for (const EntryField field : kAllFields) {
       const auto i = static_cast<std::size_t>(field);
-      EXPECT_EQ(Value(field), Copy(field)) << "field " << i;
-      EXPECT_EQ(Value(field), std::stod(c.texts[i])) << "field " << i;
+      EXPECT_EQ(Value(field), kValid[i]) << "field " << i;
+      EXPECT_EQ(Copy(field), kValid[i]) << "field " << i;
     }
+    const Canvas recovered = canvas_;
+    EXPECT_TRUE(Refresh(host.texts).messages.empty());
+    EXPECT_TRUE(MatchesPicture(recovered, canvas_));
   }
 }
 
-// The largest doubles round up, at 15 digits, past the range a field reads back. The recovery
-// writes them as the largest readable text instead, so its cycle reads the field and only the
-// drawing faults again; the field does not keep failing every later redraw.
-TEST_F(RefreshValidation, TheLargestDoublesAreWrittenBackReadable) {
-  FakeHost& host = Refresh({"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"});
+// When the last drawn values fault too (here the sensitivity has changed since they were
+// drawn), the repetition stops after that one further cycle: still one message, and the
+// selected channel holds those values everywhere.
+TEST_F(RefreshValidation, FaultOfTheLastDrawnValuesEndsTheRepetition) {
+  Refresh({"200", "4", "0", "50", "0", "1e12", "0"});
+  ASSERT_TRUE(host_->messages.empty());
+  SetGainIndex(1, 0);  // 1 uV/div: 1e12 V lies 3.2e19 rows away
+  clock_reads = 0;
+  FakeHost& host = Refresh({"200", "4", "0", "50", "0", "1e12", "0"});
   EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
-  EXPECT_EQ(host.Text(EntryField::EditVpp), "1.79769313486231E308");
-  EXPECT_EQ(Value(EntryField::EditVpp), 1.79769313486231e308);
-  EXPECT_EQ(Copy(EntryField::EditVpp), 1.79769313486231e308);
-  EXPECT_EQ(clock_reads, 2);
+  EXPECT_EQ(clock_reads, 3);
+  EXPECT_EQ(Value(EditDecalageVertical), 1e12);
+  EXPECT_EQ(Copy(EditDecalageVertical), 1e12);
+  EXPECT_EQ(host.Text(EditDecalageVertical), "1000000000000");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "model/instrument_state.h"
@@ -169,6 +170,38 @@ private Q_SLOTS:
     harness.PressEnter("EditFrequence");
     QCOMPARE(harness.messages, (std::vector<ShownMessage>{{"Valeur non valide !", "Erreur 06"}}));
     QCOMPARE(harness.Edit("EditFrequence")->text(), QStringLiteral("200"));
+  }
+
+  // A value that reads well but faults while drawing: one "Erreur 06", the field shows its last
+  // drawn value again with the picture it drew, and no later redraw complains.
+  void aValueThatCannotBeDrawnDoesNotStick_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("noise 1e308") << "EditNiveauBruit"
+                                 << "1e308";
+    QTest::newRow("offset 1e308") << "EditOffset"
+                                  << "1e308";
+    QTest::newRow("position near the double range") << "EditDecalageVertical"
+                                                    << "-17e307";
+  }
+
+  void aValueThatCannotBeDrawnDoesNotStick() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    FormHarness harness;
+    const QString drawn = harness.Edit(qPrintable(field))->text();
+    const QImage picture = harness.Picture();
+    harness.Retype(qPrintable(field), text);
+    harness.PressEnter(qPrintable(field));
+    QCOMPARE(harness.messages, (std::vector<ShownMessage>{{"Valeur non valide !", "Erreur 06"}}));
+    QCOMPARE(harness.Edit(qPrintable(field))->text(), drawn);
+    QCOMPARE(harness.Picture(), picture);
+
+    harness.Forget();
+    harness.Button("ButtonBasedetempsPlus")->click();
+    harness.PressEnter("EditFrequence");
+    QCOMPARE(harness.Redraws(), 2);
+    QVERIFY(harness.messages.empty());
   }
 
   void enterDrawsTheNewValue() {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -222,6 +223,30 @@ private Q_SLOTS:
     // The typed value does change the picture once confirmed.
     harness.PressEnter("EditFrequence");
     QVERIFY(Rgb32(harness.Picture()) != drawn);
+  }
+
+  // Saving over a private file through a link: the link stays, the file it names gets the
+  // picture and stays private.
+  void aSaveKeepsTheFilesModeAndWritesThroughALink() {
+    const WorkingFolder folder;
+    QFile old(folder.Path("priv.bmp"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the picture saved before");
+    old.close();
+    QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link("priv.bmp", folder.Path("link.bmp")));
+    FormHarness harness;
+    DialogUser user(harness.Form());
+    user.answer = {true, folder.Path("link.bmp"), 0};
+
+    harness.Item("Enregistrersous1")->trigger();
+
+    QVERIFY(harness.errors.empty());
+    QCOMPARE(QFileInfo(folder.Path("link.bmp")).symLinkTarget(), folder.Path("priv.bmp"));
+    QCOMPARE(FileBytes(folder.Path("priv.bmp")).left(2), kBmpSignature);
+    QCOMPARE(QFile::permissions(folder.Path("priv.bmp")),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(folder.Names(), (QStringList{"link.bmp", "priv.bmp"}));
   }
 
   void aFailedSaveShowsTheSystemReasonAndChangesNothing_data() {

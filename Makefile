@@ -1,5 +1,6 @@
-# Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make bench` times.
-.PHONY: run test bench setup build build-asan fuzz
+# Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
+# quick subset while working, `make bench` times.
+.PHONY: run test check bench setup build build-asan fuzz
 
 setup:
 	@tools/setup.sh
@@ -18,6 +19,11 @@ run: build
 test: build build-asan fuzz
 	ctest --preset dev
 	ctest --preset asan
+
+# The core's and the window's tests in the dev build: no soak, no real desktop, no
+# sanitisers, no fuzzing.
+check: build
+	ctest --preset check
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
 # grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
@@ -38,6 +44,8 @@ fuzz: setup
 	done
 
 bench: build
+	@test -x build/dev/bench/morvane_redraw_bench || \
+	  { echo "bench: needs Google Benchmark (Debian's libbenchmark-dev, which tools/setup.sh installs)"; exit 1; }
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null
 	bench/ratios.py build/dev/redraw_bench.json
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2

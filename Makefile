@@ -1,6 +1,6 @@
-# Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make bench` times,
-# `make package` builds the Debian package.
-.PHONY: run test bench setup setup-run setup-package program build build-asan fuzz package
+# Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
+# quick subset while working, `make bench` times, `make package` builds the Debian package.
+.PHONY: run test check bench setup setup-run setup-package program build build-asan fuzz package
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -39,6 +39,11 @@ package: setup-package
 	cmake --build --preset package
 	cpack --preset package
 
+# The core's and the window's tests in the dev build: no soak, no real desktop, no
+# sanitisers, no fuzzing.
+check: build
+	ctest --preset check
+
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
 # grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
 FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz
@@ -58,6 +63,8 @@ fuzz: setup
 	done
 
 bench: build
+	@test -x build/dev/bench/morvane_redraw_bench || \
+	  { echo "bench: needs Google Benchmark (Debian's libbenchmark-dev, which tools/setup.sh installs)"; exit 1; }
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null
 	bench/ratios.py build/dev/redraw_bench.json
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2

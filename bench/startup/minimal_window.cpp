@@ -1,16 +1,23 @@
-// The least a Qt Widgets program does to show a window of the same size: the yardstick for
-// the program's start-up.
+// The least a Qt Widgets program does to show a window like the program's: the same size, a
+// menu bar and a line of text, so that it loads the same font stack. The yardstick for the
+// program's start-up.
 
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "first_picture.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QWidget window;
+  QMainWindow window;
   window.resize(731, 505);
-  QuitAfterFirstPaint quit(&window);
+  window.menuBar()->addMenu(QStringLiteral("Fichier"))->addAction(QStringLiteral("Quitter"));
+  auto* text = new QLabel(QStringLiteral("Réglage Oscilloscope"));
+  window.setCentralWidget(text);
+  QuitAfterFirstPaint quit(text);
   window.show();
   return QApplication::exec();
 }

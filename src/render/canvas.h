@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/bit_masks.h"
 #include "render/colours.h"
 
 // The 541 x 285 picture every drawing goes to. Operations accept any coordinates and clip
@@ -107,17 +108,19 @@ private:
         from.y < -kLow || to.y < -kLow || from.y >= kHeight - kHigh || to.y >= kHeight - kHigh) {
       return false;
     }
+    using detail::MaskIf, detail::NegateIf, detail::Select, detail::SignMask;
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
-    const int up = dy >> 31;  // -1 when the line rises, else 0
-    const int rows = (dy ^ up) - up;
+    const int up = SignMask(dy);  // -1 when the line rises, else 0
+    const int next_column = MaskIf(dx == 1);
+    const int rows = NegateIf(up, dy);
     // Within a column the line is its |dy| rows. Into the next one it takes max(1, |dy|)
     // steps and crosses halfway, a half step rounding up into the next column.
     const int steps = rows + (dx & static_cast<int>(rows == 0));
-    const int first_run = rows + (-dx & ((steps + 1) / 2 - rows));
+    const int first_run = Select(next_column, (steps + 1) / 2, rows);
     StampRun<kLow, kHigh>(from.x, from.y, first_run, up);
     if (dx == 0) return true;
-    StampRun<kLow, kHigh>(from.x + 1, from.y + ((first_run ^ up) - up), steps - first_run, up);
+    StampRun<kLow, kHigh>(from.x + 1, from.y + NegateIf(up, first_run), steps - first_run, up);
     return true;
   }
 
@@ -126,12 +129,13 @@ private:
   // repeat the last one, and an empty run goes to the spare pixels past the picture.
   template <int kLow, int kHigh>
   void StampRun(int x, int first_y, int count, int up) {
+    using detail::MaskIf, detail::Select;
     constexpr int kFixedRows = 3 + kHigh - kLow;
-    const int empty = -static_cast<int>(count == 0);
-    const int top = first_y + (up & (1 - count)) + kLow;
-    const int start = ((top * kWidth + x) & ~empty) | (kSpareStart & empty);
-    const int stride = kWidth & ~empty;
-    const int last = (count - 1 + kHigh - kLow) & ~empty;
+    const int has_rows = MaskIf(count != 0);
+    const int top = first_y + Select(up, 1 - count, 0) + kLow;
+    const int start = Select(has_rows, top * kWidth + x, kSpareStart);
+    const int stride = Select(has_rows, kWidth, 0);
+    const int last = Select(has_rows, count - 1 + kHigh - kLow, 0);
     std::uint32_t* const base = pixels_.data() + start;
     const std::uint32_t value = kOpaque | pen_colour_;
     for (int r = 0; r < kFixedRows; ++r) {

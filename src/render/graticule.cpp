@@ -1,15 +1,26 @@
 #include "render/graticule.h"
 
+#include "render/picture_geometry.h"
+
 namespace morvane {
 
 namespace {
 
-constexpr int kScreenLeft = 0;
-constexpr int kScreenRight = 500;
-constexpr int kScreenTop = 20;
-constexpr int kScreenBottom = 274;
-constexpr int kCentreRow = 147;
-constexpr int kCentreColumn = 250;
+// Style 1's dots: every fifth pixel along the division rows, every fourth along the division
+// columns (from five rows inside the frame, so that all fall on odd rows), every second along
+// the vertical centre axis.
+constexpr int kRowDotPitch = 5;
+constexpr int kColumnDotPitch = 4;
+constexpr int kColumnDotInset = 5;
+constexpr int kCentreColumnDotPitch = 2;
+
+// Style 1's ticks: across, every fifth of a division, 5 pixels long, 9 on the division
+// columns; down, every quarter division of the scale, 5 pixels long, 11 on the division rows.
+constexpr int kAcrossTickPitch = kDivisionWidth / 5;
+constexpr int kDownTickPitch = kDivisionHeight / 4;
+constexpr int kMinorTickReach = 2;
+constexpr int kAcrossMajorTickReach = 4;
+constexpr int kDownMajorTickReach = 5;
 
 void SetGraticulePen(Canvas& canvas) {
   canvas.SetPenColour(clBlack);
@@ -22,15 +33,19 @@ void Line(Canvas& canvas, int x0, int y0, int x1, int y1) {
 }
 
 // The end points are excluded, so the lines reach x 499 and y 274 and the corners close.
-void TopEdge(Canvas& canvas) { Line(canvas, 0, kScreenTop, kScreenRight, kScreenTop); }
-void BottomEdge(Canvas& canvas) { Line(canvas, 0, kScreenBottom, kScreenRight, kScreenBottom); }
-void LeftEdge(Canvas& canvas) { Line(canvas, 0, kScreenTop, 0, kScreenBottom + 1); }
+void TopEdge(Canvas& canvas) { Line(canvas, kScreenLeft, kScreenTop, kScreenRight, kScreenTop); }
+void BottomEdge(Canvas& canvas) {
+  Line(canvas, kScreenLeft, kScreenBottom, kScreenRight, kScreenBottom);
+}
+void LeftEdge(Canvas& canvas) {
+  Line(canvas, kScreenLeft, kScreenTop, kScreenLeft, kScreenBottom + 1);
+}
 void RightEdge(Canvas& canvas) {
   Line(canvas, kScreenRight, kScreenTop, kScreenRight, kScreenBottom + 1);
 }
 
 void DottedRow(Canvas& canvas, int y) {
-  for (int x = kScreenLeft; x <= kScreenRight; x += 5) canvas.SetPixel(x, y, clBlack);
+  for (int x = kScreenLeft; x <= kScreenRight; x += kRowDotPitch) canvas.SetPixel(x, y, clBlack);
 }
 
 void DottedColumn(Canvas& canvas, int x, int first_y, int last_y, int step) {
@@ -55,10 +70,12 @@ void DrawGridOff(Canvas& canvas) {
 
 void DrawGrid2(Canvas& canvas) {
   SetGraticulePen(canvas);
-  for (const int y : {20, 51, 83, 115, 147, 179, 211, 243, 274}) {
+  TopEdge(canvas);
+  for (int y = kFirstInnerDivisionRow; y <= kLastInnerDivisionRow; y += kDivisionHeight) {
     Line(canvas, kScreenLeft, y, kScreenRight, y);
   }
-  for (int x = kScreenLeft; x <= kScreenRight; x += 50) {
+  BottomEdge(canvas);
+  for (int x = kScreenLeft; x <= kScreenRight; x += kDivisionWidth) {
     Line(canvas, x, kScreenTop, x, kScreenBottom + 1);
   }
 }
@@ -66,19 +83,30 @@ void DrawGrid2(Canvas& canvas) {
 void DrawGrid1(Canvas& canvas) {
   SetGraticulePen(canvas);
   TopEdge(canvas);
-  for (const int y : {51, 83, 115, 147}) DottedRow(canvas, y);
-  for (int x = 10; x <= 490; x += 10) DotRun(canvas, x, x, kCentreRow - 2, kCentreRow + 2);
-  for (int x = 50; x <= 450; x += 50) DotRun(canvas, x, x, kCentreRow - 4, kCentreRow + 4);
-  for (const int y : {179, 211, 243}) DottedRow(canvas, y);
+  for (int y = kFirstInnerDivisionRow; y <= kCentreRow; y += kDivisionHeight) DottedRow(canvas, y);
+  for (int x = kScreenLeft + kAcrossTickPitch; x < kScreenRight; x += kAcrossTickPitch) {
+    DotRun(canvas, x, x, kCentreRow - kMinorTickReach, kCentreRow + kMinorTickReach);
+  }
+  for (int x = kScreenLeft + kDivisionWidth; x < kScreenRight; x += kDivisionWidth) {
+    DotRun(canvas, x, x, kCentreRow - kAcrossMajorTickReach, kCentreRow + kAcrossMajorTickReach);
+  }
+  for (int y = kCentreRow + kDivisionHeight; y <= kLastInnerDivisionRow; y += kDivisionHeight) {
+    DottedRow(canvas, y);
+  }
   BottomEdge(canvas);
   LeftEdge(canvas);
-  // The division columns start at row 25, so every one of their dots falls on an odd row.
-  for (int x = 50; x <= 450; x += 50) DottedColumn(canvas, x, 25, 269, 4);
-  DottedColumn(canvas, kCentreColumn, 21, 273, 2);
-  for (int y = 27; y <= 267; y += 8) {
-    DotRun(canvas, kCentreColumn - 2, kCentreColumn + 2, y, y);
+  for (int x = kScreenLeft + kDivisionWidth; x < kScreenRight; x += kDivisionWidth) {
+    DottedColumn(canvas, x, kScreenTop + kColumnDotInset, kScreenBottom - kColumnDotInset,
+                 kColumnDotPitch);
   }
-  for (int y = 51; y <= 243; y += 32) DotRun(canvas, kCentreColumn - 5, kCentreColumn + 5, y, y);
+  DottedColumn(canvas, kCentreColumn, kScreenTop + 1, kScreenBottom - 1, kCentreColumnDotPitch);
+  // The scale's quarter divisions: rows 19 + 8 k, every fourth on a division row.
+  for (int y = kScreenTop - 1 + kDownTickPitch; y < kScreenBottom; y += kDownTickPitch) {
+    DotRun(canvas, kCentreColumn - kMinorTickReach, kCentreColumn + kMinorTickReach, y, y);
+  }
+  for (int y = kFirstInnerDivisionRow; y <= kLastInnerDivisionRow; y += kDivisionHeight) {
+    DotRun(canvas, kCentreColumn - kDownMajorTickReach, kCentreColumn + kDownMajorTickReach, y, y);
+  }
   RightEdge(canvas);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
+#include "render/picture_geometry.h"
 #include "render/row_mapping.h"
 
 namespace morvane {
@@ -11,16 +12,16 @@ namespace morvane {
 namespace {
 
 struct MarkerRun {
-  int dy;  // row relative to the marker row
-  int x0;
-  int x1;
+  int dy;   // row relative to the marker row
+  int dx0;  // columns relative to the tip
+  int dx1;
 };
 
-// A left-pointing arrowhead with its tip at x 501, its shaft along the marker row to x 509,
-// and an earth symbol hanging from the shaft's end.
+// A left-pointing arrowhead with its tip on the marker column's first column (x 501), its
+// shaft along the marker row to x 509, and an earth symbol hanging from the shaft's end.
 constexpr MarkerRun kMarkerPattern[] = {
-    {-3, 504, 504}, {-2, 503, 504}, {-1, 502, 504}, {0, 501, 509}, {1, 502, 504}, {1, 509, 509},
-    {2, 503, 504},  {2, 509, 509},  {3, 504, 504},  {3, 507, 511}, {5, 508, 510}, {7, 509, 509},
+    {-3, 3, 3}, {-2, 2, 3}, {-1, 1, 3}, {0, 0, 8},  {1, 1, 3}, {1, 8, 8},
+    {2, 2, 3},  {2, 8, 8},  {3, 3, 3},  {3, 6, 10}, {5, 7, 9}, {7, 8, 8},
 };
 
 constexpr int kMarkerDigitLeft = 506;
@@ -37,7 +38,9 @@ std::string ChannelDigit(int ch) { return std::string(1, static_cast<char>('0' +
 
 void DrawMarkerPattern(Canvas& canvas, int row, Colour colour) {
   for (const MarkerRun& run : kMarkerPattern) {
-    for (int x = run.x0; x <= run.x1; ++x) canvas.SetPixel(x, row + run.dy, colour);
+    for (int x = kMarkerColumnLeft + run.dx0; x <= kMarkerColumnLeft + run.dx1; ++x) {
+      canvas.SetPixel(x, row + run.dy, colour);
+    }
   }
 }
 

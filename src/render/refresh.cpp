@@ -10,6 +10,7 @@
 #include "render/graticule.h"
 #include "render/markers_legends.h"
 #include "render/noise.h"
+#include "render/picture_geometry.h"
 #include "render/trace.h"
 
 namespace morvane {
@@ -106,8 +107,8 @@ bool RestoreLastDrawnValues(RefreshHost& host) {
 void RedrawLeftFrameEdge(Canvas& canvas) {
   canvas.SetPenColour(clBlack);
   canvas.SetPenWidth(1);
-  canvas.MoveTo(0, 20);
-  canvas.LineTo(0, 275);
+  canvas.MoveTo(kScreenLeft, kScreenTop);
+  canvas.LineTo(kScreenLeft, kScreenBottom + 1);
 }
 
 // The part of the cycle whose failures the recovery catches; true when it ran to the end.
@@ -169,22 +170,22 @@ PerChannel<double>& EntryVariable(EntryField field) {
 
 void ClearScreen(Canvas& canvas) {
   canvas.SetBrushColour(clWhite);
-  canvas.FillRect(0, 0, 540, 295);
+  canvas.FillRect(0, 0, kMarkerColumnEnd, kScreenFillEnd);
 }
 
 void ClearTopBand(Canvas& canvas) {
   canvas.SetBrushColour(clWhite);
-  canvas.FillRect(0, 0, 501, 20);
+  canvas.FillRect(0, 0, kBandsRight, kScreenTop);
 }
 
 void ClearBottomBand(Canvas& canvas) {
   canvas.SetBrushColour(clWhite);
-  canvas.FillRect(0, 275, 501, 285);
+  canvas.FillRect(0, kBottomBandTop, kBandsRight, kBottomBandEnd);
 }
 
 void ClearMarkerColumn(Canvas& canvas) {
   canvas.SetBrushColour(clWhite);
-  canvas.FillRect(501, 0, 540, 284);
+  canvas.FillRect(kMarkerColumnLeft, 0, kMarkerColumnEnd, kMarkerColumnFillEnd);
 }
 
 void RefreshScreen(Canvas& canvas, RefreshHost& host) { RunCycle(canvas, host, Attempt::Entered); }

@@ -4,6 +4,7 @@
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
+#include "render/picture_geometry.h"
 
 // From a channel's volts to picture coordinates, shared by the traces and the markers.
 // Inline, as a trace maps every one of its samples.
@@ -16,12 +17,12 @@ namespace morvane {
 class RowScale {
 public:
   explicit RowScale(int ch)
-      : top_(4 * static_cast<long double>(Gain[ch]) - DecalageVertical[ch]),
-        eight_gain_(8 * static_cast<long double>(Gain[ch])) {}
+      : top_(kDivisionsDown / 2 * static_cast<long double>(Gain[ch]) - DecalageVertical[ch]),
+        eight_gain_(kDivisionsDown * static_cast<long double>(Gain[ch])) {}
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.
-  double RowValue(double v) const { return Store((top_ - v) * 256 / eight_gain_); }
+  double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / eight_gain_); }
 
 private:
   long double top_;
@@ -31,7 +32,7 @@ private:
 inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }
 
 // The picture row of a row value: (y - 0.5) + 20, carried in extended precision.
-inline long double PictureRow(double y) { return (y - 0.5L) + 20; }
+inline long double PictureRow(double y) { return (y - 0.5L) + kScreenTop; }
 
 // Magnitudes beyond 2^29 are held there, far outside the picture, so that the canvas's
 // integers never overflow; from 2^63 up a 64-bit conversion would fault.
@@ -65,7 +66,7 @@ inline int PixelCoordinate(long double c) {
 // only round onto an integer, which the exact comparison mends. Beyond 2^29, where the
 // coordinate is held or faults, the extended route itself is taken.
 inline int PixelRow(double y, int dy) {
-  const double offset = 19.5 + dy;
+  const double offset = kScreenTop - 0.5 + dy;
   const double sum = y + offset;
   if (!(std::fabs(sum) < static_cast<double>(kHeldCoordinate))) {
     return PixelCoordinate(PictureRow(y) + dy);

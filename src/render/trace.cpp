@@ -4,6 +4,7 @@
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
+#include "render/picture_geometry.h"
 #include "render/row_mapping.h"
 #include "render/synthesis.h"
 
@@ -14,7 +15,9 @@ namespace {
 // Sample i lies at X = i / 8, and a dot offset dx is a multiple of 1/2, so trunc(X + dx) is
 // the integer quotient (i + 8 dx) / 8, truncated toward zero as trunc is: exact, and it
 // spares the x87 conversions. The rows are truncated once per distinct offset dy.
-int SampleColumn(int i, int eighths) { return (i + eighths) / 8; }
+constexpr int kSamplesPerColumn = 8;
+
+int SampleColumn(int i, int eighths) { return (i + eighths) / kSamplesPerColumn; }
 
 // The pixels of one dot at row value y, in the order they are set; the offsets are added to
 // the exact point before truncation, so the first columns collapse where trunc(-0.5) is 0.
@@ -106,8 +109,7 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
 void PlotChannelTrace(Canvas& canvas, int ch) {
   const Colour colour = ChannelColour(ch);
   canvas.SetPenColour(colour);
-  // The first segment runs in from far left of the picture, on the centre row.
-  canvas.MoveTo(-10000, 147);
+  canvas.MoveTo(kTraceStartColumn, kCentreRow);
   if (!IsDrawnWaveform(Forme[ch])) return;
 
   const ChannelSynthesis synthesis(ch);

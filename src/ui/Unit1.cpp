@@ -10,6 +10,7 @@
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "model/number_text.h"
+#include "model/scale_settings.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
@@ -26,14 +27,9 @@ TForm1::TForm1()
   BuildMenus();
   BindEvents();
 
-  FillBasedetempsValues();
-  FillBasedetempsLabels();
+  FillLaddersAndDerive();
   EditBasedetemps->setText(ToQString(LibellesBasedetemps[IndexBasedetemps]));
-  Basedetemps = ValeursBasedetemps[IndexBasedetemps];
-  FillGainValues();
-  FillGainLabels();
   EditGain->setText(ToQString(LibellesGain[IndexGain[NumeroVoie]]));
-  for (int i = 0; i < kChannelSlots; ++i) Gain[i] = ValeursGain[IndexGain[i]];
   TakeLastValidCopies();
 
   LoadEntryFields();

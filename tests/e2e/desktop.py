@@ -214,24 +214,23 @@ class Desktop:
 
     # -- input ------------------------------------------------------------------------------
 
+    # The X server queues the events in order and the program takes them in that order, so
+    # input needs no pause; whoever checks an effect polls for it (see `_wait`).
+
     def click(self, x, y, button=1):
         # No --sync: it waits for a motion event, and there is none when the pointer is
         # already on the spot.
         self._run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], check=True)
-        time.sleep(0.15)
 
     def key(self, *keys):
         for key in keys:
             self._run(["xdotool", "key", "--clearmodifiers", key], check=True)
-            time.sleep(0.08)
 
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "30", "--", text], check=True)
-        time.sleep(0.1)
 
     def activate(self, window):
         self._run(["xdotool", "windowactivate", "--sync", window])
-        time.sleep(0.2)
 
     # -- output -----------------------------------------------------------------------------
 
@@ -248,6 +247,19 @@ class Desktop:
 
     def clipboard_text(self):
         return self._run(["xclip", "-selection", "clipboard", "-o"])
+
+    def set_clipboard_text(self, text):
+        """Owns the clipboard with `text` until another client takes it."""
+        # xclip stays behind as the owner: it must not hold on to our pipes.
+        subprocess.run(
+            ["xclip", "-selection", "clipboard", "-i"],
+            env=self.env,
+            input=text.encode(),
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            timeout=20,
+            check=True,
+        )
 
     def clipboard_png(self, path):
         data = subprocess.run(

@@ -10,7 +10,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 from PIL import Image, ImageChops
@@ -126,6 +125,17 @@ class Window:
         left, top = self.picture_origin()
         return shot.crop((left, top, left + PICTURE_SIZE[0], top + PICTURE_SIZE[1]))
 
+    def picture_once_like(self, expected, seconds=5):
+        """The picture as soon as it equals `expected`, or as it is after `seconds`."""
+        seen = []
+
+        def like():
+            seen.append(self.picture())
+            return seen[-1].tobytes() == expected.tobytes()
+
+        self.desktop._wait(like, seconds)
+        return seen[-1] if seen else self.picture()
+
     def region(self, box, shot):
         left, top = self.screen_point(box[:2])
         right, bottom = self.screen_point(box[2:])
@@ -137,8 +147,11 @@ class Window:
         return self.focused_text()
 
     def focused_text(self):
+        # A text no field holds, until the program's copy replaces it.
+        placeholder = "(nothing copied yet)"
+        self.desktop.set_clipboard_text(placeholder)
         self.desktop.key("ctrl+a", "ctrl+c")
-        time.sleep(0.2)
+        self.desktop._wait(lambda: self.desktop.clipboard_text() != placeholder, 5)
         return self.desktop.clipboard_text()
 
     def replace_text(self, place, text):
@@ -225,8 +238,8 @@ def start_up(d, render):
     d.check(flags & 2 and not decorations & 0x41, f"window decorations {decorations:#x}")
     d.check(functions & 0x08, f"no minimise among the window functions {functions:#x}")
     d.at("start-up picture")
-    seen = w.picture()
     expected = w.rendered()
+    seen = w.picture_once_like(expected)
     d.check(
         seen.tobytes() == expected.tobytes(),
         f"{differing_pixels(seen, expected)} pixels differ from morvane-render's picture",
@@ -258,8 +271,9 @@ def letters_in_amplitude(d, render):
         text = w.field_text(place)
         d.check(text == value, f"{name} field {text!r}")
     d.at("picture redrawn as before")
-    seen = w.picture()
-    d.check(seen.tobytes() == w.rendered().tobytes(), "a picture other than the start-up one")
+    expected = w.rendered()
+    seen = w.picture_once_like(expected)
+    d.check(seen.tobytes() == expected.tobytes(), "a picture other than the start-up one")
 
 
 def tab_order(d, render):
@@ -285,8 +299,8 @@ def tab_order(d, render):
     d.at("Tab to the waveform selector")
     # Focus is on "Sinus": the arrow moves the selection to "Rectangle".
     d.key("Down")
-    seen = w.picture()
     expected = w.rendered("--ch1", "square,offset=1.5")
+    seen = w.picture_once_like(expected)
     d.check(
         seen.tobytes() == expected.tobytes(),
         f"{differing_pixels(seen, expected)} pixels differ from channel 1 as a square",
@@ -297,9 +311,9 @@ def timebase_plus(d, render):
     w = start(d, render)
     d.at("click + on the time base")
     w.click(TIMEBASE_PLUS)
-    seen = w.picture()
     legend = (0, 0, PICTURE_SIZE[0], LEGEND_ROWS)
     expected = w.rendered("--timebase", "2 ms")
+    seen = w.picture_once_like(expected)
     d.check(
         seen.crop(legend).tobytes() == expected.crop(legend).tobytes(),
         "the legend band differs from the one at 2 ms/div",
@@ -319,8 +333,16 @@ def language_switch(d, render):
         d.at(f"switch to {language}")
         w.click_menu(menu)
         d.key(*["Down"] * downs, "Return")
-        time.sleep(0.3)
-        shot = d.grab()
+        shots = []
+
+        def switched():
+            shots.append(d.grab())
+            probe = translated["channel group"]
+            same = w.region(probe, shots[-1]).tobytes() == w.region(probe, french).tobytes()
+            return same == (language == "Français")
+
+        d._wait(switched, 5)
+        shot = shots[-1]
         for name, box in translated.items():
             same = w.region(box, shot).tobytes() == w.region(box, french).tobytes()
             d.check(same == (language == "Français"), f"the {name} {'kept' if same else 'changed'}")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ladders.h"
+#include "model/scale_settings.h"
 
 namespace morvane {
 namespace {
@@ -66,10 +67,7 @@ TEST(InstrumentState, ResetRestoresEveryStartUpValue) {
 
 TEST(InstrumentState, DerivedSettingsAndCopiesAfterTheWindowsCreation) {
   ResetInstrumentState();
-  FillBasedetempsValues();
-  FillGainValues();
-  Basedetemps = ValeursBasedetemps[IndexBasedetemps];
-  for (int ch = 0; ch <= 4; ++ch) Gain[ch] = ValeursGain[IndexGain[ch]];
+  FillLaddersAndDerive();
   TakeLastValidCopies();
 
   ExpectStartUpSettings();

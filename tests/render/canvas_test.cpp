@@ -308,21 +308,56 @@ TEST(CanvasLineTo, WidePensFollowTheOneLinePixelsEverywhere) {
   }
 }
 
+// The region two pixels around the segment's end points, within the picture: it holds every
+// square a stamp of width 3 or less puts down, and a margin that shows any stray neighbour.
+Rect WindowAround(Point from, Point to) {
+  return {
+      std::clamp(std::min(from.x, to.x) - 2, 0, kW), std::clamp(std::min(from.y, to.y) - 2, 0, kH),
+      std::clamp(std::max(from.x, to.x) + 3, 0, kW), std::clamp(std::max(from.y, to.y) + 3, 0, kH)};
+}
+
+// The window as art: '#' on `pixels`, each widened to the square [low, high]^2, '.' elsewhere.
+std::vector<std::string> ArtOf(const std::vector<Point>& pixels, Rect window, int low, int high) {
+  std::vector<std::string> rows(static_cast<std::size_t>(window.Height()),
+                                std::string(static_cast<std::size_t>(window.Width()), '.'));
+  for (const Point p : pixels) {
+    for (int y = p.y + low; y <= p.y + high; ++y) {
+      for (int x = p.x + low; x <= p.x + high; ++x) {
+        if (x < window.left || x >= window.right || y < window.top || y >= window.bottom) continue;
+        rows[static_cast<std::size_t>(y - window.top)][static_cast<std::size_t>(x - window.left)] =
+            '#';
+      }
+    }
+  }
+  return rows;
+}
+
 // A trace joins each sample to the next: a step into the same or the next column, a few
 // rows up or down, anywhere on the picture and at its edges, where the stamps get clipped.
+// Each line is compared in the window around it, and nothing may be painted outside it.
 TEST(CanvasLineTo, TraceStepsFollowTheOneLinePixelsAtEveryWidth) {
   const Point starts[] = {{0, 0},      {1, 1},      {270, 147},  {kW - 2, kH - 2},
                           {kW - 1, 5}, {7, kH - 1}, {kW - 3, 2}, {2, kH - 3},
                           {-1, 100},   {300, -1},   {300, kH},   {kW, 40}};
+  const struct {
+    int width;
+    int low;
+    int high;
+  } pens[] = {{1, 0, 0}, {2, 0, 1}, {3, -1, 1}};
   for (const Point from : starts) {
     for (int dx = -1; dx <= 2; ++dx) {
       for (int dy = -9; dy <= 9; ++dy) {
         const Point to{from.x + dx, from.y + dy};
-        SCOPED_TRACE(testing::Message() << Segment({from, to}));
         const std::vector<Point> pixels = LinePixels(from, to);
-        EXPECT_TRUE(MatchesPicture(LineOnBlank(from, to, 1), PictureOf(pixels, clBlack)));
-        EXPECT_TRUE(MatchesPicture(LineOnBlank(from, to, 2), PictureOf(pixels, clBlack, 0, 1)));
-        EXPECT_TRUE(MatchesPicture(LineOnBlank(from, to, 3), PictureOf(pixels, clBlack, -1, 1)));
+        const Rect window = WindowAround(from, to);
+        for (const auto& pen : pens) {
+          SCOPED_TRACE(testing::Message() << Segment({from, to}) << " width " << pen.width);
+          const Canvas canvas = LineOnBlank(from, to, pen.width);
+          EXPECT_TRUE(PixelsAre(canvas, window, ArtOf(pixels, window, pen.low, pen.high)));
+          EXPECT_EQ(CountColour(canvas, clWhite), kW * kH - window.Width() * window.Height() +
+                                                      CountColour(canvas, clWhite, window))
+              << "painted outside " << window;
+        }
       }
     }
   }

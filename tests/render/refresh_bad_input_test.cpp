@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
@@ -17,14 +20,29 @@ namespace {
 
 std::time_t FixedClock() { return 1700000000; }
 
+constexpr int kOneVolt = 18;
+constexpr int kOneMicrovolt = 0;
+constexpr int kOneMs = 18;
+constexpr int kOneNs = 0;
+constexpr int kHundredS = 33;
+
+// Channel 1 at its start-up settings but for the waveform, the two rungs and the texts given.
 struct BadInput {
   std::string name;
-  int forme;
-  int gain_index;
-  int time_base_index;
-  EntryTexts texts;
+  std::vector<std::pair<EntryField, std::string>> texts;
   std::size_t messages;  // 1: a fault, reported once as "Erreur 06"
+  int forme = FormeSinus;
+  int gain_index = kOneVolt;
+  int time_base_index = kOneMs;
 };
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+EntryTexts FieldTexts(const BadInput& c) {
+  EntryTexts texts = {"200", "4", "0", "50", "0.02", "0", "0"};
+  for (const auto& [field, text] : c.texts) texts[static_cast<std::size_t>(field)] = text;
+  return texts;
+}
 
 class RefreshBadInput : public testing::TestWithParam<BadInput> {};
 
@@ -39,7 +57,7 @@ TEST_P(RefreshBadInput, EndsWithTheInvariantsKept) {
   IndexBasedetemps = c.time_base_index;
   Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(c.time_base_index)];
   Canvas canvas;
-  FakeHost host(canvas, c.texts);
+  FakeHost host(canvas, FieldTexts(c));
 
   RefreshScreen(canvas, host);
 
@@ -72,115 +90,72 @@ TEST_P(RefreshBadInput, EndsWithTheInvariantsKept) {
   }
 }
 
-constexpr int kSine = FormeSinus;
-constexpr int kRectangle = FormeRectangle;
-constexpr int kTriangle = FormeTriangle;
-constexpr int kOneVolt = 18;
-constexpr int kOneMicrovolt = 0;
-constexpr int kOneMs = 18;
-constexpr int kOneNs = 0;
-constexpr int kHundredS = 33;
+using enum EntryField;
 
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, RefreshBadInput,
-    testing::Values(
-        BadInput{
-            "Sine1e308Hz", kSine, kOneVolt, kOneMs, {"1e308", "4", "0", "50", "0.02", "0", "0"}, 0},
-        BadInput{"Rectangle1e308Hz",
-                 kRectangle,
-                 kOneVolt,
-                 kOneMs,
-                 {"1e308", "4", "0", "50", "0.02", "0", "0"},
-                 0},
-        BadInput{"Triangle1e308Hz",
-                 kTriangle,
-                 kOneVolt,
-                 kOneMs,
-                 {"1e308", "4", "0", "50", "0.02", "0", "0"},
-                 0},
-        BadInput{"Sine1e308HzAt100s",
-                 kSine,
-                 kOneVolt,
-                 kHundredS,
-                 {"1e308", "4", "0", "50", "0.02", "0", "0"},
-                 1},
-        BadInput{"Rectangle1e308HzAt100s",
-                 kRectangle,
-                 kOneVolt,
-                 kHundredS,
-                 {"1e308", "4", "0", "50", "0.02", "0", "90"},
-                 0},
-        BadInput{"RectangleTiniestFrequency",
-                 kRectangle,
-                 kOneVolt,
-                 kOneMs,
-                 {"4.9406564584124654E-324", "4", "0", "50", "0.02", "0", "0"},
-                 1},
-        BadInput{"TriangleTinyFrequencyAt1ns",
-                 kTriangle,
-                 kOneVolt,
-                 kOneNs,
-                 {"1e-300", "4", "0", "100", "0.02", "0", "-360"},
-                 0},
-        BadInput{"Offset1e300",
-                 kSine,
-                 kOneVolt,
-                 kOneMs,
-                 {"200", "4", "1e300", "50", "0.02", "0", "0"},
-                 1},
-        BadInput{"OffsetMinus1e300",
-                 kRectangle,
-                 kOneVolt,
-                 kOneMs,
-                 {"200", "4", "-1e300", "50", "0.02", "0", "0"},
-                 1},
-        BadInput{"Vpp1e308",
-                 kTriangle,
-                 kOneVolt,
-                 kOneMs,
-                 {"200", "1e308", "0", "50", "0.02", "0", "0"},
-                 1},
-        BadInput{
-            "Noise1e300", kSine, kOneVolt, kOneMs, {"200", "4", "0", "50", "1e300", "0", "0"}, 1},
-        BadInput{
-            "Noise1e308", kSine, kOneVolt, kOneMs, {"200", "4", "0", "50", "1e308", "0", "0"}, 1},
-        BadInput{"Position1e300At1uV",
-                 kSine,
-                 kOneMicrovolt,
-                 kOneMs,
-                 {"200", "4", "0", "50", "0.02", "1e300", "0"},
-                 1},
-        BadInput{"PositionMinus1e300At1uV",
-                 kSine,
-                 kOneMicrovolt,
-                 kOneMs,
-                 {"200", "4", "0", "50", "0.02", "-1e300", "0"},
-                 1},
-        BadInput{"Position1e5At1uV",
-                 kSine,
-                 kOneMicrovolt,
-                 kOneMs,
-                 {"200", "4", "0", "50", "0.02", "1e5", "0"},
-                 0},
-        BadInput{"OneNsPerDivision",
-                 kSine,
-                 kOneVolt,
-                 kOneNs,
-                 {"200", "4", "0", "50", "0.02", "0", "0"},
-                 0},
-        BadInput{"HundredSecondsPerDivision",
-                 kRectangle,
-                 kOneVolt,
-                 kHundredS,
-                 {"200", "4", "0", "50", "0.02", "0", "0"},
-                 0},
-        BadInput{"FastSineAt100s",
-                 kSine,
-                 kOneVolt,
-                 kHundredS,
-                 {"1e15", "4", "0", "50", "0.02", "0", "0"},
-                 0}),
-    [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
+const BadInput kBadInputs[] = {
+    {.name = "Sine1e308Hz", .texts = {{EditFrequence, "1e308"}}, .messages = 0},
+    {.name = "Rectangle1e308Hz",
+     .texts = {{EditFrequence, "1e308"}},
+     .messages = 0,
+     .forme = FormeRectangle},
+    {.name = "Triangle1e308Hz",
+     .texts = {{EditFrequence, "1e308"}},
+     .messages = 0,
+     .forme = FormeTriangle},
+    {.name = "Sine1e308HzAt100s",
+     .texts = {{EditFrequence, "1e308"}},
+     .messages = 1,
+     .time_base_index = kHundredS},
+    {.name = "Rectangle1e308HzAt100s",
+     .texts = {{EditFrequence, "1e308"}, {EditPhase, "90"}},
+     .messages = 0,
+     .forme = FormeRectangle,
+     .time_base_index = kHundredS},
+    {.name = "RectangleTiniestFrequency",
+     .texts = {{EditFrequence, "4.9406564584124654E-324"}},
+     .messages = 1,
+     .forme = FormeRectangle},
+    {.name = "TriangleTinyFrequencyAt1ns",
+     .texts = {{EditFrequence, "1e-300"}, {EditDutyCycle, "100"}, {EditPhase, "-360"}},
+     .messages = 0,
+     .forme = FormeTriangle,
+     .time_base_index = kOneNs},
+    {.name = "Offset1e300", .texts = {{EditOffset, "1e300"}}, .messages = 1},
+    {.name = "OffsetMinus1e300",
+     .texts = {{EditOffset, "-1e300"}},
+     .messages = 1,
+     .forme = FormeRectangle},
+    {.name = "Vpp1e308", .texts = {{EditVpp, "1e308"}}, .messages = 1, .forme = FormeTriangle},
+    {.name = "Noise1e300", .texts = {{EditNiveauBruit, "1e300"}}, .messages = 1},
+    {.name = "Noise1e308", .texts = {{EditNiveauBruit, "1e308"}}, .messages = 1},
+    {.name = "Position1e300At1uV",
+     .texts = {{EditDecalageVertical, "1e300"}},
+     .messages = 1,
+     .gain_index = kOneMicrovolt},
+    {.name = "PositionMinus1e300At1uV",
+     .texts = {{EditDecalageVertical, "-1e300"}},
+     .messages = 1,
+     .gain_index = kOneMicrovolt},
+    {.name = "Position1e5At1uV",
+     .texts = {{EditDecalageVertical, "1e5"}},
+     .messages = 0,
+     .gain_index = kOneMicrovolt},
+    {.name = "OneNsPerDivision", .texts = {}, .messages = 0, .time_base_index = kOneNs},
+    {.name = "HundredSecondsPerDivision",
+     .texts = {},
+     .messages = 0,
+     .forme = FormeRectangle,
+     .time_base_index = kHundredS},
+    {.name = "FastSineAt100s",
+     .texts = {{EditFrequence, "1e15"}},
+     .messages = 0,
+     .time_base_index = kHundredS},
+};
+
+INSTANTIATE_TEST_SUITE_P(Extremes, RefreshBadInput, testing::ValuesIn(kBadInputs),
+                         [](const testing::TestParamInfo<BadInput>& row) {
+                           return row.param.name;
+                         });
 
 }  // namespace
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,12 @@ constexpr EntryField kAllFields[] = {EditFrequence, EditVpp,         EditOffset,
                                      EditDutyCycle, EditNiveauBruit, EditDecalageVertical,
                                      EditPhase};
 
+// Each test starts from the window's start-up state, channel 1's values and copies at kValid.
 class RefreshValidation : public testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { StartFromValidValues(); }
+
+  static void StartFromValidValues() {
     PrepareStartUpState();
     for (const EntryField field : kAllFields) {
       Value(field) = Copy(field) = kValid[static_cast<std::size_t>(field)];
@@ -91,39 +95,44 @@ protected:
 
 // Bounds are inclusive but for the frequency's; offset and position take anything; the text
 // may carry blanks, a plus sign and an exponent.
-TEST_F(RefreshValidation, AcceptsValuesInRange) {
-  const struct {
-    EntryField field;
-    std::string text;
-    double value;
-  } cases[] = {
-      {EditVpp, "0", 0},
-      {EditDutyCycle, "0", 0},
-      {EditDutyCycle, "100", 100},
-      {EditNiveauBruit, "0", 0},
-      {EditPhase, "360", 360},
-      {EditPhase, "-360", -360},
-      {EditOffset, "-3", -3},
-      {EditDecalageVertical, "-2.5", -2.5},
-      {EditFrequence, "1e-300", 1e-300},
-      {EditFrequence, " 12 ", 12},
-      {EditFrequence, "+12", 12},
-      {EditFrequence, "1e3", 1000},
-      {EditFrequence, "1E-3", 0.001},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    SetUp();
-    EntryTexts texts = kValidTexts;
-    texts[static_cast<std::size_t>(c.field)] = c.text;
-    const FakeHost& host = Refresh(texts);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(host.written.empty());
-    EXPECT_EQ(Value(c.field), c.value);
-    EXPECT_EQ(Copy(c.field), c.value);
-    EXPECT_EQ(clock_reads, 1);
-  }
+struct Accepted {
+  EntryField field;
+  std::string text;
+  double value;
+};
+void PrintTo(const Accepted& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+const Accepted kAccepted[] = {
+    {EditVpp, "0", 0},
+    {EditDutyCycle, "0", 0},
+    {EditDutyCycle, "100", 100},
+    {EditNiveauBruit, "0", 0},
+    {EditPhase, "360", 360},
+    {EditPhase, "-360", -360},
+    {EditOffset, "-3", -3},
+    {EditDecalageVertical, "-2.5", -2.5},
+    {EditFrequence, "1e-300", 1e-300},
+    {EditFrequence, " 12 ", 12},
+    {EditFrequence, "+12", 12},
+    {EditFrequence, "1e3", 1000},
+    {EditFrequence, "1E-3", 0.001},
+};
+
+class RefreshAccepts : public RefreshValidation, public testing::WithParamInterface<Accepted> {};
+
+TEST_P(RefreshAccepts, ValuesInRange) {
+  const Accepted& c = GetParam();
+  EntryTexts texts = kValidTexts;
+  texts[static_cast<std::size_t>(c.field)] = c.text;
+  const FakeHost& host = Refresh(texts);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.written.empty());
+  EXPECT_EQ(Value(c.field), c.value);
+  EXPECT_EQ(Copy(c.field), c.value);
+  EXPECT_EQ(clock_reads, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefreshAccepts, testing::ValuesIn(kAccepted));
 
 TEST_F(RefreshValidation, SeparatorIsTheLocales) {
   EntryTexts texts = {"250", "3", "-1", "40", "0,05", "0,5", "45"};
@@ -136,44 +145,51 @@ TEST_F(RefreshValidation, SeparatorIsTheLocales) {
 
 // A value out of range is reported, and only its field goes back to the last valid value,
 // in the state and in the field; the other fields' new values take effect.
-TEST_F(RefreshValidation, RejectsOneFieldAndKeepsTheOthers) {
-  const struct {
-    EntryField field;
-    std::string text;
-    Message message;
-  } cases[] = {
-      {EditFrequence, "0", {"La fréquence doit être positive !", "Erreur 01"}},
-      {EditFrequence, "-5", {"La fréquence doit être positive !", "Erreur 01"}},
-      {EditVpp, "-1", {"L'amplitude doit être positive !", "Erreur 02"}},
-      {EditDutyCycle,
-       "100.5",
-       {"Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"}},
-      {EditDutyCycle,
-       "-0.1",
-       {"Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"}},
-      {EditNiveauBruit, "-0.01", {"La valeur efficace du bruit doit être positive !", "Erreur 04"}},
-      {EditPhase, "400", {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}},
-      {EditPhase, "-360.5", {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message.caption + " for " + c.text);
-    SetUp();
-    EntryTexts texts = kNewTexts;
-    const auto rejected = static_cast<std::size_t>(c.field);
-    texts[rejected] = c.text;
-    FakeHost& host = Refresh(texts);
-    EXPECT_EQ(Messages(host), std::vector<Message>{c.message});
-    EXPECT_EQ(host.written, std::vector<EntryField>{c.field});
-    EXPECT_EQ(host.Text(c.field), kValidTexts[rejected]);
-    for (const EntryField field : kAllFields) {
-      const auto i = static_cast<std::size_t>(field);
-      const double expected = field == c.field ? kValid[i] : kNew[i];
-      EXPECT_EQ(Value(field), expected) << "field " << i;
-      EXPECT_EQ(Copy(field), expected) << "field " << i;
-    }
-    EXPECT_EQ(clock_reads, 1);
-  }
+struct Rejected {
+  EntryField field;
+  std::string text;
+  Message message;
+};
+void PrintTo(const Rejected& c, std::ostream* os) {
+  *os << c.message.caption << " for \"" << c.text << '"';
 }
+
+const Rejected kRejected[] = {
+    {EditFrequence, "0", {"La fréquence doit être positive !", "Erreur 01"}},
+    {EditFrequence, "-5", {"La fréquence doit être positive !", "Erreur 01"}},
+    {EditVpp, "-1", {"L'amplitude doit être positive !", "Erreur 02"}},
+    {EditDutyCycle,
+     "100.5",
+     {"Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"}},
+    {EditDutyCycle,
+     "-0.1",
+     {"Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"}},
+    {EditNiveauBruit, "-0.01", {"La valeur efficace du bruit doit être positive !", "Erreur 04"}},
+    {EditPhase, "400", {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}},
+    {EditPhase, "-360.5", {"La phase doit être comprise entre -360° et +360° !", "Erreur 05"}},
+};
+
+class RefreshRejects : public RefreshValidation, public testing::WithParamInterface<Rejected> {};
+
+TEST_P(RefreshRejects, OneFieldAndKeepsTheOthers) {
+  const Rejected& c = GetParam();
+  EntryTexts texts = kNewTexts;
+  const auto rejected = static_cast<std::size_t>(c.field);
+  texts[rejected] = c.text;
+  FakeHost& host = Refresh(texts);
+  EXPECT_EQ(Messages(host), std::vector<Message>{c.message});
+  EXPECT_EQ(host.written, std::vector<EntryField>{c.field});
+  EXPECT_EQ(host.Text(c.field), kValidTexts[rejected]);
+  for (const EntryField field : kAllFields) {
+    const auto i = static_cast<std::size_t>(field);
+    const double expected = field == c.field ? kValid[i] : kNew[i];
+    EXPECT_EQ(Value(field), expected) << "field " << i;
+    EXPECT_EQ(Copy(field), expected) << "field " << i;
+  }
+  EXPECT_EQ(clock_reads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefreshRejects, testing::ValuesIn(kRejected));
 
 TEST_F(RefreshValidation, ReportsSeveralRejectionsInFieldOrder) {
   EntryTexts texts = kNewTexts;
@@ -192,66 +208,75 @@ TEST_F(RefreshValidation, ReportsSeveralRejectionsInFieldOrder) {
 }
 
 // While a message is open the picture shows the background and the graticule only.
-TEST_F(RefreshValidation, MessageShowsOverTheGraticuleAlone) {
-  for (const int style : {1, 2, 3}) {
-    SetUp();
-    Grille = style;
-    EntryTexts texts = kValidTexts;
-    texts[static_cast<std::size_t>(EditFrequence)] = "0";
-    const FakeHost& host = Refresh(texts);
-    ASSERT_EQ(host.messages.size(), 1u);
-    Canvas graticule_only;
-    constexpr void (*kStyles[])(Canvas&) = {nullptr, DrawGrid1, DrawGrid2, DrawGridOff};
-    kStyles[style](graticule_only);
-    EXPECT_TRUE(MatchesPicture(host.messages[0].picture, graticule_only)) << "style " << style;
-    EXPECT_GT(CountColour(canvas_, clRed), 0) << "traces after OK";
-  }
+class RefreshMessageOverGraticule : public RefreshValidation,
+                                    public testing::WithParamInterface<int> {};
+
+TEST_P(RefreshMessageOverGraticule, Alone) {
+  Grille = GetParam();
+  EntryTexts texts = kValidTexts;
+  texts[static_cast<std::size_t>(EditFrequence)] = "0";
+  const FakeHost& host = Refresh(texts);
+  ASSERT_EQ(host.messages.size(), 1u);
+  Canvas graticule_only;
+  constexpr void (*kStyles[])(Canvas&) = {nullptr, DrawGrid1, DrawGrid2, DrawGridOff};
+  kStyles[Grille](graticule_only);
+  EXPECT_TRUE(MatchesPicture(host.messages[0].picture, graticule_only));
+  EXPECT_GT(CountColour(canvas_, clRed), 0) << "traces after OK";
 }
+
+INSTANTIATE_TEST_SUITE_P(GridStyles, RefreshMessageOverGraticule, testing::Values(1, 2, 3));
 
 // A text that is not a number: one "Erreur 06", all seven values and fields back to the
 // last valid ones, even those the failed cycle had already stored, then one cycle more
 // that draws them.
-TEST_F(RefreshValidation, UnreadableTextRestoresAllSeven) {
-  const struct {
-    EntryField field;
-    std::string text;
-    char separator;
-  } cases[] = {
-      {EditVpp, "", '.'},
-      {EditVpp, "abc", '.'},
-      {EditOffset, "1,5", '.'},
-      {EditOffset, "1.5", ','},
-      {EditPhase, "1 000", '.'},
-      {EditDutyCycle, "1e", '.'},
-      {EditNiveauBruit, "1e999", '.'},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("\"" + c.text + "\"");
-    SetUp();
-    EntryTexts texts = kNewTexts;
-    if (c.separator == ',') texts = {"300", "2", "-1,5", "25", "0", "-0,5", "-90"};
-    texts[static_cast<std::size_t>(c.field)] = c.text;
-    const FakeHost& host = Refresh(texts, c.separator);
-    EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
-    EXPECT_EQ(host.written,
-              (std::vector<EntryField>(std::begin(kAllFields), std::end(kAllFields))));
-    EntryTexts restored = kValidTexts;
-    if (c.separator == ',') restored = {"250", "3", "-1", "40", "0,05", "0,5", "45"};
-    EXPECT_EQ(host.texts, restored);
-    for (const EntryField field : kAllFields) {
-      const auto i = static_cast<std::size_t>(field);
-      EXPECT_EQ(Value(field), kValid[i]) << "field " << i;
-      EXPECT_EQ(Copy(field), kValid[i]) << "field " << i;
-    }
-    EXPECT_EQ(clock_reads, 2);
-
-    // The recovery's cycle drew the restored values, as a clean redraw of them does.
-    const Canvas recovered = canvas_;
-    SetUp();
-    Refresh(restored, c.separator);
-    EXPECT_TRUE(MatchesPicture(recovered, canvas_));
-  }
+struct Unreadable {
+  EntryField field;
+  std::string text;
+  char separator;
+};
+void PrintTo(const Unreadable& c, std::ostream* os) {
+  *os << '"' << c.text << "\" with separator " << c.separator;
 }
+
+const Unreadable kUnreadable[] = {
+    {EditVpp, "", '.'},
+    {EditVpp, "abc", '.'},
+    {EditOffset, "1,5", '.'},
+    {EditOffset, "1.5", ','},
+    {EditPhase, "1 000", '.'},
+    {EditDutyCycle, "1e", '.'},
+    {EditNiveauBruit, "1e999", '.'},
+};
+
+class RefreshUnreadable : public RefreshValidation,
+                          public testing::WithParamInterface<Unreadable> {};
+
+TEST_P(RefreshUnreadable, TextRestoresAllSeven) {
+  const Unreadable& c = GetParam();
+  EntryTexts texts = kNewTexts;
+  if (c.separator == ',') texts = {"300", "2", "-1,5", "25", "0", "-0,5", "-90"};
+  texts[static_cast<std::size_t>(c.field)] = c.text;
+  const FakeHost& host = Refresh(texts, c.separator);
+  EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
+  EXPECT_EQ(host.written, (std::vector<EntryField>(std::begin(kAllFields), std::end(kAllFields))));
+  EntryTexts restored = kValidTexts;
+  if (c.separator == ',') restored = {"250", "3", "-1", "40", "0,05", "0,5", "45"};
+  EXPECT_EQ(host.texts, restored);
+  for (const EntryField field : kAllFields) {
+    const auto i = static_cast<std::size_t>(field);
+    EXPECT_EQ(Value(field), kValid[i]) << "field " << i;
+    EXPECT_EQ(Copy(field), kValid[i]) << "field " << i;
+  }
+  EXPECT_EQ(clock_reads, 2);
+
+  // The recovery's cycle drew the restored values, as a clean redraw of them does.
+  const Canvas recovered = canvas_;
+  StartFromValidValues();
+  Refresh(restored, c.separator);
+  EXPECT_TRUE(MatchesPicture(recovered, canvas_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefreshUnreadable, testing::ValuesIn(kUnreadable));
 
 // Channels other than the selected one are never read nor checked.
 TEST_F(RefreshValidation, OnlyTheSelectedChannelIsValidated) {
@@ -271,35 +296,40 @@ TEST_F(RefreshValidation, OnlyTheSelectedChannelIsValidated) {
 // copies were taken before the traces. It is reported once; a third cycle draws the values of
 // the last full drawing, which the state, the copies and the fields then all hold, so that the
 // next redraw shows no message.
-TEST_F(RefreshValidation, RecurringFaultGoesBackToTheLastDrawnValues) {
-  const struct {
-    std::string name;
-    EntryTexts texts;
-  } cases[] = {
-      {"noise 1e308", {"200", "4", "0", "50", "1e308", "0", "0"}},
-      {"offset 1e308", {"200", "4", "1e308", "50", "0", "0", "0"}},
-      {"offset 1e308 on 1e308 Vpp", {"200", "1e308", "1e308", "50", "0", "0", "0"}},
-      {"position near the double range", {"200", "4", "0", "50", "0", "-1.7e308", "0"}},
-      {"the largest Vpp", {"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"}},
-      {"row beyond 2^63", {"200", "4", "0", "50", "0", "1e18", "0"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    FakeHost& host = Refresh(c.texts);
-    EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
-    EXPECT_EQ(clock_reads, 3);
-    EXPECT_EQ(host.texts, kValidTexts);
-    for (const EntryField field : kAllFields) {
-      const auto i = static_cast<std::size_t>(field);
-      EXPECT_EQ(Value(field), kValid[i]) << "field " << i;
-      EXPECT_EQ(Copy(field), kValid[i]) << "field " << i;
-    }
-    const Canvas recovered = canvas_;
-    EXPECT_TRUE(Refresh(host.texts).messages.empty());
-    EXPECT_TRUE(MatchesPicture(recovered, canvas_));
+struct RecurringFault {
+  std::string name;
+  EntryTexts texts;
+};
+void PrintTo(const RecurringFault& c, std::ostream* os) { *os << c.name; }
+
+const RecurringFault kRecurringFaults[] = {
+    {"noise 1e308", {"200", "4", "0", "50", "1e308", "0", "0"}},
+    {"offset 1e308", {"200", "4", "1e308", "50", "0", "0", "0"}},
+    {"offset 1e308 on 1e308 Vpp", {"200", "1e308", "1e308", "50", "0", "0", "0"}},
+    {"position near the double range", {"200", "4", "0", "50", "0", "-1.7e308", "0"}},
+    {"the largest Vpp", {"200", "1.7976931348623157e308", "0", "50", "0", "0", "0"}},
+    {"row beyond 2^63", {"200", "4", "0", "50", "0", "1e18", "0"}},
+};
+
+class RefreshRecurringFault : public RefreshValidation,
+                              public testing::WithParamInterface<RecurringFault> {};
+
+TEST_P(RefreshRecurringFault, GoesBackToTheLastDrawnValues) {
+  FakeHost& host = Refresh(GetParam().texts);
+  EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
+  EXPECT_EQ(clock_reads, 3);
+  EXPECT_EQ(host.texts, kValidTexts);
+  for (const EntryField field : kAllFields) {
+    const auto i = static_cast<std::size_t>(field);
+    EXPECT_EQ(Value(field), kValid[i]) << "field " << i;
+    EXPECT_EQ(Copy(field), kValid[i]) << "field " << i;
   }
+  const Canvas recovered = canvas_;
+  EXPECT_TRUE(Refresh(host.texts).messages.empty());
+  EXPECT_TRUE(MatchesPicture(recovered, canvas_));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefreshRecurringFault, testing::ValuesIn(kRecurringFaults));
 
 // When the last drawn values fault too (here the sensitivity has changed since they were
 // drawn), the repetition stops after that one further cycle: still one message, and the

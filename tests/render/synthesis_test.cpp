@@ -11,10 +11,11 @@
 #include "render/noise.h"
 #include "render/start_up_state.h"
 
-// Exact expectations come from a model in Python: fractions.Fraction arithmetic with every
-// intermediate rounded to a 64-bit significand (extended) or to a 53-bit one (stored), ties
-// to even, and math.sin / math.fmod standing for the C library's. A value computed with
-// doubles only, or with a constant rounded differently, misses them in the last bits.
+// Exact expectations come from an independent model, tools/synthesis_expectations.py:
+// fractions.Fraction arithmetic with every intermediate rounded to a 64-bit significand
+// (extended) or to a 53-bit one (stored), ties to even, and math.sin / math.fmod standing for
+// the C library's. It prints every case below with its value. A value computed with doubles
+// only, or with a constant rounded differently, misses them in the last bits.
 
 namespace morvane {
 namespace {

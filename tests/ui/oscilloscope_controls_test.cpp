@@ -15,58 +15,44 @@ class OscilloscopeControlsTest : public QObject {
 
 private Q_SLOTS:
   // The ends hold: the index stays, the label is written again, and the picture is redrawn.
-  void timeBaseLadder_data() {
-    QTest::addColumn<int>("start");
+  // The sensitivity buttons act on channel 1, the one selected at start-up.
+  void ladderButtons_data() {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("start");
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("label");
-    QTest::newRow("up to the top") << 32 << "ButtonBasedetempsPlus" << 33 << 100.0 << "100 s";
-    QTest::newRow("up at the top") << 33 << "ButtonBasedetempsPlus" << 33 << 100.0 << "100 s";
-    QTest::newRow("down to the bottom") << 1 << "ButtonBasedetempsMoins" << 0 << 1e-9 << "1 ns";
-    QTest::newRow("down at the bottom") << 0 << "ButtonBasedetempsMoins" << 0 << 1e-9 << "1 ns";
-    QTest::newRow("up from 1 ms") << 18 << "ButtonBasedetempsPlus" << 19 << 0.002 << "2 ms";
-    QTest::newRow("down from 1 ms") << 18 << "ButtonBasedetempsMoins" << 17 << 5e-4 << "500 µs";
+    const QString time_up = QStringLiteral("ButtonBasedetempsPlus");
+    const QString time_down = QStringLiteral("ButtonBasedetempsMoins");
+    QTest::newRow("time base up to the top") << time_up << 32 << 33 << 100.0 << "100 s";
+    QTest::newRow("time base up at the top") << time_up << 33 << 33 << 100.0 << "100 s";
+    QTest::newRow("time base down to the bottom") << time_down << 1 << 0 << 1e-9 << "1 ns";
+    QTest::newRow("time base down at the bottom") << time_down << 0 << 0 << 1e-9 << "1 ns";
+    QTest::newRow("time base up from 1 ms") << time_up << 18 << 19 << 0.002 << "2 ms";
+    QTest::newRow("time base down from 1 ms") << time_down << 18 << 17 << 5e-4 << "500 µs";
+    const QString gain_up = QStringLiteral("ButtonGainPlus");
+    const QString gain_down = QStringLiteral("ButtonGainMoins");
+    QTest::newRow("sensitivity up to the top") << gain_up << 25 << 26 << 500.0 << "500 V";
+    QTest::newRow("sensitivity up at the top") << gain_up << 26 << 26 << 500.0 << "500 V";
+    QTest::newRow("sensitivity down to the bottom") << gain_down << 1 << 0 << 1e-6 << "1 µV";
+    QTest::newRow("sensitivity down at the bottom") << gain_down << 0 << 0 << 1e-6 << "1 µV";
+    QTest::newRow("sensitivity down from 1 V") << gain_down << 18 << 17 << 0.5 << "500 mV";
   }
 
-  void timeBaseLadder() {
-    QFETCH(int, start);
+  void ladderButtons() {
     QFETCH(QString, button);
+    QFETCH(int, start);
     QFETCH(int, index);
     QFETCH(double, value);
     QFETCH(QString, label);
-    FormHarness harness([start] { IndexBasedetemps = start; });
+    const bool time_base = button.startsWith(QStringLiteral("ButtonBasedetemps"));
+    int& rung = time_base ? IndexBasedetemps : IndexGain[1];
+    const double& rung_value = time_base ? Basedetemps : Gain[1];
+    FormHarness harness([&rung, start] { rung = start; });
     harness.Button(qPrintable(button))->click();
-    QCOMPARE(IndexBasedetemps, index);
-    QCOMPARE(Basedetemps, value);
-    QCOMPARE(harness.Edit("EditBasedetemps")->text(), label);
-    QCOMPARE(harness.Redraws(), 1);
-  }
-
-  void sensitivityLadder_data() {
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("up to the top") << 25 << "ButtonGainPlus" << 26 << 500.0 << "500 V";
-    QTest::newRow("up at the top") << 26 << "ButtonGainPlus" << 26 << 500.0 << "500 V";
-    QTest::newRow("down to the bottom") << 1 << "ButtonGainMoins" << 0 << 1e-6 << "1 µV";
-    QTest::newRow("down at the bottom") << 0 << "ButtonGainMoins" << 0 << 1e-6 << "1 µV";
-    QTest::newRow("down from 1 V") << 18 << "ButtonGainMoins" << 17 << 0.5 << "500 mV";
-  }
-
-  void sensitivityLadder() {
-    QFETCH(int, start);
-    QFETCH(QString, button);
-    QFETCH(int, index);
-    QFETCH(double, value);
-    QFETCH(QString, label);
-    FormHarness harness([start] { IndexGain[1] = start; });
-    harness.Button(qPrintable(button))->click();
-    QCOMPARE(IndexGain[1], index);
-    QCOMPARE(Gain[1], value);
-    QCOMPARE(harness.Edit("EditGain")->text(), label);
+    QCOMPARE(rung, index);
+    QCOMPARE(rung_value, value);
+    QCOMPARE(harness.Edit(time_base ? "EditBasedetemps" : "EditGain")->text(), label);
     QCOMPARE(harness.Redraws(), 1);
   }
 

@@ -34,46 +34,46 @@ TEST_P(DisplayMenuTest, StoresTheSettingMovesTheMarkAndRedraws) {
   EXPECT_EQ(EpaisseurVecteur, c.epaisseur);
 }
 
-const std::vector<std::string> kLinesFirst(int on) {
+// The six size marks in the order a line size writes them, the one at `marked` on.
+std::vector<std::string> LineSizeMarks(std::size_t marked) {
   std::vector<std::string> marks;
   for (const char* item :
        {"N1pixel1", "N2pixels1", "N3pixels1", "N1pixel2", "N2pixels2", "N3pixels2"})
-    marks.push_back(std::string("mark ") + item +
-                    (marks.size() == std::size_t(on) ? " on" : " off"));
+    marks.push_back(std::string("mark ") + item + (marks.size() == marked ? " on" : " off"));
   return marks;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DisplayMenuTest,
-    ::testing::Values(MenuCase{"Grid1Again",
-                               &ControlPanel::On1Click,
-                               1,
-                               true,
-                               1,
-                               {"mark On1 on", "mark Off1 off", "mark Off2 off"}},
-                      MenuCase{"Grid2",
-                               &ControlPanel::Off1Click,
-                               2,
-                               true,
-                               1,
-                               {"mark On1 off", "mark Off1 on", "mark Off2 off"}},
-                      MenuCase{"FrameOnly",
-                               &ControlPanel::Off2Click,
-                               3,
-                               true,
-                               1,
-                               {"mark On1 off", "mark Off1 off", "mark Off2 on"}},
-                      MenuCase{"Lines1Again", &ControlPanel::N1pixel1Click, 1, true, 1,
-                               kLinesFirst(0)},
-                      MenuCase{"Lines3", &ControlPanel::N3pixels1Click, 1, true, 3, kLinesFirst(2)},
-                      // Under "Off" the dots' submenu is marked first.
-                      MenuCase{"Dots2",
-                               &ControlPanel::N2pixels2Click,
-                               1,
-                               false,
-                               2,
-                               {"mark N1pixel2 off", "mark N2pixels2 on", "mark N3pixels2 off",
-                                "mark N1pixel1 off", "mark N2pixels1 off", "mark N3pixels1 off"}}),
+    ::testing::Values(
+        MenuCase{"Grid1Again",
+                 &ControlPanel::On1Click,
+                 1,
+                 true,
+                 1,
+                 {"mark On1 on", "mark Off1 off", "mark Off2 off"}},
+        MenuCase{"Grid2",
+                 &ControlPanel::Off1Click,
+                 2,
+                 true,
+                 1,
+                 {"mark On1 off", "mark Off1 on", "mark Off2 off"}},
+        MenuCase{"FrameOnly",
+                 &ControlPanel::Off2Click,
+                 3,
+                 true,
+                 1,
+                 {"mark On1 off", "mark Off1 off", "mark Off2 on"}},
+        MenuCase{"Lines1Again", &ControlPanel::N1pixel1Click, 1, true, 1, LineSizeMarks(0)},
+        MenuCase{"Lines3", &ControlPanel::N3pixels1Click, 1, true, 3, LineSizeMarks(2)},
+        // Under "Off" the dots' submenu is marked first.
+        MenuCase{"Dots2",
+                 &ControlPanel::N2pixels2Click,
+                 1,
+                 false,
+                 2,
+                 {"mark N1pixel2 off", "mark N2pixels2 on", "mark N3pixels2 off",
+                  "mark N1pixel1 off", "mark N2pixels1 off", "mark N3pixels1 off"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using DisplayMenusTest = PanelTest;

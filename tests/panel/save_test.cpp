@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,7 +99,8 @@ TEST(HasExtensionTest, LooksAtTheLastPartOfTheName) {
   };
   for (const Case& c : {Case{"shot", false}, Case{"shot.bmp", true}, Case{"shot.tar.gz", true},
                         Case{"shot.", false}, Case{".hidden", true}, Case{"dir.d/shot", false},
-                        Case{"/tmp/dir.d/shot.JPG", true}, Case{"dir/", false}, Case{"", false}})
+                        Case{"/tmp/dir.d/shot.JPG", true}, Case{"dir/", false}, Case{"a/.b", true},
+                        Case{".", false}, Case{"..", false}, Case{"", false}})
     EXPECT_EQ(HasExtension(c.path), c.has_extension) << c.path;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +59,15 @@ TEST_F(StartUpTest, MarksTheStartUpSettings) {
         item == Control::N1pixel1 || item == Control::On1 || item == Control::Franais1;
     EXPECT_EQ(panel.IsChecked(item), expected) << ControlName(item);
   }
+}
+
+// A view finds each control by its name: a name given twice would route two controls to one.
+TEST(ControlNamesTest, EachControlHasANameOfItsOwn) {
+  const std::set<std::string_view> names(kControlNames.begin(), kControlNames.end());
+  EXPECT_EQ(names.size(), kControlCount);
+  EXPECT_FALSE(names.contains(""));
+  EXPECT_EQ(ControlName(Control::EditBasedetemps), "EditBasedetemps");
+  EXPECT_EQ(ControlName(EntryControl(EntryField::EditPhase)), "EditPhase");
 }
 
 TEST_F(StartUpTest, AnEscapedErrorIsShownAndGoesNoFurther) {

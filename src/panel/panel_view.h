@@ -20,6 +20,8 @@ struct FileFilter {
   bool operator==(const FileFilter&) const = default;
 };
 
+enum class PictureFormat { Bitmap, Jpeg };
+
 struct SaveDialogChoice {
   std::string file_name;
   int filter_index = 0;
@@ -55,6 +57,9 @@ public:
   virtual std::optional<SaveDialogChoice> AskSaveFileName(const std::string& file_name,
                                                           std::span<const FileFilter> filters,
                                                           int filter_index) = 0;
+  // Writes the picture as last drawn into the file, creating or replacing it, in `format`
+  // whatever the name's extension; throws when the file cannot be written.
+  virtual void SavePicture(PictureFormat format, const std::string& file_name) = 0;
 };
 
 }  // namespace morvane

@@ -1,12 +1,8 @@
 #include "panel/control_panel.h"
 
-#include <filesystem>
-
-#include "export/bmp_writer.h"
-#include "export/jpeg_writer.h"
-
 // The two saves. Both write the picture as last drawn; neither redraws. A file that cannot be
-// written throws, and the handler guard shows why.
+// written throws, and the handler guard shows why. The view writes the file, since only it
+// knows where files go.
 
 namespace morvane {
 
@@ -23,7 +19,7 @@ void ControlPanel::Enregistrersous1Click() {
   SaveDialog1.SetDefaultExt("bmp");
   SaveDialog1.SetFilter(kBitmapFilter);
   if (!SaveDialog1.Execute(view_)) return;
-  WriteBmp(picture_, std::filesystem::path(SaveDialog1.FileName()));
+  view_.SavePicture(PictureFormat::Bitmap, SaveDialog1.FileName());
 }
 
 // The file is a JPEG whatever extension its name has.
@@ -31,7 +27,7 @@ void ControlPanel::Jpeg1Click() {
   SaveDialog1.SetDefaultExt("JPG");
   SaveDialog1.SetFilter(kJpegFilter);
   if (!SaveDialog1.Execute(view_)) return;
-  WriteJpeg(picture_, std::filesystem::path(SaveDialog1.FileName()));
+  view_.SavePicture(PictureFormat::Jpeg, SaveDialog1.FileName());
 }
 
 }  // namespace morvane

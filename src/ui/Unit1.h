@@ -57,6 +57,7 @@ private:
   std::optional<SaveDialogChoice> AskSaveFileName(const std::string& file_name,
                                                   std::span<const FileFilter> filters,
                                                   int filter_index) override;
+  void SavePicture(PictureFormat format, const std::string& file_name) override;
 
   // Construction, one file each.
   void BuildWindow();

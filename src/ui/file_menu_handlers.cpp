@@ -1,8 +1,32 @@
 #include "ui/Unit1.h"
 
-// The Fichier menu's own command; the two saves are the panel's.
+#include <QFile>
+
+#include <filesystem>
+
+#include "export/bmp_writer.h"
+#include "export/jpeg_writer.h"
+#include "ui/qt_text.h"
+
+// The Fichier menu's part that is the window's: writing the file a save chose, and quitting.
 
 namespace morvane {
+
+namespace {
+
+std::filesystem::path FilePath(const QString& name) {
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+}  // namespace
+
+void TForm1::SavePicture(PictureFormat format, const std::string& file_name) {
+  const std::filesystem::path path = FilePath(ToQString(file_name));
+  if (format == PictureFormat::Bitmap)
+    WriteBmp(panel_.Picture(), path);
+  else
+    WriteJpeg(panel_.Picture(), path);
+}
 
 // Ends the program: nothing is asked and nothing is saved.
 void TForm1::Quitter1Click() { close(); }

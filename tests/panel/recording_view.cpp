@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 namespace morvane {
@@ -67,6 +68,11 @@ std::optional<SaveDialogChoice> RecordingView::AskSaveFileName(const std::string
   std::optional<SaveDialogChoice> answer = save_answers.front();
   save_answers.pop_front();
   return answer;
+}
+
+void RecordingView::SavePicture(PictureFormat format, const std::string& file_name) {
+  if (file_name == unwritable_name) throw std::runtime_error("No space left on device");
+  log.push_back((format == PictureFormat::Bitmap ? "save bitmap " : "save jpeg ") + file_name);
 }
 
 std::vector<std::string> RecordingView::TakeLog() { return std::exchange(log, {}); }

@@ -29,6 +29,7 @@ public:
   std::optional<SaveDialogChoice> AskSaveFileName(const std::string& file_name,
                                                   std::span<const FileFilter> filters,
                                                   int filter_index) override;
+  void SavePicture(PictureFormat format, const std::string& file_name) override;
 
   // The calls logged so far, which are then forgotten.
   std::vector<std::string> TakeLog();
@@ -43,6 +44,8 @@ public:
   std::map<Control, int> selected = {{Control::RadioGroupNumeroVoie, -1},
                                      {Control::RadioGroupForme, -1}};
   std::vector<std::string> log;
+  // A save into this name fails as a full disk would.
+  std::string unwritable_name;
   // What the user answers at each showing of the save dialog; cancels once these run out.
   std::deque<std::optional<SaveDialogChoice>> save_answers;
 };

@@ -3,10 +3,13 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
-#include "render/canvas.h"
-#include "render/refresh.h"
+#include "panel/control_panel.h"
+#include "panel/panel_view.h"
 #include "ui/message_boxes.h"
 #include "ui/save_dialog.h"
 
@@ -22,11 +25,10 @@ namespace morvane {
 
 class PictureView;
 class RadioGroup;
-struct InterfaceTexts;
 
-// The main window: the generator and oscilloscope controls, the menus and their handlers.
-// The settings themselves are the program-wide instrument state; the window holds none.
-class TForm1 : public QMainWindow, public RefreshHost {
+// The main window: the generator and oscilloscope controls and the menus, a view of the
+// control panel, which holds every handler's logic. The window holds no settings.
+class TForm1 : public QMainWindow, public PanelView {
 public:
   // Builds the window and shows the first oscillogram of the start-up settings.
   TForm1();
@@ -41,11 +43,21 @@ protected:
   void moveEvent(QMoveEvent* event) override;
 
 private:
-  // What the redraw needs of the window.
-  std::string EntryText(EntryField field) override;
-  void SetEntryText(EntryField field, const std::string& text) override;
+  // What the panel needs of the window.
+  std::string Text(Control field) override;
+  void SetText(Control control, std::string_view text) override;
+  void SetFontColour(Control field, Colour colour) override;
+  void SetChecked(Control item, bool checked) override;
+  void SetItems(Control group, std::span<const std::string_view> items) override;
+  void SetItemIndex(Control group, int index) override;
+  void ShowPicture() override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
   char DecimalSeparator() override;
+  std::optional<SaveDialogChoice> AskSaveFileName(const std::string& file_name,
+                                                  std::span<const FileFilter> filters,
+                                                  int filter_index) override;
+  void SavePicture(PictureFormat format, const std::string& file_name) override;
 
   // Construction, one file each.
   void BuildWindow();
@@ -53,72 +65,21 @@ private:
   void BuildControls();
   void BuildMenus();
   void BindEvents();
+  void FindControls();
 
-  // Runs a handler; an error that escapes it is shown in the error box and goes no further.
-  void Handle(void (TForm1::*handler)());
-  void HandleKeyPress(void (TForm1::*handler)(QChar), QChar key);
+  QObject* Find(Control control) const;
 
-  void RefreshScreen();
-  void WriteNumber(QLineEdit* field, double value);
-  QLineEdit* EntryEdit(EntryField field) const;
-  void LoadEntryFields();
-  void SetChannelCaptions();
-  void SetEntryFieldColours();
-  const InterfaceTexts& CurrentTexts() const;
-  void SwitchLanguage(const InterfaceTexts& texts, bool french);
-  void SelectGrid(int style, QAction* item);
-  void SelectTraceStyle(bool vecteur, int size, QAction* item);
-  void ShowBasedetempsRung();
-  void ShowGainRung();
-  void MovePosition(long double step);
-
-  // Channel selection and parameter entry.
-  void RadioGroupNumeroVoieClick();
-  void RadioGroupFormeClick();
-  void EditFrequenceKeyPress(QChar key);
-  void EditVppKeyPress(QChar key);
-  void EditOffsetKeyPress(QChar key);
-  void EditDutyCycleKeyPress(QChar key);
-  void EditNiveauBruitKeyPress(QChar key);
-  void EditPhaseKeyPress(QChar key);
-  void EditDecalageVerticalKeyPress(QChar key);
-
-  // Time base, sensitivity and position.
-  void ButtonBasedetempsPlusClick();
-  void ButtonBasedetempsMoinsClick();
-  void ButtonGainPlusClick();
-  void ButtonGainMoinsClick();
-  void ButtonPositionPlusClick();
-  void ButtonPositionMoinsClick();
-
-  // Display menus.
-  void N1pixel1Click();
-  void N2pixels1Click();
-  void N3pixels1Click();
-  void N1pixel2Click();
-  void N2pixels2Click();
-  void N3pixels2Click();
-  void On1Click();
-  void Off1Click();
-  void Off2Click();
-
-  // Language.
-  void Franais1Click();
-  void English1Click();
-
-  // File and edit.
-  void Enregistrersous1Click();
-  void Jpeg1Click();
+  // What only the window can do.
   void Quitter1Click();
   void Copier1Click();
 
-  Canvas picture_;
+  ControlPanel panel_{*this};
   MessagePresenter message_presenter_;
   ErrorPresenter error_presenter_;
+  SaveDialogAsk save_dialog_ask_;
   bool frame_fitted_ = false;
-  SaveDialog SaveDialog1{this};
-  // The seven entry fields in the order of EntryField.
-  std::array<QLineEdit*, kEntryFieldCount> entry_edits_ = {};
+  // Every control the panel names, in the order of Control.
+  std::array<QObject*, kControlCount> controls_ = {};
 
   PictureView* Image1 = nullptr;
   QLabel* Label6 = nullptr;

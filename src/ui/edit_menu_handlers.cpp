@@ -11,7 +11,7 @@ namespace morvane {
 // Puts the picture as last drawn on the clipboard, replacing what it held.
 void TForm1::Copier1Click() {
   // Each pixel is 0xFFRRGGBB, which is what RGB32 holds; the copy outlives the canvas.
-  const QImage picture(reinterpret_cast<const uchar*>(picture_.Pixels()), Canvas::kWidth,
+  const QImage picture(reinterpret_cast<const uchar*>(panel_.Picture().Pixels()), Canvas::kWidth,
                        Canvas::kHeight, Canvas::kWidth * 4, QImage::Format_RGB32);
   QGuiApplication::clipboard()->setImage(picture.copy());
 }

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "panel/interface_texts.h"
 #include "ui/control_look.h"
-#include "ui/interface_texts.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
@@ -129,14 +129,11 @@ void TForm1::BuildControls() {
   RadioGroupNumeroVoie = NewRadioGroup(client, "RadioGroupNumeroVoie", {8, 8, 153, 121},
                                        texts.RadioGroupNumeroVoie, texts.ChannelItems);
 
-  Image1 =
-      Place(new PictureView(picture_, client), "Image1", 8, 136, Canvas::kWidth, Canvas::kHeight);
+  Image1 = Place(new PictureView(panel_.Picture(), client), "Image1", 8, 136, Canvas::kWidth,
+                 Canvas::kHeight);
   Label6 = NewLabel(client, "Label6", {24, 428, 255, 13}, "Générateur d'oscillogrammes");
   Label6->setFont(BoldWindowFont());
-  SetFontColour(Label6, clPurple);
-
-  entry_edits_ = {EditFrequence,        EditVpp,  EditOffset, EditDutyCycle, EditNiveauBruit,
-                  EditDecalageVertical, EditPhase};
+  morvane::SetFontColour(Label6, clPurple);
 }
 
 }  // namespace morvane

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "panel/interface_texts.h"
 #include "ui/control_look.h"
-#include "ui/interface_texts.h"
 #include "ui/qt_text.h"
 
 // The menu bar as the window starts: French captions, the marks of the start-up settings.
@@ -35,7 +35,7 @@ QAction* NewItem(QMenu* menu, const char* name, std::string_view caption) {
   return item;
 }
 
-// An item whose check mark shows a setting; only the handlers move the marks.
+// An item whose check mark shows a setting; only the panel moves the marks.
 QAction* NewMarkedItem(QMenu* menu, const char* name, std::string_view caption, bool marked) {
   QAction* item = NewItem(menu, name, caption);
   item->setCheckable(true);
@@ -60,22 +60,22 @@ void TForm1::BuildMenus() {
 
   ligne1 = NewMenu(MainMenu1, "ligne1", texts.ligne1);
   ligne2 = NewSubmenu(ligne1, "ligne2", "On");
-  N1pixel1 = NewMarkedItem(ligne2, "N1pixel1", "1 pixel", true);
-  N2pixels1 = NewMarkedItem(ligne2, "N2pixels1", "2 pixels", false);
-  N3pixels1 = NewMarkedItem(ligne2, "N3pixels1", "3 pixels", false);
+  N1pixel1 = NewMarkedItem(ligne2, "N1pixel1", "1 pixel", panel_.IsChecked(Control::N1pixel1));
+  N2pixels1 = NewMarkedItem(ligne2, "N2pixels1", "2 pixels", panel_.IsChecked(Control::N2pixels1));
+  N3pixels1 = NewMarkedItem(ligne2, "N3pixels1", "3 pixels", panel_.IsChecked(Control::N3pixels1));
   point1 = NewSubmenu(ligne1, "point1", "Off");
-  N1pixel2 = NewMarkedItem(point1, "N1pixel2", "1 pixel", false);
-  N2pixels2 = NewMarkedItem(point1, "N2pixels2", "2 pixels", false);
-  N3pixels2 = NewMarkedItem(point1, "N3pixels2", "3 pixels", false);
+  N1pixel2 = NewMarkedItem(point1, "N1pixel2", "1 pixel", panel_.IsChecked(Control::N1pixel2));
+  N2pixels2 = NewMarkedItem(point1, "N2pixels2", "2 pixels", panel_.IsChecked(Control::N2pixels2));
+  N3pixels2 = NewMarkedItem(point1, "N3pixels2", "3 pixels", panel_.IsChecked(Control::N3pixels2));
 
   Grille1 = NewMenu(MainMenu1, "Grille1", texts.Grille1);
-  On1 = NewMarkedItem(Grille1, "On1", texts.On1, true);
-  Off1 = NewMarkedItem(Grille1, "Off1", texts.Off1, false);
-  Off2 = NewMarkedItem(Grille1, "Off2", "Off", false);
+  On1 = NewMarkedItem(Grille1, "On1", texts.On1, panel_.IsChecked(Control::On1));
+  Off1 = NewMarkedItem(Grille1, "Off1", texts.Off1, panel_.IsChecked(Control::Off1));
+  Off2 = NewMarkedItem(Grille1, "Off2", "Off", panel_.IsChecked(Control::Off2));
 
   Language1 = NewMenu(MainMenu1, "Language1", texts.Language1);
-  Franais1 = NewMarkedItem(Language1, "Franais1", "Français", true);
-  English1 = NewMarkedItem(Language1, "English1", "English", false);
+  Franais1 = NewMarkedItem(Language1, "Franais1", "Français", panel_.IsChecked(Control::Franais1));
+  English1 = NewMarkedItem(Language1, "English1", "English", panel_.IsChecked(Control::English1));
 }
 
 }  // namespace morvane

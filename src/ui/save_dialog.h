@@ -4,12 +4,14 @@
 #include <QStringList>
 
 #include <functional>
-#include <string_view>
+#include <span>
+
+#include "panel/panel_view.h"
 
 class QWidget;
 
-// The window's one file-save dialog, shared by both save commands. Between confirmed uses it
-// keeps the full name last chosen and the position of the filter entry that was selected.
+// How the window asks for the name a save writes to. What the dialog remembers between uses
+// is the panel's.
 
 namespace morvane {
 
@@ -23,26 +25,11 @@ struct SaveDialogAnswer {
 using SaveDialogAsk = std::function<SaveDialogAnswer(const QString& file_name,
                                                      const QStringList& filters, int filter_index)>;
 
-class SaveDialog {
-public:
-  explicit SaveDialog(QWidget* parent);
+// The filter entries as Qt writes them: "All files" with "*.*" becomes "All files (*.*)".
+QStringList NameFilters(std::span<const FileFilter> filters);
 
-  void SetDefaultExt(const QString& extension) { default_ext_ = extension; }
-  // Description and pattern pairs separated by vertical bars: "Bitmaps|*.bmp|All files|*.*".
-  void SetFilter(std::string_view filter);
-  // Replaces how the user is asked; by default a modal QFileDialog.
-  void SetAsk(SaveDialogAsk ask);
-
-  // Asks for a name; false when the user cancelled, which changes nothing.
-  bool Execute();
-  const QString& FileName() const { return file_name_; }
-
-private:
-  QString file_name_ = QStringLiteral("oscillogram01");
-  QString default_ext_;
-  QStringList filters_;
-  int filter_index_ = 0;
-  SaveDialogAsk ask_;
-};
+// A modal QFileDialog: the same on every desktop, and replacing a file asks nothing.
+SaveDialogAnswer AskWithFileDialog(QWidget* parent, const QString& file_name,
+                                   const QStringList& filters, int filter_index);
 
 }  // namespace morvane

@@ -65,7 +65,7 @@ class RefreshValidation : public testing::Test {
 protected:
   void SetUp() override { StartFromValidValues(); }
 
-  static void StartFromValidValues() {
+  void StartFromValidValues() {
     PrepareStartUpState();
     for (const EntryField field : kAllFields) {
       Value(field) = Copy(field) = kValid[static_cast<std::size_t>(field)];

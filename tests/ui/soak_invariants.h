@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/form_harness.h"
-#include "ui/interface_texts.h"
+#include "panel/interface_texts.h"
 
 class QAction;
 class QGroupBox;

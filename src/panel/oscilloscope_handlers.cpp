@@ -1,13 +1,10 @@
-#include "ui/Unit1.h"
-
-#include <QLineEdit>
+#include "panel/control_panel.h"
 
 #include <algorithm>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "render/arithmetic.h"
-#include "ui/qt_text.h"
 
 // The plus and minus buttons of the time base, the sensitivity and the position. The ladder
 // buttons clamp at the ends of their ladder and still redraw.
@@ -15,49 +12,49 @@
 namespace morvane {
 
 // The label of the (clamped) rung first, then its value, then the redraw.
-void TForm1::ShowBasedetempsRung() {
-  EditBasedetemps->setText(ToQString(LibellesBasedetemps[IndexBasedetemps]));
+void ControlPanel::ShowBasedetempsRung() {
+  view_.SetText(Control::EditBasedetemps, LibellesBasedetemps[IndexBasedetemps]);
   Basedetemps = ValeursBasedetemps[IndexBasedetemps];
   RefreshScreen();
 }
 
-void TForm1::ShowGainRung() {
-  EditGain->setText(ToQString(LibellesGain[IndexGain[NumeroVoie]]));
+void ControlPanel::ShowGainRung() {
+  view_.SetText(Control::EditGain, LibellesGain[IndexGain[NumeroVoie]]);
   Gain[NumeroVoie] = ValeursGain[IndexGain[NumeroVoie]];
   RefreshScreen();
 }
 
-void TForm1::ButtonBasedetempsPlusClick() {
+void ControlPanel::ButtonBasedetempsPlusClick() {
   IndexBasedetemps = std::min(IndexBasedetemps + 1, kBasedetempsRungs - 1);
   ShowBasedetempsRung();
 }
 
-void TForm1::ButtonBasedetempsMoinsClick() {
+void ControlPanel::ButtonBasedetempsMoinsClick() {
   IndexBasedetemps = std::max(IndexBasedetemps - 1, 0);
   ShowBasedetempsRung();
 }
 
-void TForm1::ButtonGainPlusClick() {
+void ControlPanel::ButtonGainPlusClick() {
   IndexGain[NumeroVoie] = std::min(IndexGain[NumeroVoie] + 1, kGainRungs - 1);
   ShowGainRung();
 }
 
-void TForm1::ButtonGainMoinsClick() {
+void ControlPanel::ButtonGainMoinsClick() {
   IndexGain[NumeroVoie] = std::max(IndexGain[NumeroVoie] - 1, 0);
   ShowGainRung();
 }
 
 // The redraw reads the field back, so the stored position ends as the value of the text
 // shown, not the unrounded sum.
-void TForm1::MovePosition(long double step) {
+void ControlPanel::MovePosition(long double step) {
   DecalageVertical[NumeroVoie] = Store(DecalageVertical[NumeroVoie] + step);
-  WriteNumber(EditDecalageVertical, DecalageVertical[NumeroVoie]);
+  WriteNumber(Control::EditDecalageVertical, DecalageVertical[NumeroVoie]);
   RefreshScreen();
 }
 
 // Half a division up or down.
-void TForm1::ButtonPositionPlusClick() { MovePosition(0.5L * Gain[NumeroVoie]); }
+void ControlPanel::ButtonPositionPlusClick() { MovePosition(0.5L * Gain[NumeroVoie]); }
 
-void TForm1::ButtonPositionMoinsClick() { MovePosition(-(0.5L * Gain[NumeroVoie])); }
+void ControlPanel::ButtonPositionMoinsClick() { MovePosition(-(0.5L * Gain[NumeroVoie])); }
 
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "ui/interface_texts.h"
+#include "panel/interface_texts.h"
 
 namespace morvane {
 

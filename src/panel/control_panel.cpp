@@ -1,0 +1,95 @@
+#include "panel/control_panel.h"
+
+#include <exception>
+
+#include "model/instrument_state.h"
+#include "model/ladders.h"
+#include "model/number_text.h"
+#include "model/scale_settings.h"
+
+namespace morvane {
+
+ControlPanel::ControlPanel(PanelView& view) : view_(view) {
+  for (const Control item : {Control::N1pixel1, Control::On1, Control::Franais1})
+    marks_[Index(item)] = true;
+}
+
+void ControlPanel::FormCreate() {
+  FillLaddersAndDerive();
+  view_.SetText(Control::EditBasedetemps, LibellesBasedetemps[IndexBasedetemps]);
+  view_.SetText(Control::EditGain, LibellesGain[IndexGain[NumeroVoie]]);
+  TakeLastValidCopies();
+
+  LoadEntryFields();
+  // From no selection to the start-up channel: a change, so its handler runs right here.
+  ChooseItem(Control::RadioGroupNumeroVoie, NumeroVoie - 1);
+  ChooseItem(Control::RadioGroupForme, Forme[NumeroVoie]);
+  RefreshScreen();
+}
+
+void ControlPanel::Handle(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    view_.ShowError(error.what());
+  }
+}
+
+int ControlPanel::ItemIndex(Control group) const {
+  return group == Control::RadioGroupNumeroVoie ? channel_item_index_ : forme_item_index_;
+}
+
+int& ControlPanel::Selection(Control group) {
+  return group == Control::RadioGroupNumeroVoie ? channel_item_index_ : forme_item_index_;
+}
+
+// The selection is ours before the view shows it, so a view that announces the change back
+// finds nothing to do.
+void ControlPanel::ChooseItem(Control group, int index) {
+  int& selected = Selection(group);
+  if (index == selected) return;
+  selected = index;
+  view_.SetItemIndex(group, index);
+  if (group == Control::RadioGroupNumeroVoie)
+    RadioGroupNumeroVoieClick();
+  else
+    RadioGroupFormeClick();
+}
+
+std::string ControlPanel::EntryText(EntryField field) { return view_.Text(EntryControl(field)); }
+
+void ControlPanel::SetEntryText(EntryField field, const std::string& text) {
+  view_.SetText(EntryControl(field), text);
+}
+
+void ControlPanel::ShowMessage(const std::string& text, const std::string& caption) {
+  view_.ShowMessage(text, caption);
+}
+
+char ControlPanel::DecimalSeparator() { return view_.DecimalSeparator(); }
+
+void ControlPanel::RefreshScreen() {
+  morvane::RefreshScreen(picture_, *this);
+  view_.ShowPicture();
+}
+
+void ControlPanel::WriteNumber(Control field, double value) {
+  view_.SetText(field, NumberToText(value, view_.DecimalSeparator()));
+}
+
+void ControlPanel::LoadEntryFields() {
+  for (const EntryField field : kEntryFieldOrder)
+    WriteNumber(EntryControl(field), EntryVariable(field)[NumeroVoie]);
+}
+
+void ControlPanel::SetChecked(Control item, bool checked) {
+  marks_[Index(item)] = checked;
+  view_.SetChecked(item, checked);
+}
+
+void ControlPanel::SetItems(Control group, std::span<const std::string_view> items) {
+  Selection(group) = -1;
+  view_.SetItems(group, items);
+}
+
+}  // namespace morvane

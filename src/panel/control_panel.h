@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "panel/controls.h"
+#include "panel/panel_view.h"
+#include "panel/save_dialog_memory.h"
+#include "render/canvas.h"
+#include "render/refresh.h"
+
+// The control panel's handlers: what each control and menu item does to the instrument state,
+// to the controls, and to the picture. A front end builds its controls, binds each event to
+// the handler of the same name, and shows what the panel tells its view.
+
+namespace morvane {
+
+struct InterfaceTexts;
+
+class ControlPanel : private RefreshHost {
+public:
+  explicit ControlPanel(PanelView& view);
+
+  // The start-up of the window, once its controls exist: the ladders, the fields, the first
+  // channel selection and the first picture.
+  void FormCreate();
+
+  // Runs a handler; an error that escapes it is shown in the error box and goes no further.
+  void Handle(const std::function<void()>& handler);
+
+  const Canvas& Picture() const { return picture_; }
+  bool IsChecked(Control item) const { return marks_[Index(item)]; }
+  // -1 while the group has no item selected.
+  int ItemIndex(Control group) const;
+
+  // A radio group's selection moves to `index`: a change runs the group's handler at once;
+  // choosing the item already selected does nothing.
+  void ChooseItem(Control group, int index);
+
+  // Enter (a carriage return) in an entry field redraws; any other character does nothing.
+  void EditFrequenceKeyPress(char32_t key);
+  void EditVppKeyPress(char32_t key);
+  void EditOffsetKeyPress(char32_t key);
+  void EditDutyCycleKeyPress(char32_t key);
+  void EditNiveauBruitKeyPress(char32_t key);
+  void EditPhaseKeyPress(char32_t key);
+  void EditDecalageVerticalKeyPress(char32_t key);
+
+  // Time base, sensitivity and position.
+  void ButtonBasedetempsPlusClick();
+  void ButtonBasedetempsMoinsClick();
+  void ButtonGainPlusClick();
+  void ButtonGainMoinsClick();
+  void ButtonPositionPlusClick();
+  void ButtonPositionMoinsClick();
+
+  // Display menus.
+  void N1pixel1Click();
+  void N2pixels1Click();
+  void N3pixels1Click();
+  void N1pixel2Click();
+  void N2pixels2Click();
+  void N3pixels2Click();
+  void On1Click();
+  void Off1Click();
+  void Off2Click();
+
+  // Language.
+  void Franais1Click();
+  void English1Click();
+
+  // The two saves: the picture as last drawn, never redrawn first.
+  void Enregistrersous1Click();
+  void Jpeg1Click();
+
+private:
+  static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
+
+  // What the redraw needs of the front end.
+  std::string EntryText(EntryField field) override;
+  void SetEntryText(EntryField field, const std::string& text) override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+  char DecimalSeparator() override;
+
+  void RefreshScreen();
+  void EnterKeyPress(char32_t key);
+  void WriteNumber(Control field, double value);
+  void LoadEntryFields();
+  void SetChecked(Control item, bool checked);
+  int& Selection(Control group);
+  void SetItems(Control group, std::span<const std::string_view> items);
+
+  void RadioGroupNumeroVoieClick();
+  void RadioGroupFormeClick();
+  const InterfaceTexts& CurrentTexts() const;
+  void SetChannelCaptions();
+  void SetEntryFieldColours();
+
+  void ShowBasedetempsRung();
+  void ShowGainRung();
+  void MovePosition(long double step);
+
+  void SelectGrid(int style, Control item);
+  void SelectTraceStyle(bool vecteur, int size, Control item);
+
+  void SwitchLanguage(const InterfaceTexts& texts, bool french);
+
+  PanelView& view_;
+  Canvas picture_;
+  // The check marks as the window starts: they agree with the start-up settings.
+  std::array<bool, kControlCount> marks_ = {};
+  int channel_item_index_ = -1;
+  int forme_item_index_ = -1;
+  SaveDialogMemory SaveDialog1;
+};
+
+}  // namespace morvane

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "render/refresh.h"
+
+// The controls and menu items whose text, caption, colour, check mark or selection the panel
+// sets. Each view finds its own control by the name, which is the control's name everywhere.
+
+namespace morvane {
+
+enum class Control {
+  // The seven entry fields first, in the order of EntryField.
+  EditFrequence,
+  EditVpp,
+  EditOffset,
+  EditDutyCycle,
+  EditNiveauBruit,
+  EditDecalageVertical,
+  EditPhase,
+  EditBasedetemps,
+  EditGain,
+
+  RadioGroupNumeroVoie,
+  RadioGroupForme,
+  GroupBoxOscillo,
+  GroupBoxBasedetemps,
+  GroupBoxGain,
+  GroupBoxDecalageVertical,
+  GroupBoxSignal,
+  GroupBoxFrequence,
+  GroupBoxVpp,
+  GroupPhase,
+  GroupBoxDutyCycle,
+  GroupBoxBruit,
+
+  Fichier1,
+  Enregistrersous1,
+  Jpeg1,
+  Quitter1,
+  Copier1,
+  ligne1,
+  N1pixel1,
+  N2pixels1,
+  N3pixels1,
+  N1pixel2,
+  N2pixels2,
+  N3pixels2,
+  Grille1,
+  On1,
+  Off1,
+  Off2,
+  Language1,
+  Franais1,
+  English1,
+};
+inline constexpr std::size_t kControlCount = 40;
+
+inline constexpr std::array<std::string_view, kControlCount> kControlNames = {
+    "EditFrequence",
+    "EditVpp",
+    "EditOffset",
+    "EditDutyCycle",
+    "EditNiveauBruit",
+    "EditDecalageVertical",
+    "EditPhase",
+    "EditBasedetemps",
+    "EditGain",
+    "RadioGroupNumeroVoie",
+    "RadioGroupForme",
+    "GroupBoxOscillo",
+    "GroupBoxBasedetemps",
+    "GroupBoxGain",
+    "GroupBoxDecalageVertical",
+    "GroupBoxSignal",
+    "GroupBoxFrequence",
+    "GroupBoxVpp",
+    "GroupPhase",
+    "GroupBoxDutyCycle",
+    "GroupBoxBruit",
+    "Fichier1",
+    "Enregistrersous1",
+    "Jpeg1",
+    "Quitter1",
+    "Copier1",
+    "ligne1",
+    "N1pixel1",
+    "N2pixels1",
+    "N3pixels1",
+    "N1pixel2",
+    "N2pixels2",
+    "N3pixels2",
+    "Grille1",
+    "On1",
+    "Off1",
+    "Off2",
+    "Language1",
+    "Franais1",
+    "English1",
+};
+static_assert(kControlNames.back() == "English1", "one name per control, in the enum's order");
+
+constexpr std::string_view ControlName(Control control) {
+  return kControlNames[static_cast<std::size_t>(control)];
+}
+
+constexpr Control EntryControl(EntryField field) {
+  constexpr std::array<Control, kEntryFieldCount> kEntryControls = {
+      Control::EditFrequence, Control::EditVpp,         Control::EditOffset,
+      Control::EditDutyCycle, Control::EditNiveauBruit, Control::EditDecalageVertical,
+      Control::EditPhase};
+  return kEntryControls[static_cast<std::size_t>(field)];
+}
+
+}  // namespace morvane

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "panel/interface_texts.h"
+#include "panel/panel_fixture.h"
+
+// The language switch: marks, captions, radio items, and the reselection it runs.
+
+namespace morvane {
+
+namespace {
+
+using LanguageTest = PanelTest;
+
+TEST_F(LanguageTest, EnglishWithTheThirdChannelSelected) {
+  Forme[3] = FormeRectangle;
+  Start();
+  panel.ChooseItem(Control::RadioGroupNumeroVoie, 2);
+  panel.English1Click();
+
+  EXPECT_FALSE(panel.IsChecked(Control::Franais1));
+  EXPECT_TRUE(panel.IsChecked(Control::English1));
+  EXPECT_EQ(view.texts[Control::Fichier1], "File");
+  EXPECT_EQ(view.texts[Control::Language1], "Langue");
+  EXPECT_EQ(view.texts[Control::GroupBoxBasedetemps], "Horizontal");
+  EXPECT_EQ(view.texts[Control::GroupBoxGain], "Vertical (Channel 3 )");
+  EXPECT_EQ(view.texts[Control::GroupBoxSignal], "Signal Setup (Channel 3 )");
+  EXPECT_EQ(view.texts[Control::GroupBoxDecalageVertical], "Position (Channel 3 )");
+  EXPECT_EQ(view.items[Control::RadioGroupNumeroVoie],
+            (std::vector<std::string>{"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
+  EXPECT_EQ(view.items[Control::RadioGroupForme],
+            (std::vector<std::string>{"Off", "DC", "Sine", "Square", "Triangle"}));
+  EXPECT_EQ(view.selected[Control::RadioGroupNumeroVoie], 2);
+  EXPECT_EQ(view.selected[Control::RadioGroupForme], FormeRectangle);
+  EXPECT_EQ(Forme[3], FormeRectangle);
+}
+
+TEST_F(LanguageTest, LaterCaptionsFollowTheLanguageBothWays) {
+  Start();
+  panel.English1Click();
+  panel.ChooseItem(Control::RadioGroupNumeroVoie, 3);
+  EXPECT_EQ(view.texts[Control::GroupBoxGain], "Vertical (Channel 4 )");
+  panel.Franais1Click();
+  EXPECT_EQ(view.texts[Control::GroupBoxGain], "Amplification (Voie 4 )");
+  EXPECT_EQ(view.texts[Control::Language1], "Language");
+  EXPECT_EQ(view.items[Control::RadioGroupForme][1], "Continu");
+  panel.ChooseItem(Control::RadioGroupNumeroVoie, 0);
+  EXPECT_EQ(view.texts[Control::GroupBoxSignal], "Réglage Signal (Voie 1 )");
+}
+
+// The steps of the switch in their order: marks, ten menu captions, nine control captions,
+// three channel captions, then each group refilled and reselected, each reselection redrawing.
+TEST_F(LanguageTest, TheSwitchRunsItsStepsInOrder) {
+  Start();
+  panel.English1Click();
+  std::vector<std::string> kinds;
+  for (const std::string& entry : view.TakeLog()) {
+    const std::string kind = entry.substr(0, entry.find(' '));
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"mark", "text", "items", "select", "text", "colour",
+                                             "picture", "items", "select", "picture"}));
+}
+
+TEST_F(LanguageTest, RepeatingTheLanguageReloadsTheFieldsAndRedraws) {
+  Start();
+  panel.English1Click();
+  view.texts[Control::EditFrequence] = "-5";
+  view.TakeLog();
+  panel.English1Click();
+  EXPECT_EQ(view.texts[Control::EditFrequence], "200");
+  EXPECT_EQ(view.Redraws(), 2);
+  EXPECT_EQ(Frequence[1], 200);
+}
+
+TEST_F(LanguageTest, MessagesStayFrench) {
+  Start();
+  panel.English1Click();
+  view.texts[Control::EditFrequence] = "-1";
+  view.TakeLog();
+  panel.EditFrequenceKeyPress(U'\r');
+  EXPECT_EQ(view.TakeLog().front(), "message Erreur 01: La fréquence doit être positive !");
+}
+
+}  // namespace
+
+}  // namespace morvane

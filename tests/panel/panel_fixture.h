@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "model/instrument_state.h"
+#include "panel/control_panel.h"
+#include "panel/recording_view.h"
+#include "render/noise.h"
+
+// A panel over fresh start-up settings and a recording view, the clock fixed so that every
+// redraw draws the same noise. Settings may be adjusted before Start.
+
+namespace morvane {
+
+class PanelTest : public ::testing::Test {
+protected:
+  PanelTest() {
+    ResetInstrumentState();
+    SetNoiseClock([] { return std::time_t{1000000}; });
+    view.panel = &panel;
+  }
+
+  // The window's creation; its log is dropped.
+  void Start() {
+    panel.FormCreate();
+    view.TakeLog();
+  }
+
+  RecordingView view;
+  ControlPanel panel{view};
+};
+
+}  // namespace morvane

@@ -17,6 +17,7 @@ enum class Action { Render, ShowHelp, ShowVersion };
 struct CommandLine {
   Action action = Action::Render;
   Settings settings;
+  TypedValues typed;
   std::string output;
   OutputFormat format = OutputFormat::Png;
   int scale = 1;  // kMinPictureScale..kMaxPictureScale

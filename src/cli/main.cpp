@@ -41,7 +41,7 @@ int Run(const std::vector<std::string_view>& arguments) {
     std::cout << morvane::VersionText();
     return kDrawnAndWritten;
   }
-  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings);
+  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings, line.typed);
   if (!errors.empty()) return ReportBadCommandLine(errors);
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings);

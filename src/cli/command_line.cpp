@@ -260,6 +260,16 @@ void ApplyOutput(CommandLine& line, std::string_view name, std::string_view valu
   line.format = *format;
 }
 
+void ApplySamples(CommandLine& line, std::string_view name, std::string_view value) {
+  const std::optional<SampleFormat> format = SampleFormatFor(value);
+  if (!format) {
+    throw UsageError(AsWritten(name, value) +
+                     ": unknown table type; name the file .csv (commas) or .tsv (tabs)");
+  }
+  line.samples = value;
+  line.samples_format = *format;
+}
+
 void RefuseValue(const Option& option) {
   if (option.value) throw UsageError("option '" + std::string(option.name) + "' takes no value");
 }
@@ -268,7 +278,6 @@ void RefuseValue(const Option& option) {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
-  bool has_output = false;
   OptionReader reader(arguments);
   while (!reader.AtEnd()) {
     const Option option = reader.Next();
@@ -297,13 +306,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       ApplyScale(line, reader.ValueOf(option));
     } else if (option.name == "--output" || option.name == "-o") {
       ApplyOutput(line, option.name, reader.ValueOf(option));
-      has_output = true;
+    } else if (option.name == "--samples") {
+      ApplySamples(line, option.name, reader.ValueOf(option));
     } else {
       throw UsageError("unknown option '" + std::string(option.name) + "'");
     }
   }
-  if (!has_output) {
-    throw UsageError("no output file: give -o FILE, or -o - for PNG on standard output");
+  if (line.output.empty() && line.samples.empty()) {
+    throw UsageError(
+        "no output file: give -o FILE, or -o - for PNG on standard output, or --samples FILE");
   }
   return line;
 }

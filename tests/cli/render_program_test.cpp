@@ -189,6 +189,10 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
        2,
        std::string("morvane-render: --timebase 3ms: not a rung; the nearest are 2ms and 5ms\n") +
            kTryHelp},
+      {{"--samples", (folder / "s.txt").string(), "-o", kept.string()},
+       2,
+       "morvane-render: --samples " + (folder / "s.txt").string() +
+           ": unknown table type; name the file .csv (commas) or .tsv (tabs)\n" + kTryHelp},
       {{"--scale", "9", "-o", kept.string()},
        2,
        std::string("morvane-render: --scale 9: expected a whole number from 1 to 8\n") + kTryHelp},

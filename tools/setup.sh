@@ -49,6 +49,7 @@ test_packages=(
   libjpeg-turbo-progs
   python3
   python3-pil
+  python3-numpy
   faketime
   # the package test: its checkers and the manual's index
   lintian

@@ -9,12 +9,16 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation
   # export
   libjpeg62-turbo-dev libpng-dev
+  # worksheets: PDF through cairo, text in DejaVu found through fontconfig
+  libcairo2-dev fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzz targets: clang's libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   # real-window tests and independent readers of our pictures
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libjpeg-turbo-progs python3 python3-pil faketime
+  # reading worksheets back: pdftotext, pdfimages, pdftoppm
+  poppler-utils
   # regenerating the embedded bitmap font (tools/make_font.py)
   fonts-dejavu-extra fonts-liberation2
 )

@@ -22,9 +22,8 @@ constexpr HalfDivisions kHighestPeak = 7;
 // Periods of two divisions or more, so a period spans enough of the graticule to read, and of five
 // or fewer, so that two of them show; eight divisions for the slower signals.
 const std::vector<HalfDivisions> kPeriods = {4, 5, 8, 10, 16};
-// Periods of whole divisions for the phase shift and the duty cycle, which are read in halves of
-// them.
-const std::vector<HalfDivisions> kWholePeriods = {8, 10, 16, 20};
+// Periods of whole divisions for the phase shift, read in halves of them.
+const std::vector<HalfDivisions> kWholePeriods = {8, 10, 16};
 
 const std::vector<int> kWaveforms = {FormeSinus, FormeTriangle, FormeRectangle};
 

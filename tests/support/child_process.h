@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs one of our programs as a child process, as a script would, and keeps what it printed.
+
+namespace morvane {
+
+struct ChildRun {
+  int exit_code;  // -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+ChildRun RunChild(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+}  // namespace morvane

@@ -43,8 +43,8 @@ std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t vari
 int Write(const morvane::WorksheetOptions& options) {
   const morvane::WorksheetFiles files =
       morvane::MakeWorksheet(options.request, !options.key_output.empty());
-  morvane::ReplaceFile(options.output, files.sheets);
   if (!options.key_output.empty()) morvane::ReplaceFile(options.key_output, files.key);
+  morvane::ReplaceFile(options.output, files.sheets);
   return kWritten;
 }
 

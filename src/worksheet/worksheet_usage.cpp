@@ -39,8 +39,8 @@ Examples:
       --key key.pdf -o sheets.pdf
 
 Exit status: 0 when the files were written, 1 when they could not be made or
-written (nothing is then written), 2 for a mistake in the command line or a kind
-with fewer readable exercises than variants (nothing is written).
+written (no file is left half-written), 2 for a mistake in the command line or a
+kind with fewer readable exercises than variants (nothing is written).
 )";
 }
 

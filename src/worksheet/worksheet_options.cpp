@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/option_reader.h"
 #include "cli/option_values.h"
 #include "cli/usage_error.h"
 #include "worksheet/exercise_kinds.h"
@@ -11,42 +12,6 @@
 namespace morvane {
 
 namespace {
-
-struct Option {
-  std::string_view name;
-  std::optional<std::string_view> value;
-};
-
-class OptionReader {
-public:
-  explicit OptionReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
-
-  bool AtEnd() const { return next_ == arguments_.size(); }
-
-  Option Next() {
-    const std::string_view argument = arguments_[next_++];
-    if (argument.starts_with("--")) {
-      const std::size_t equals = argument.find('=');
-      if (equals == std::string_view::npos) return {argument, std::nullopt};
-      return {argument.substr(0, equals), argument.substr(equals + 1)};
-    }
-    if (argument.starts_with("-") && argument.size() > 1) {
-      if (argument.size() == 2) return {argument, std::nullopt};
-      return {argument.substr(0, 2), argument.substr(2)};
-    }
-    throw UsageError("unexpected argument '" + std::string(argument) + "'");
-  }
-
-  std::string_view ValueOf(const Option& option) {
-    if (option.value) return *option.value;
-    if (AtEnd()) throw UsageError("option '" + std::string(option.name) + "' needs a value");
-    return arguments_[next_++];
-  }
-
-private:
-  std::span<const std::string_view> arguments_;
-  std::size_t next_ = 0;
-};
 
 std::string AsWritten(std::string_view option, std::string_view value) {
   return std::string(option) + " " + std::string(value);
@@ -142,10 +107,6 @@ std::string PdfName(std::string_view option, std::string_view name) {
   return std::string(name);
 }
 
-void RefuseValue(const Option& option) {
-  if (option.value) throw UsageError("option '" + std::string(option.name) + "' takes no value");
-}
-
 }  // namespace
 
 WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> arguments,
@@ -161,12 +122,12 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
   while (!reader.AtEnd()) {
     const Option option = reader.Next();
     if (option.name == "--help" || option.name == "-h") {
-      RefuseValue(option);
+      OptionReader::RefuseValue(option);
       options.action = WorksheetAction::ShowHelp;
       return options;
     }
     if (option.name == "--version") {
-      RefuseValue(option);
+      OptionReader::RefuseValue(option);
       options.action = WorksheetAction::ShowVersion;
       return options;
     }

@@ -146,6 +146,16 @@ void ApplySeed(Settings& settings, std::string_view value) {
   }
 }
 
+void ApplyScale(CommandLine& line, std::string_view value) {
+  const bool one_digit =
+      value.size() == 1 && value[0] >= '0' + kMinPictureScale && value[0] <= '0' + kMaxPictureScale;
+  if (!one_digit) {
+    throw UsageError(AsWritten("--scale", value) + ": expected a whole number from " +
+                     std::to_string(kMinPictureScale) + " to " + std::to_string(kMaxPictureScale));
+  }
+  line.scale = value[0] - '0';
+}
+
 void ApplyOutput(CommandLine& line, std::string_view name, std::string_view value) {
   const std::optional<OutputFormat> format = OutputFormatFor(value);
   if (!format) {
@@ -185,6 +195,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       ApplyTrace(line.settings, reader.ValueOf(option));
     } else if (option.name == "--seed") {
       ApplySeed(line.settings, reader.ValueOf(option));
+    } else if (option.name == "--scale") {
+      ApplyScale(line, reader.ValueOf(option));
     } else if (option.name == "--output" || option.name == "-o") {
       ApplyOutput(line, option.name, reader.ValueOf(option));
       has_output = true;

@@ -19,6 +19,7 @@ struct CommandLine {
   Settings settings;
   std::string output;
   OutputFormat format = OutputFormat::Png;
+  int scale = 1;  // kMinPictureScale..kMaxPictureScale
 };
 
 // `arguments` without the program's name. Throws UsageError naming the option at fault; the

@@ -10,6 +10,7 @@
 #include "cli/usage_error.h"
 #include "cli/usage_text.h"
 #include "export/export_error.h"
+#include "export/scaled_picture.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ int Run(const std::vector<std::string_view>& arguments) {
   if (!errors.empty()) return ReportBadCommandLine(errors);
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings);
-    morvane::WriteOscillogram(picture, line.output, line.format);
+    morvane::WriteOscillogram(morvane::ScaledPicture(picture, line.scale), line.output,
+                              line.format);
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": these settings cannot be drawn (" << fault.what()
               << "): a value is too large for the arithmetic\n";

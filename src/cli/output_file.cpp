@@ -41,20 +41,20 @@ std::optional<OutputFormat> OutputFormatFor(std::string_view output) {
   return std::nullopt;
 }
 
-void WriteOscillogram(const Canvas& canvas, std::string_view output, OutputFormat format) {
+void WriteOscillogram(const ScaledPicture& picture, std::string_view output, OutputFormat format) {
   const std::filesystem::path path(output);
   switch (format) {
     case OutputFormat::Bmp:
-      WriteBmp(canvas, path);
+      WriteBmp(picture, path);
       return;
     case OutputFormat::Jpeg:
-      WriteJpeg(canvas, path);
+      WriteJpeg(picture, path);
       return;
     case OutputFormat::Png:
-      WritePngFile(canvas, path);
+      WritePngFile(picture, path);
       return;
     case OutputFormat::PngOnStandardOutput:
-      WriteToStandardOutput(PngBytes(canvas));
+      WriteToStandardOutput(PngBytes(picture));
       return;
   }
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "render/canvas.h"
+#include "export/scaled_picture.h"
 
 // Where the picture goes and in which format, told by the output name's extension.
 
@@ -16,6 +16,6 @@ enum class OutputFormat { Bmp, Jpeg, Png, PngOnStandardOutput };
 std::optional<OutputFormat> OutputFormatFor(std::string_view output);
 
 // Writes the picture; throws ExportError, leaving any existing file as it was, when it cannot.
-void WriteOscillogram(const Canvas& canvas, std::string_view output, OutputFormat format);
+void WriteOscillogram(const ScaledPicture& picture, std::string_view output, OutputFormat format);
 
 }  // namespace morvane

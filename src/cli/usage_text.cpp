@@ -29,6 +29,9 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
       --trace STYLE   lines or dots, with a size :1, :2 or :3 ("dots:2")
       --seed SECONDS  the clock's time that seeds the noise; by default the clock
                       now, as the window does
+      --scale N       every pixel becomes an N x N block, N from 1 to 8, for paper
+                      and projectors; the file records N x 96 pixels per inch, so
+                      the picture prints at the same size, N times sharper
   -h, --help          show this help and exit
       --version       show the version and exit
 

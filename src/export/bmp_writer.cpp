@@ -1,5 +1,7 @@
 #include "export/bmp_writer.h"
 
+#include <span>
+
 #include "export/replace_file.h"
 
 namespace morvane {
@@ -10,11 +12,16 @@ constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::uint32_t kBitsPerPixel = 24;
+constexpr std::uint32_t kUncompressed = 0;  // BI_RGB
+
 // Each row holds 3 bytes a pixel, padded to a multiple of 4.
-constexpr std::uint32_t kRowSize = (Canvas::kWidth * 3 + 3) / 4 * 4;
-constexpr std::uint32_t kPixelBytes = kRowSize * Canvas::kHeight;
-constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dpi
-constexpr std::uint32_t kUncompressed = 0;       // BI_RGB
+std::uint32_t RowSize(const ScaledPicture& picture) {
+  return (static_cast<std::uint32_t>(picture.Width()) * 3 + 3) / 4 * 4;
+}
+
+std::uint32_t PixelBytes(const ScaledPicture& picture) {
+  return RowSize(picture) * static_cast<std::uint32_t>(picture.Height());
+}
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
   out.push_back(static_cast<std::uint8_t>(value));
@@ -26,54 +33,66 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   PutU16(out, value >> 16);
 }
 
-void PutFileHeader(std::vector<std::uint8_t>& out) {
+void PutFileHeader(std::vector<std::uint8_t>& out, const ScaledPicture& picture) {
   out.push_back('B');
   out.push_back('M');
-  PutU32(out, kPixelOffset + kPixelBytes);
+  PutU32(out, kPixelOffset + PixelBytes(picture));
   PutU32(out, 0);  // two reserved words
   PutU32(out, kPixelOffset);
 }
 
-void PutInfoHeader(std::vector<std::uint8_t>& out) {
+void PutInfoHeader(std::vector<std::uint8_t>& out, const ScaledPicture& picture) {
+  const auto pixels_per_metre = static_cast<std::uint32_t>(picture.PixelsPerMetre());
   PutU32(out, kInfoHeaderSize);
-  PutU32(out, Canvas::kWidth);
-  PutU32(out, Canvas::kHeight);  // positive: the rows run bottom-up
-  PutU16(out, 1);                // planes
+  PutU32(out, static_cast<std::uint32_t>(picture.Width()));
+  PutU32(out, static_cast<std::uint32_t>(picture.Height()));  // positive: the rows run bottom-up
+  PutU16(out, 1);                                             // planes
   PutU16(out, kBitsPerPixel);
   PutU32(out, kUncompressed);
-  PutU32(out, kPixelBytes);
-  PutU32(out, kPixelsPerMetre);
-  PutU32(out, kPixelsPerMetre);
+  PutU32(out, PixelBytes(picture));
+  PutU32(out, pixels_per_metre);
+  PutU32(out, pixels_per_metre);
   PutU32(out, 0);  // colours used: no palette
   PutU32(out, 0);  // important colours: all
 }
 
-void PutPixelRows(std::vector<std::uint8_t>& out, const Canvas& canvas) {
-  for (int y = Canvas::kHeight - 1; y >= 0; --y) {
-    const std::size_t row_start = out.size();
-    for (int x = 0; x < Canvas::kWidth; ++x) {
-      const Colour colour = canvas.Pixel(x, y);
-      out.push_back(static_cast<std::uint8_t>(BlueOf(colour)));
-      out.push_back(static_cast<std::uint8_t>(GreenOf(colour)));
-      out.push_back(static_cast<std::uint8_t>(RedOf(colour)));
-    }
-    out.resize(row_start + kRowSize, 0);
+struct Bgr {
+  std::uint8_t blue, green, red;
+};
+static_assert(sizeof(Bgr) == 3);
+
+void PutPixelRows(std::vector<std::uint8_t>& out, const ScaledPicture& picture) {
+  std::vector<Bgr> row(static_cast<std::size_t>(picture.Width()));
+  const std::size_t row_bytes = 3 * row.size();
+  for (int y = picture.Height() - 1; y >= 0; --y) {
+    picture.CopyRow(y, std::span(row), [](Colour colour) {
+      return Bgr{static_cast<std::uint8_t>(BlueOf(colour)),
+                 static_cast<std::uint8_t>(GreenOf(colour)),
+                 static_cast<std::uint8_t>(RedOf(colour))};
+    });
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.data());
+    out.insert(out.end(), bytes, bytes + row_bytes);
+    out.resize(out.size() + RowSize(picture) - row_bytes, 0);
   }
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> BmpBytes(const Canvas& canvas) {
+std::vector<std::uint8_t> BmpBytes(const ScaledPicture& picture) {
   std::vector<std::uint8_t> out;
-  out.reserve(kPixelOffset + kPixelBytes);
-  PutFileHeader(out);
-  PutInfoHeader(out);
-  PutPixelRows(out, canvas);
+  out.reserve(kPixelOffset + PixelBytes(picture));
+  PutFileHeader(out, picture);
+  PutInfoHeader(out, picture);
+  PutPixelRows(out, picture);
   return out;
 }
 
+void WriteBmp(const ScaledPicture& picture, const std::filesystem::path& path) {
+  ReplaceFile(path, BmpBytes(picture));
+}
+
 void WriteBmp(const Canvas& canvas, const std::filesystem::path& path) {
-  ReplaceFile(path, BmpBytes(canvas));
+  WriteBmp(ScaledPicture(canvas, 1), path);
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,24 +44,28 @@ struct JpegRun {
   std::longjmp(error->escape, 1);
 }
 
-// Rows of 3-byte RGB pixels, top row first.
-std::vector<JSAMPLE> RgbRows(const Canvas& canvas) {
-  std::vector<JSAMPLE> rgb;
-  rgb.reserve(static_cast<std::size_t>(Canvas::kWidth * Canvas::kHeight * 3));
-  for (int y = 0; y < Canvas::kHeight; ++y) {
-    for (int x = 0; x < Canvas::kWidth; ++x) {
-      const Colour colour = canvas.Pixel(x, y);
-      rgb.push_back(static_cast<JSAMPLE>(RedOf(colour)));
-      rgb.push_back(static_cast<JSAMPLE>(GreenOf(colour)));
-      rgb.push_back(static_cast<JSAMPLE>(BlueOf(colour)));
-    }
-  }
-  return rgb;
+struct Rgb {
+  JSAMPLE red, green, blue;
+};
+static_assert(sizeof(Rgb) == 3);
+
+Rgb RgbOf(Colour colour) {
+  return {static_cast<JSAMPLE>(RedOf(colour)), static_cast<JSAMPLE>(GreenOf(colour)),
+          static_cast<JSAMPLE>(BlueOf(colour))};
 }
+
+// What the JFIF header says of the pixels' size: libjpeg's default, an aspect ratio of 1 with
+// no unit, or a resolution in dots per inch.
+struct Density {
+  UINT8 unit;
+  UINT16 dots;
+};
+constexpr Density kAspectRatioOnly = {0, 1};
+constexpr UINT8 kDotsPerInch = 1;
 
 // Encodes the rows into run.output. False after a libjpeg error, whose text is then in
 // run.error.message. The compressor is destroyed on both paths.
-bool Compress(JpegRun& run, JSAMPLE* rgb) {
+bool Compress(JpegRun& run, const ScaledPicture& picture, std::span<Rgb> row, Density density) {
   jpeg_compress_struct& compressor = run.compressor;
   compressor.err = jpeg_std_error(&run.error.manager);
   run.error.manager.error_exit = EscapeFromLibjpeg;
@@ -70,16 +75,20 @@ bool Compress(JpegRun& run, JSAMPLE* rgb) {
   }
   jpeg_create_compress(&compressor);
   jpeg_mem_dest(&compressor, &run.output, &run.output_size);
-  compressor.image_width = Canvas::kWidth;
-  compressor.image_height = Canvas::kHeight;
+  compressor.image_width = static_cast<JDIMENSION>(picture.Width());
+  compressor.image_height = static_cast<JDIMENSION>(picture.Height());
   compressor.input_components = 3;
   compressor.in_color_space = JCS_RGB;
   jpeg_set_defaults(&compressor);
   jpeg_set_quality(&compressor, kQuality, TRUE);  // baseline-compatible tables
+  compressor.density_unit = density.unit;
+  compressor.X_density = density.dots;
+  compressor.Y_density = density.dots;
   jpeg_start_compress(&compressor, TRUE);
   while (compressor.next_scanline < compressor.image_height) {
-    JSAMPROW row = rgb + compressor.next_scanline * Canvas::kWidth * 3;
-    jpeg_write_scanlines(&compressor, &row, 1);
+    picture.CopyRow(static_cast<int>(compressor.next_scanline), row, RgbOf);
+    JSAMPROW samples = reinterpret_cast<JSAMPROW>(row.data());
+    jpeg_write_scanlines(&compressor, &samples, 1);
   }
   jpeg_finish_compress(&compressor);
   jpeg_destroy_compress(&compressor);
@@ -90,15 +99,24 @@ struct FreeDeleter {
   void operator()(unsigned char* bytes) const { std::free(bytes); }
 };
 
-}  // namespace
-
-void WriteJpeg(const Canvas& canvas, const std::filesystem::path& path) {
-  std::vector<JSAMPLE> rgb = RgbRows(canvas);
+void WriteJpegWithDensity(const ScaledPicture& picture, const std::filesystem::path& path,
+                          Density density) {
+  std::vector<Rgb> row(static_cast<std::size_t>(picture.Width()));
   JpegRun run{};
-  const bool compressed = Compress(run, rgb.data());
+  const bool compressed = Compress(run, picture, row, density);
   const std::unique_ptr<unsigned char, FreeDeleter> output(run.output);
   if (!compressed) throw ExportError(path.string() + ": " + run.error.message);
   ReplaceFile(path, {output.get(), run.output_size});
+}
+
+}  // namespace
+
+void WriteJpeg(const ScaledPicture& picture, const std::filesystem::path& path) {
+  WriteJpegWithDensity(picture, path, {kDotsPerInch, static_cast<UINT16>(picture.PixelsPerInch())});
+}
+
+void WriteJpeg(const Canvas& canvas, const std::filesystem::path& path) {
+  WriteJpegWithDensity(ScaledPicture(canvas, 1), path, kAspectRatioOnly);
 }
 
 }  // namespace morvane

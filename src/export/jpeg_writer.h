@@ -2,14 +2,20 @@
 
 #include <filesystem>
 
+#include "export/scaled_picture.h"
 #include "render/canvas.h"
 
 // The picture as a baseline colour JFIF file at quality 90, encoded by libjpeg.
 
 namespace morvane {
 
-// Creates or replaces `path` with the JPEG; throws ExportError and leaves `path` as it was
-// when the picture cannot be encoded or the file cannot be written.
+// Creates or replaces `path` with the JPEG, which records the picture's resolution in dots per
+// inch; throws ExportError and leaves `path` as it was when the picture cannot be encoded or the
+// file cannot be written.
+void WriteJpeg(const ScaledPicture& picture, const std::filesystem::path& path);
+
+// The window's save: the picture at its own size with libjpeg's defaults throughout, which
+// record an aspect ratio of 1 and no resolution.
 void WriteJpeg(const Canvas& canvas, const std::filesystem::path& path);
 
 }  // namespace morvane

@@ -62,7 +62,7 @@ TEST(RenderProgram, WritesEachFormatForIndependentReaders) {
     bool lossless;
   };
   const Case kCases[] = {
-      {"q.png", "PNG 541x285", "PNG 541 285 RGB", true},
+      {"q.png", "PNG 541x285", "PNG 541 285 P", true},
       {"q.BMP", "BMP3 541x285", "BMP 541 285 RGB", true},
       {"q.jpg", "JPEG 541x285", "JPEG 541 285 RGB", false},
       {"q.jpeg", "JPEG 541x285", "JPEG 541 285 RGB", false},
@@ -93,6 +93,55 @@ TEST(RenderProgram, StartUpPictureWithoutAnySetting) {
   EXPECT_TRUE(MatchesPicture(ReadPng(folder / "start.png"), RenderOscillogram({.seed = 5})));
 }
 
+// PIL's decoding: "FORMAT WIDTH HEIGHT MODE", then the pixels as RGB bytes.
+struct Decoded {
+  std::string header;
+  std::string rgb;
+};
+
+Decoded DecodeWithPil(const std::filesystem::path& path) {
+  const ToolResult pil = RunTool(MORVANE_PYTHON3, {MORVANE_READ_PIXELS, path.string()});
+  EXPECT_EQ(pil.exit_code, 0) << path;
+  const std::size_t newline = pil.output.find('\n');
+  return {pil.output.substr(0, newline), pil.output.substr(newline + 1)};
+}
+
+// One pixel in every block of the enlarged picture is the plain picture, byte for byte, and the
+// block's other pixels repeat it: nothing smoothed.
+TEST(RenderProgram, ScaleEnlargesEveryPixelIntoABlock) {
+  const ScratchFolder folder;
+  for (const char* extension : {".png", ".bmp"}) {
+    SCOPED_TRACE(extension);
+    const std::filesystem::path plain = folder / (std::string("plain") + extension);
+    const std::filesystem::path scaled = folder / (std::string("scaled") + extension);
+    ASSERT_EQ(RunRenderProgram(With(kSettings, {"-o", plain.string()})).exit_code, 0);
+    const ProgramRun run =
+        RunRenderProgram(With(kSettings, {"--scale", "3", "-o", scaled.string()}));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Decoded one = DecodeWithPil(plain);
+    const Decoded three = DecodeWithPil(scaled);
+    EXPECT_NE(three.header.find(" 1623 855 "), std::string::npos) << three.header;
+    ASSERT_EQ(three.rgb.size(), 9 * one.rgb.size());
+    const std::size_t row = 3 * 1623;
+    std::string sampled;
+    int repeats_missed = 0;
+    for (std::size_t y = 0; y < 855; ++y) {
+      for (std::size_t x = 0; x < 1623; ++x) {
+        const std::string pixel = three.rgb.substr(y * row + 3 * x, 3);
+        if (y % 3 == 0 && x % 3 == 0) sampled += pixel;
+        if (pixel != three.rgb.substr(y / 3 * 3 * row + x / 3 * 9, 3)) ++repeats_missed;
+      }
+    }
+    EXPECT_TRUE(sampled == one.rgb);
+    EXPECT_EQ(repeats_missed, 0);
+  }
+  const ToolResult identify = RunTool(
+      MORVANE_IDENTIFY,
+      {"-ping", "-units", "PixelsPerInch", "-format", "%x %U", (folder / "scaled.png").string()});
+  EXPECT_TRUE(identify.output.starts_with("288.0")) << identify.output;  // 11339 pixels a metre
+  EXPECT_TRUE(identify.output.ends_with(" PixelsPerInch")) << identify.output;
+}
+
 constexpr const char* kTryHelp = "Try 'morvane-render --help' for more information.\n";
 
 // Whatever goes wrong, the file that was there is left untouched and no other file appears.
@@ -121,6 +170,9 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
        "morvane-render: these settings cannot be drawn (Erreur 06: Valeur non valide !): a value "
        "is too large for the arithmetic\n"},
       {{"-o", missing}, 1, "morvane-render: " + missing + ": No such file or directory\n"},
+      {{"--scale", "9", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --scale 9: expected a whole number from 1 to 8\n") + kTryHelp},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arguments.front());

@@ -40,7 +40,7 @@ TEST(BmpWriter, HeadersDescribeA24BitBottomUpPictureAt96Dpi) {
   const std::vector<std::uint8_t> bytes = FileBytes(folder / "oscillogram01.bmp");
 
   ASSERT_EQ(bytes.size(), kPixelOffset + kRowSize * 285);
-  EXPECT_EQ(bytes, BmpBytes(pattern));
+  EXPECT_EQ(bytes, BmpBytes(ScaledPicture(pattern, 1)));
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
   struct Field {
@@ -71,7 +71,7 @@ TEST(BmpWriter, HeadersDescribeA24BitBottomUpPictureAt96Dpi) {
 }
 
 TEST(BmpWriter, RowsRunBottomUpInBlueGreenRedOrderWithZeroPadding) {
-  const std::vector<std::uint8_t> bytes = BmpBytes(TestPattern());
+  const std::vector<std::uint8_t> bytes = BmpBytes(ScaledPicture(TestPattern(), 1));
   struct Sample {
     const char* name;
     int x;

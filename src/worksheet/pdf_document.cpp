@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace morvane {
 
@@ -86,6 +87,7 @@ PdfDocument::PdfDocument(const std::string& title) {
 PdfDocument::~PdfDocument() { Release(); }
 
 void PdfDocument::Release() {
+  ReleasePageImages();
   for (cairo_font_face_t* face : faces_) cairo_font_face_destroy(face);
   cairo_destroy(cairo_);
   cairo_surface_destroy(surface_);
@@ -142,19 +144,20 @@ void PdfDocument::Rule(double x0, double x1, double y, double thickness, Colour 
   cairo_stroke(cairo_);
 }
 
-void PdfDocument::Picture(const PixelPicture& picture, double x, double y, double width) {
+void PdfDocument::Picture(const ScaledPicture& picture, double x, double y, double width) {
   cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.Width(), picture.Height());
   Check(cairo_surface_status(image));
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  const std::size_t row_bytes = static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t);
-  for (int row = 0; row < picture.height; ++row) {
-    std::memcpy(data + row * stride, picture.pixels + row * picture.width, row_bytes);
+  for (int row = 0; row < picture.Height(); ++row) {
+    // An RGB24 row is Width() 32-bit pixels, aligned as cairo aligns its rows.
+    auto* pixels = reinterpret_cast<Colour*>(data + row * stride);
+    picture.CopyRow(row, std::span<Colour>(pixels, static_cast<std::size_t>(picture.Width())));
   }
   cairo_surface_mark_dirty(image);
-  const double scale = width / picture.width;
+  const double scale = width / picture.Width();
   cairo_save(cairo_);
   cairo_translate(cairo_, x, y);
   cairo_scale(cairo_, scale, scale);
@@ -163,11 +166,20 @@ void PdfDocument::Picture(const PixelPicture& picture, double x, double y, doubl
   cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
   cairo_paint(cairo_);
   cairo_restore(cairo_);
-  cairo_surface_destroy(image);
+  // Kept until the page is written: an image destroyed before would be copied by cairo first.
+  page_images_.push_back(image);
   Check(cairo_status(cairo_));
 }
 
-void PdfDocument::EndPage() { cairo_show_page(cairo_); }
+void PdfDocument::EndPage() {
+  cairo_show_page(cairo_);
+  ReleasePageImages();
+}
+
+void PdfDocument::ReleasePageImages() {
+  for (cairo_surface_t* image : page_images_) cairo_surface_destroy(image);
+  page_images_.clear();
+}
 
 std::vector<std::uint8_t> PdfDocument::Finish() {
   cairo_surface_finish(surface_);

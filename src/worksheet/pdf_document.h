@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/scaled_picture.h"
 #include "render/colours.h"
 
 // A PDF of A4 pages drawn through cairo, with text in DejaVu faces found through fontconfig. The
@@ -32,13 +33,6 @@ struct TextStyle {
   Colour colour = clBlack;
 };
 
-// Pixels row by row, each 0xFFRRGGBB, as the pictures are drawn.
-struct PixelPicture {
-  const std::uint32_t* pixels;
-  int width;
-  int height;
-};
-
 class PdfDocument {
 public:
   // Points, 1/72 inch.
@@ -60,8 +54,8 @@ public:
 
   void Rule(double x0, double x1, double y, double thickness, Colour colour);
 
-  // The picture's pixels as they are, stretched to `width` with no smoothing.
-  void Picture(const PixelPicture& picture, double x, double y, double width);
+  // The picture's pixels as they are, shown `width` wide with no smoothing.
+  void Picture(const ScaledPicture& picture, double x, double y, double width);
 
   void EndPage();
 
@@ -70,12 +64,14 @@ public:
 
 private:
   void Release();
+  void ReleasePageImages();
   void Select(const TextStyle& style);
 
   std::vector<std::uint8_t> bytes_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cairo_ = nullptr;
   cairo_font_face_t* faces_[3] = {};
+  std::vector<cairo_surface_t*> page_images_;
 };
 
 }  // namespace morvane

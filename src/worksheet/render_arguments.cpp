@@ -7,6 +7,10 @@ namespace morvane {
 
 namespace {
 
+// Three times the screen's resolution, 288 pixels per inch: a laser printer's dots are finer
+// than the pixels, and a page takes some 25 kB.
+constexpr int kPrintScale = 3;
+
 // A rung's label as typed: no blank, "u" for the micro sign.
 std::string Typed(std::string_view label) {
   std::string typed;
@@ -64,6 +68,8 @@ std::vector<std::string> RenderArguments(const Exercise& exercise, std::time_t s
   arguments.push_back(Typed(TimeBaseLabel(exercise)));
   arguments.push_back("--seed");
   arguments.push_back(std::to_string(seed));
+  arguments.push_back("--scale");
+  arguments.push_back(std::to_string(kPrintScale));
   return arguments;
 }
 

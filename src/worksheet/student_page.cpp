@@ -11,7 +11,8 @@ namespace morvane {
 
 namespace {
 
-// The oscillogram at the size its pixels have on a 96 dpi screen, as the picture files record.
+// The oscillogram at the size its pixels have on a 96 dpi screen, as the picture files record;
+// its pixels are the enlarged picture's, three or more to a screen pixel.
 constexpr double kPictureWidth = Canvas::kWidth * 72.0 / 96.0;
 constexpr double kPictureHeight = Canvas::kHeight * 72.0 / 96.0;
 constexpr double kPictureTop = kContentTop + 18;
@@ -68,7 +69,7 @@ std::string StudentHeaderSubtitle(Language language) {
 }
 
 void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, PagePlace place,
-                     const Exercise& exercise, const PixelPicture& picture) {
+                     const Exercise& exercise, const ScaledPicture& picture) {
   const Language language = request.language;
   DrawPageHeader(document, request.title, StudentHeaderRight(request, place.variant),
                  StudentHeaderSubtitle(language), request.class_name);

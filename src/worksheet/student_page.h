@@ -18,7 +18,7 @@ struct PagePlace {
 };
 
 void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, PagePlace place,
-                     const Exercise& exercise, const PixelPicture& picture);
+                     const Exercise& exercise, const ScaledPicture& picture);
 
 // The header's texts on a student's page, for checking that they fit.
 std::string StudentHeaderRight(const WorksheetRequest& request, std::size_t variant);

@@ -8,6 +8,7 @@
 #include "cli/render_oscillogram.h"
 #include "cli/settings_validation.h"
 #include "cli/usage_error.h"
+#include "export/scaled_picture.h"
 #include "worksheet/key_pages.h"
 #include "worksheet/page_layout.h"
 #include "worksheet/render_arguments.h"
@@ -42,13 +43,13 @@ ClassSet CommandsFor(const std::vector<std::vector<Exercise>>& variants,
   return set;
 }
 
-// The picture exactly as the command draws it: parsed and checked by morvane-render's own code.
-Canvas Oscillogram(const std::vector<std::string>& command) {
+// The command as morvane-render reads and checks it.
+CommandLine ParsedCommand(const std::vector<std::string>& command) {
   const std::vector<std::string_view> arguments(command.begin() + 1, command.end());
   const CommandLine line = ParseCommandLine(arguments);
   const std::vector<std::string> errors = SettingsErrors(line.settings);
   if (!errors.empty()) throw std::logic_error("a refused exercise: " + errors.front());
-  return RenderOscillogram(line.settings);
+  return line;
 }
 
 void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
@@ -67,9 +68,11 @@ void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
 void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {
   for (std::size_t v = 0; v < set.size(); ++v) {
     for (std::size_t k = 0; k < set[v].size(); ++k) {
-      const Canvas picture = Oscillogram(set[v][k].command);
+      // The picture exactly as the key's command draws it.
+      const CommandLine line = ParsedCommand(set[v][k].command);
+      const Canvas oscillogram = RenderOscillogram(line.settings);
       DrawStudentPage(document, request, {v + 1, k + 1, set[v].size()}, set[v][k].exercise,
-                      {picture.Pixels(), Canvas::kWidth, Canvas::kHeight});
+                      ScaledPicture(oscillogram, line.scale));
     }
   }
 }

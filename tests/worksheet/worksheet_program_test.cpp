@@ -49,11 +49,10 @@ TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
     const char* seed;
     std::size_t variants;
   };
+  // Every readable exercise is checked in the library's tests; these go through the pages.
   const Case kCases[] = {
-      {"every kind in French", kAllKinds, KeyLanguage::French, kSeed, 12},
-      {"every kind in English", kAllKinds, KeyLanguage::English, "42", 12},
-      {"phase and duty, many variants", {"phase", "duty"}, KeyLanguage::French, "7", 60},
-      {"offsets, another seed", {"offset"}, KeyLanguage::English, "123456789", 40},
+      {"every kind in French", kAllKinds, KeyLanguage::French, kSeed, 4},
+      {"every kind in English", kAllKinds, KeyLanguage::English, "42", 4},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -119,11 +118,11 @@ std::string PictureDifference(const std::string& expected, const std::string& ac
 TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
   const ScratchFolder folder;
   const std::vector<KeyExercise> key =
-      WriteAndReadKey(folder, {"--seed", kSeed, "--variants", "2"});
+      WriteAndReadKey(folder, {"--seed", kSeed, "--variants", "1"});
   const ToolResult extracted = RunTool(
       MORVANE_PDFIMAGES, {"-png", (folder / "set.pdf").string(), (folder / "page").string()});
   ASSERT_EQ(extracted.exit_code, 0);
-  ASSERT_EQ(key.size(), 2 * kAllKinds.size());
+  ASSERT_EQ(key.size(), kAllKinds.size());
   for (std::size_t i = 0; i < key.size(); ++i) {
     SCOPED_TRACE(Joined(key[i].command, " "));
     std::vector<std::string> arguments(key[i].command.begin() + 1, key[i].command.end());

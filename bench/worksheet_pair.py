@@ -4,7 +4,7 @@ one process each, as a script would have to.
 
 Usage: worksheet_pair.py LABEL RUNS WORKSHEET RENDER [WORKSHEET OPTIONS]...
 The pictures' commands are read back from the set's key with pdftotext. The two sides run
-alternately; wall times, medians of RUNS runs.
+alternately; wall and CPU times (the kernel's accounting of the children), medians of RUNS runs.
 """
 
 import os
@@ -19,16 +19,17 @@ def run(command):
     quiet = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
              (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
     pid = os.posix_spawn(command[0], command, os.environ, file_actions=quiet)
-    _, status, _ = os.wait4(pid, 0)
+    _, status, usage = os.wait4(pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{' '.join(command)} failed with status {status}")
+    return usage.ru_utime + usage.ru_stime
 
 
 def timed(commands):
+    """Wall and CPU seconds of the commands run one after the other."""
     start = time.monotonic()
-    for command in commands:
-        run(command)
-    return time.monotonic() - start
+    cpu = sum(run(command) for command in commands)
+    return time.monotonic() - start, cpu
 
 
 def key_commands(key, render, folder):
@@ -62,9 +63,12 @@ def main():
         for _ in range(runs):
             figures[0].append(timed([whole]))
             figures[1].append(timed(pictures))
-    sheet, renders = (statistics.median(f) for f in figures)
-    print(f"{label}: {sheet * 1000:.0f} ms against {renders * 1000:.0f} ms for "
-          f"{len(pictures)} morvane-render runs of the same pictures, ratio {sheet / renders:.2f}")
+    (sheet_wall, render_wall), (sheet_cpu, render_cpu) = (
+        [statistics.median(run[i] for run in side) for side in figures] for i in (0, 1))
+    print(f"{label}: {sheet_wall * 1000:.0f} ms ({sheet_cpu * 1000:.0f} ms CPU) against "
+          f"{render_wall * 1000:.0f} ms ({render_cpu * 1000:.0f} ms CPU) for {len(pictures)} "
+          f"morvane-render runs of the same pictures, ratio {sheet_wall / render_wall:.2f} "
+          f"({sheet_cpu / render_cpu:.2f} in CPU time)")
 
 
 main()

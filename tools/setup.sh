@@ -16,7 +16,7 @@ packages=(
   # fuzz targets: clang's libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   # real-window tests and independent readers of our pictures
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick libjpeg-turbo-progs python3 python3-pil faketime
+  xvfb xauth openbox xdotool xclip x11-utils imagemagick libjpeg-turbo-progs python3 python3-pil python3-numpy faketime
   # reading worksheets back: pdftotext, pdfimages, pdftoppm
   poppler-utils
   # regenerating the embedded bitmap font (tools/make_font.py)

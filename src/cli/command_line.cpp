@@ -1,10 +1,15 @@
 #include "cli/command_line.h"
 
+#include <charconv>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/option_reader.h"
-#include "cli/option_values.h"
 #include "cli/usage_error.h"
+#include "model/quantity_text.h"
+#include "model/rung_text.h"
+#include "model/waveform_words.h"
 
 namespace morvane {
 
@@ -22,74 +27,125 @@ std::string LowerCase(std::string_view text) {
   return lower;
 }
 
-// The waveform selector's items, in English and in French.
-std::optional<int> ParseForme(std::string_view text) {
-  const std::string name = LowerCase(text);
-  if (name == "off") return FormeOff;
-  if (name == "dc" || name == "continu") return FormeContinu;
-  if (name == "sine" || name == "sinus") return FormeSinus;
-  if (name == "square" || name == "rectangle") return FormeRectangle;
-  if (name == "triangle") return FormeTriangle;
-  return std::nullopt;
-}
-
-double QuantityOf(std::string_view option, std::string_view item, std::string_view value) {
-  if (const std::optional<double> number = ParseQuantity(value)) return *number;
-  throw UsageError(AsWritten(option, item) +
-                   ": not a number (write it like 200, -1.5, 2e-3 or 1.5k)");
-}
-
-// The numbers of a channel group, by key.
+// The numbers of a channel group, by key, with their unit and how to write them.
 struct NumberKey {
   std::string_view key;
   std::optional<double> ChannelSettings::*value;
+  Unit unit;
+  const char* expected;
 };
 
 constexpr NumberKey kNumberKeys[] = {
-    {"f", &ChannelSettings::frequence},           {"vpp", &ChannelSettings::vpp},
-    {"offset", &ChannelSettings::offset},         {"phase", &ChannelSettings::phase},
-    {"duty", &ChannelSettings::duty_cycle},       {"noise", &ChannelSettings::niveau_bruit},
-    {"pos", &ChannelSettings::decalage_vertical},
+    {"f", &ChannelSettings::frequence, Unit::Hertz, "a frequency in Hz, such as 1kHz or 50 Hz"},
+    {"vpp", &ChannelSettings::vpp, Unit::Volt, "a voltage in V, such as 4V or 500 mV"},
+    {"offset", &ChannelSettings::offset, Unit::Volt, "a voltage in V, such as -200mV or 1 V"},
+    {"phase", &ChannelSettings::phase, Unit::Degree,
+     "an angle in degrees, such as 90\u00B0 or 90deg"},
+    {"duty", &ChannelSettings::duty_cycle, Unit::Percent, "a percentage, such as 25%"},
+    {"noise", &ChannelSettings::niveau_bruit, Unit::Volt, "a voltage in V, such as 10mV"},
+    {"pos", &ChannelSettings::decalage_vertical, Unit::Volt, "a voltage in V, such as 1.5V"},
 };
 
+double QuantityOf(const NumberKey& number, std::string_view option, std::string_view item,
+                  std::string_view value) {
+  const QuantityReading reading = ReadQuantity(value, number.unit);
+  if (reading.status == QuantityStatus::Read) return reading.value;
+  if (reading.status == QuantityStatus::WrongUnit) {
+    throw UsageError(AsWritten(option, item) + ": expected " + number.expected);
+  }
+  throw UsageError(AsWritten(option, item) +
+                   ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
+}
+
+// A ladder as the messages name it.
+struct LadderNames {
+  Ladder ladder;
+  const char* what;      // "a sensitivity"
+  const char* unit;      // "V"
+  const char* range;     // "1µV to 500V"
+  const char* examples;  // "500mV or 2 V/div"
+};
+
+constexpr LadderNames kGainNames = {Ladder::Sensitivity, "a sensitivity", "V",
+                                    "1\u00B5V to 500V per division", "500mV or 2 V/div"};
+constexpr LadderNames kTimebaseNames = {Ladder::TimeBase, "a time base", "s",
+                                        "1ns to 100s per division", "2ms or 2 ms/div"};
+
+std::string RungLabels(Ladder ladder, const std::vector<int>& rungs) {
+  std::string labels;
+  for (const int rung : rungs) labels += (labels.empty() ? "" : " ") + RungText(ladder, rung);
+  return labels;
+}
+
+// The rung `value` names; UsageError, starting with `as_written`, for anything else.
+int RungOf(const LadderNames& names, const std::string& as_written, std::string_view value) {
+  const Ladder ladder = names.ladder;
+  const RungReading reading = ReadRung(value, ladder);
+  switch (reading.status) {
+    case RungStatus::Read:
+      return reading.index;
+    case RungStatus::BareNumber:
+      throw UsageError(as_written + ": give a rung with its unit, such as " +
+                       RungText(ladder, reading.index) +
+                       "; rungs near it: " + RungLabels(ladder, reading.near));
+    case RungStatus::BetweenRungs:
+      throw UsageError(as_written + ": not a rung; the nearest are " +
+                       RungText(ladder, reading.near[0]) + " and " +
+                       RungText(ladder, reading.near[1]));
+    case RungStatus::NoSuchIndex:
+      throw UsageError(as_written + ": no such rung; the indexes run from #0 to #" +
+                       std::to_string(RungCount(ladder) - 1));
+    case RungStatus::WrongUnit:
+      throw UsageError(as_written + ": expected " + names.what + " in " + names.unit +
+                       ", such as " + names.examples);
+    case RungStatus::NotARung:
+      break;
+  }
+  throw UsageError(as_written + ": not " + names.what + " (" + names.range +
+                   " in 1-2-5 steps, such as " + names.examples + ", or an index #0 to #" +
+                   std::to_string(RungCount(ladder) - 1) + ")");
+}
+
 // One item of a channel group: a waveform name or key=value.
-void ApplyChannelItem(ChannelSettings& channel, std::string_view option, std::string_view item) {
+void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_view option,
+                      std::string_view item) {
   const std::size_t equals = item.find('=');
   if (equals == std::string_view::npos) {
-    channel.forme = ParseForme(item);
+    channel.forme = ReadWaveformWord(item);
     if (channel.forme) return;
     // "vpp=1,5" splits into "vpp=1" and "5": a decimal comma, most likely.
-    if (ParseQuantity(item)) {
+    if (ReadQuantity(item, Unit::Volt).status == QuantityStatus::Read) {
       throw UsageError(AsWritten(option, item) +
                        ": a number without its key; the decimal separator is a point (vpp=1.5)");
     }
     throw UsageError(AsWritten(option, item) +
-                     ": unknown waveform (off, dc, sine, square or triangle)");
+                     ": unknown waveform (off, dc, sine, square or triangle; arr\u00EAt, continu,"
+                     " sinus, carr\u00E9 or rectangle)");
   }
   const std::string_view key = item.substr(0, equals);
   const std::string_view value = item.substr(equals + 1);
   if (key == "gain") {
-    channel.index_gain = ParseGainRung(value);
-    if (channel.index_gain) return;
-    throw UsageError(AsWritten(option, item) +
-                     ": not a sensitivity (1 µV to 500 V in 1-2-5 steps, or an index 0 to 26)");
+    channel.index_gain = RungOf(kGainNames, AsWritten(option, item), value);
+    return;
   }
   for (const NumberKey& number : kNumberKeys) {
     if (key != number.key) continue;
-    channel.*number.value = QuantityOf(option, item, value);
+    channel.*number.value = QuantityOf(number, option, item, value);
+    typed.insert_or_assign(std::string(key), AsWritten(option, item));
     return;
   }
   throw UsageError(AsWritten(option, item) +
                    ": unknown setting (f, vpp, offset, phase, duty, noise, gain or pos)");
 }
 
-void ApplyChannelGroup(ChannelSettings& channel, std::string_view option, std::string_view group) {
+void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_view option,
+                       std::string_view group) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = group.find(',', start);
     const std::string_view item = group.substr(start, comma - start);
     if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
-    ApplyChannelItem(channel, option, item);
+    ApplyChannelItem(channel, typed, option, item);
     if (comma == std::string_view::npos) return;
     start = comma + 1;
   }
@@ -103,12 +159,8 @@ std::optional<int> ChannelOption(std::string_view name) {
   return channel;
 }
 
-void ApplyTimebase(Settings& settings, std::string_view value) {
-  settings.index_basedetemps = ParseBasedetempsRung(value);
-  if (!settings.index_basedetemps) {
-    throw UsageError(AsWritten("--timebase", value) +
-                     ": not a time base (1 ns to 100 s in 1-2-5 steps, or an index 0 to 33)");
-  }
+void ApplyTimebase(Settings& settings, std::string_view option, std::string_view value) {
+  settings.index_basedetemps = RungOf(kTimebaseNames, AsWritten(option, value), value);
 }
 
 void ApplyGrid(Settings& settings, std::string_view value) {
@@ -139,11 +191,15 @@ void ApplyTrace(Settings& settings, std::string_view value) {
   if (!size.empty()) settings.epaisseur_vecteur = size[0] - '0';
 }
 
+// A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view value) {
-  settings.seed = ParseSeed(value);
-  if (!settings.seed) {
+  std::time_t seed = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, seed);
+  if (value.empty() || error != std::errc{} || stop != end) {
     throw UsageError(AsWritten("--seed", value) + ": expected a whole number of seconds");
   }
+  settings.seed = seed;
 }
 
 void ApplyScale(CommandLine& line, std::string_view value) {
@@ -167,11 +223,20 @@ void ApplyOutput(CommandLine& line, std::string_view name, std::string_view valu
   line.format = *format;
 }
 
+void ApplySamples(CommandLine& line, std::string_view name, std::string_view value) {
+  const std::optional<SampleFormat> format = SampleFormatFor(value);
+  if (!format) {
+    throw UsageError(AsWritten(name, value) +
+                     ": unknown table type; name the file .csv (commas) or .tsv (tabs)");
+  }
+  line.samples = value;
+  line.samples_format = *format;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
-  bool has_output = false;
   OptionReader reader(arguments);
   while (!reader.AtEnd()) {
     const Option option = reader.Next();
@@ -186,9 +251,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       return line;
     }
     if (const std::optional<int> channel = ChannelOption(option.name)) {
-      ApplyChannelGroup(line.settings.channels[*channel], option.name, reader.ValueOf(option));
+      ApplyChannelGroup(line.settings.channels[*channel], line.typed[*channel], option.name,
+                        reader.ValueOf(option));
     } else if (option.name == "--timebase") {
-      ApplyTimebase(line.settings, reader.ValueOf(option));
+      ApplyTimebase(line.settings, option.name, reader.ValueOf(option));
     } else if (option.name == "--grid") {
       ApplyGrid(line.settings, reader.ValueOf(option));
     } else if (option.name == "--trace") {
@@ -199,13 +265,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       ApplyScale(line, reader.ValueOf(option));
     } else if (option.name == "--output" || option.name == "-o") {
       ApplyOutput(line, option.name, reader.ValueOf(option));
-      has_output = true;
+    } else if (option.name == "--samples") {
+      ApplySamples(line, option.name, reader.ValueOf(option));
     } else {
       throw UsageError("unknown option '" + std::string(option.name) + "'");
     }
   }
-  if (!has_output) {
-    throw UsageError("no output file: give -o FILE, or -o - for PNG on standard output");
+  if (line.output.empty() && line.samples.empty()) {
+    throw UsageError(
+        "no output file: give -o FILE, or -o - for PNG on standard output, or --samples FILE");
   }
   return line;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/output_file.h"
+#include "cli/sample_file.h"
 #include "cli/settings.h"
 
 // The command line of morvane-render, read GNU style: "--name value" or "--name=value", and
@@ -17,8 +18,11 @@ enum class Action { Render, ShowHelp, ShowVersion };
 struct CommandLine {
   Action action = Action::Render;
   Settings settings;
-  std::string output;
+  TypedValues typed;
+  std::string output;  // empty: no picture
   OutputFormat format = OutputFormat::Png;
+  std::string samples;  // empty: no sample file
+  SampleFormat samples_format = SampleFormat::Csv;
   int scale = 1;  // kMinPictureScale..kMaxPictureScale
 };
 

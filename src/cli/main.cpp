@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/render_oscillogram.h"
+#include "cli/sample_file.h"
 #include "cli/settings_validation.h"
 #include "cli/usage_error.h"
 #include "cli/usage_text.h"
@@ -41,12 +42,17 @@ int Run(const std::vector<std::string_view>& arguments) {
     std::cout << morvane::VersionText();
     return kDrawnAndWritten;
   }
-  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings);
+  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings, line.typed);
   if (!errors.empty()) return ReportBadCommandLine(errors);
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings);
-    morvane::WriteOscillogram(morvane::ScaledPicture(picture, line.scale), line.output,
-                              line.format);
+    if (!line.output.empty()) {
+      morvane::WriteOscillogram(morvane::ScaledPicture(picture, line.scale), line.output,
+                                line.format);
+    }
+    if (!line.samples.empty()) {
+      morvane::WriteSampleFile(morvane::DrawnSamples(), line.samples, line.samples_format);
+    }
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": these settings cannot be drawn (" << fault.what()
               << "): a value is too large for the arithmetic\n";

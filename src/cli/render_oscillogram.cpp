@@ -7,6 +7,7 @@
 #include "model/instrument_state.h"
 #include "model/number_text.h"
 #include "model/scale_settings.h"
+#include "render/arithmetic.h"
 #include "render/noise.h"
 #include "render/refresh.h"
 
@@ -102,6 +103,14 @@ Canvas RenderOscillogram(const Settings& settings) {
   EntryFieldsHost host;
   RefreshScreen(canvas, host);
   return canvas;
+}
+
+SweepSamples DrawnSamples() {
+  try {
+    return SynthesiseSweep();
+  } catch (const ArithmeticFault&) {
+    throw DrawingFault(kInvalidValue);
+  }
 }
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 
 #include "cli/settings.h"
 #include "render/canvas.h"
+#include "render/sweep_samples.h"
 
 // Draws one oscillogram exactly as the window would show it for the same settings and the same
 // noise seed.
@@ -19,5 +20,8 @@ public:
 // `settings` must have passed SettingsErrors. Sets the whole instrument state and the noise
 // clock; throws DrawingFault where the window would report "Valeur non valide !".
 Canvas RenderOscillogram(const Settings& settings);
+
+// The samples the last RenderOscillogram drew its traces from: the same doubles, same noise.
+SweepSamples DrawnSamples();
 
 }  // namespace morvane

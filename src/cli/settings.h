@@ -1,7 +1,10 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "model/instrument_state.h"
 
@@ -34,5 +37,14 @@ struct Settings {
   std::optional<std::time_t> seed = std::nullopt;
   bool operator==(const Settings&) const = default;
 };
+
+}  // namespace morvane
+
+namespace morvane {
+
+// How each value of a channel in force was typed, by its key: "f" gives "--ch1 f=1e-400".
+// Messages quote the value as typed, not as it reads.
+using TypedItems = std::map<std::string, std::string, std::less<>>;
+using TypedValues = PerChannel<TypedItems>;
 
 }  // namespace morvane

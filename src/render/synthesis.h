@@ -24,6 +24,9 @@ public:
   // Throws ArithmeticFault when a stored value leaves the double range.
   double SampleValue(int i) const;
 
+  // The instant of sample i in seconds, the same for every channel.
+  double SampleTime(int i) const;
+
 private:
   using Extended = long double;
 
@@ -41,7 +44,6 @@ private:
   static constexpr Extended kNoiseScale = 1.0L / 3651.48;
 
   static int NoiseSum();
-  double SampleTime(int i) const;
   double CleanValue(double t) const;
   double SineWave(double t) const;
   double PhaseFraction(double t) const;

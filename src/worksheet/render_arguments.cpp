@@ -1,6 +1,9 @@
 #include "worksheet/render_arguments.h"
 
 #include "model/instrument_state.h"
+#include "model/number_text.h"
+#include "model/quantity_text.h"
+#include "model/rung_text.h"
 #include "worksheet/readings.h"
 
 namespace morvane {
@@ -10,20 +13,6 @@ namespace {
 // Three times the screen's resolution, 288 pixels per inch: a laser printer's dots are finer
 // than the pixels, and a page takes some 25 kB.
 constexpr int kPrintScale = 3;
-
-// A rung's label as typed: no blank, "u" for the micro sign.
-std::string Typed(std::string_view label) {
-  std::string typed;
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (label.substr(i).starts_with("\u00B5")) {
-      typed += 'u';
-      ++i;
-    } else if (label[i] != ' ') {
-      typed += label[i];
-    }
-  }
-  return typed;
-}
 
 std::string WaveformWord(int forme) {
   switch (forme) {
@@ -36,19 +25,26 @@ std::string WaveformWord(int forme) {
   }
 }
 
-std::string Number(const ExactDecimal& value) { return value.Text('.'); }
+// The shortest text morvane-render reads back to the value, with its unit: "800mV", "12.5kHz".
+std::string Value(const ExactDecimal& value, Unit unit) {
+  return QuantityText(TextToNumber(value.Text('.'), '.'), unit);
+}
 
 std::string ChannelSettings(const Exercise& exercise, const TraceDrawing& trace) {
   std::string settings = WaveformWord(trace.forme);
-  settings += ",f=" + Number(*Frequency(exercise));
-  settings += ",vpp=" + Number(Voltage(trace, trace.peak_to_peak));
-  if (trace.middle != 0) settings += ",offset=" + Number(Voltage(trace, trace.middle));
-  if (trace.lead != 0) settings += ",phase=" + Number(*LeadDegrees(exercise, trace.lead));
-  if (trace.high != 0) settings += ",duty=" + Number(*HighPercent(exercise, trace.high));
+  settings += ",f=" + Value(*Frequency(exercise), Unit::Hertz);
+  settings += ",vpp=" + Value(Voltage(trace, trace.peak_to_peak), Unit::Volt);
+  if (trace.middle != 0) settings += ",offset=" + Value(Voltage(trace, trace.middle), Unit::Volt);
+  if (trace.lead != 0) {
+    settings += ",phase=" + Value(*LeadDegrees(exercise, trace.lead), Unit::Degree);
+  }
+  if (trace.high != 0) {
+    settings += ",duty=" + Value(*HighPercent(exercise, trace.high), Unit::Percent);
+  }
   // A tenth of a division RMS: plainly noisy, still readable through the middle of the band.
   const ExactDecimal noise = trace.noisy ? Voltage(trace, 1) * ExactDecimal(2, -1) : ExactDecimal();
-  settings += ",noise=" + Number(noise);
-  settings += ",gain=" + Typed(GainLabel(trace));
+  settings += ",noise=" + Value(noise, Unit::Volt);
+  settings += ",gain=" + RungText(Ladder::Sensitivity, trace.index_gain);
   return settings;
 }
 
@@ -65,7 +61,7 @@ std::vector<std::string> RenderArguments(const Exercise& exercise, std::time_t s
     arguments.push_back("off");
   }
   arguments.push_back("--timebase");
-  arguments.push_back(Typed(TimeBaseLabel(exercise)));
+  arguments.push_back(RungText(Ladder::TimeBase, exercise.index_basedetemps));
   arguments.push_back("--seed");
   arguments.push_back(std::to_string(seed));
   arguments.push_back("--scale");

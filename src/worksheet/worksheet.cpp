@@ -47,7 +47,7 @@ ClassSet CommandsFor(const std::vector<std::vector<Exercise>>& variants,
 CommandLine ParsedCommand(const std::vector<std::string>& command) {
   const std::vector<std::string_view> arguments(command.begin() + 1, command.end());
   const CommandLine line = ParseCommandLine(arguments);
-  const std::vector<std::string> errors = SettingsErrors(line.settings);
+  const std::vector<std::string> errors = SettingsErrors(line.settings, line.typed);
   if (!errors.empty()) throw std::logic_error("a refused exercise: " + errors.front());
   return line;
 }

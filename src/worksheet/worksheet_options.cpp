@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "cli/option_reader.h"
-#include "cli/option_values.h"
 #include "cli/usage_error.h"
 #include "worksheet/exercise_kinds.h"
 
@@ -46,6 +45,15 @@ std::size_t ParseVariants(std::string_view text) {
                      std::to_string(kMaxVariants));
   }
   return count;
+}
+
+std::time_t ParseSeed(std::string_view text) {
+  std::time_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    throw UsageError(AsWritten("--seed", text) + ": expected a whole number");
+  }
+  return seed;
 }
 
 Language ParseLanguage(std::string_view text) {
@@ -137,9 +145,7 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     } else if (option.name == "--variants") {
       request.variants = ParseVariants(value);
     } else if (option.name == "--seed") {
-      const std::optional<std::time_t> seed = ParseSeed(value);
-      if (!seed) throw UsageError(AsWritten("--seed", value) + ": expected a whole number");
-      request.seed = *seed;
+      request.seed = ParseSeed(value);
     } else if (option.name == "--lang") {
       request.language = ParseLanguage(value);
     } else if (option.name == "--title") {

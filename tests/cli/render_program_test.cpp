@@ -170,6 +170,29 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
        "morvane-render: these settings cannot be drawn (Erreur 06: Valeur non valide !): a value "
        "is too large for the arithmetic\n"},
       {{"-o", missing}, 1, "morvane-render: " + missing + ": No such file or directory\n"},
+      {{"--ch1", "gain=1", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --ch1 gain=1: give a rung with its unit, such as 1V; rungs "
+                   "near it: 500mV 1V 2V\n") +
+           kTryHelp},
+      {{"--ch1", "f=4V", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --ch1 f=4V: expected a frequency in Hz, such as 1kHz or 50 "
+                   "Hz\n") +
+           kTryHelp},
+      {{"--ch1", "f=1e-400", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --ch1 f=1e-400: the frequency must be greater than 0 (it "
+                   "reads as 0)\n") +
+           kTryHelp},
+      {{"--timebase", "3ms", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --timebase 3ms: not a rung; the nearest are 2ms and 5ms\n") +
+           kTryHelp},
+      {{"--samples", (folder / "s.txt").string(), "-o", kept.string()},
+       2,
+       "morvane-render: --samples " + (folder / "s.txt").string() +
+           ": unknown table type; name the file .csv (commas) or .tsv (tabs)\n" + kTryHelp},
       {{"--scale", "9", "-o", kept.string()},
        2,
        std::string("morvane-render: --scale 9: expected a whole number from 1 to 8\n") + kTryHelp},

@@ -2,79 +2,83 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "cli/command_line.h"
 
 namespace morvane {
 namespace {
 
+std::vector<std::string> ErrorsOf(std::vector<std::string_view> arguments) {
+  arguments.insert(arguments.end(), {"-o", "a.png"});
+  const CommandLine line = ParseCommandLine(arguments);
+  return SettingsErrors(line.settings, line.typed);
+}
+
 struct Case {
-  const char* name;
-  std::function<void(ChannelSettings&)> set;
+  const char* group;
   const char* message;  // "" when the window accepts the value
 };
 
-// The window's bounds, each met exactly and just missed.
+// The window's bounds, each met exactly and just missed; messages quote the value as typed, and
+// say what it reads as where that explains the refusal.
 const Case kCases[] = {
-    {"frequency 0", [](ChannelSettings& c) { c.frequence = 0; },
-     "f=0: the frequency must be greater than 0"},
-    {"negative frequency", [](ChannelSettings& c) { c.frequence = -5; },
-     "f=-5: the frequency must be greater than 0"},
-    {"tiny frequency", [](ChannelSettings& c) { c.frequence = 5e-324; }, ""},
-    {"amplitude 0", [](ChannelSettings& c) { c.vpp = 0; }, ""},
-    {"negative amplitude", [](ChannelSettings& c) { c.vpp = -1e-9; },
-     "vpp=-1E-9: the amplitude must be 0 or more"},
-    {"duty 0", [](ChannelSettings& c) { c.duty_cycle = 0; }, ""},
-    {"duty 100", [](ChannelSettings& c) { c.duty_cycle = 100; }, ""},
-    {"duty 100.5", [](ChannelSettings& c) { c.duty_cycle = 100.5; },
-     "duty=100.5: the duty cycle must be between 0 and 100"},
-    {"negative duty", [](ChannelSettings& c) { c.duty_cycle = -0.1; },
-     "duty=-0.1: the duty cycle must be between 0 and 100"},
-    {"noise 0", [](ChannelSettings& c) { c.niveau_bruit = 0; }, ""},
-    {"negative noise", [](ChannelSettings& c) { c.niveau_bruit = -0.02; },
-     "noise=-0.02: the noise level must be 0 or more"},
-    {"phase 360", [](ChannelSettings& c) { c.phase = 360; }, ""},
-    {"phase -360", [](ChannelSettings& c) { c.phase = -360; }, ""},
-    {"phase 400", [](ChannelSettings& c) { c.phase = 400; },
-     "phase=400: the phase must be between -360 and 360"},
-    {"phase -360.5", [](ChannelSettings& c) { c.phase = -360.5; },
-     "phase=-360.5: the phase must be between -360 and 360"},
-    {"offset and position take anything",
-     [](ChannelSettings& c) {
-       c.offset = -1e300;
-       c.decalage_vertical = 1e300;
-     },
-     ""},
+    {"f=0", "f=0: the frequency must be greater than 0"},
+    {"f=-5", "f=-5: the frequency must be greater than 0"},
+    {"f=1e-400", "f=1e-400: the frequency must be greater than 0 (it reads as 0)"},
+    {"f=0 Hz", "f=0 Hz: the frequency must be greater than 0"},
+    {"f=0.00e5", "f=0.00e5: the frequency must be greater than 0"},
+    {"f=2e-324Hz", "f=2e-324Hz: the frequency must be greater than 0 (it reads as 0)"},
+    {"f=5e-324", ""},
+    {"vpp=0", ""},
+    {"vpp=-1e-9", "vpp=-1e-9: the amplitude must be 0 or more"},
+    {"vpp=-2000mV", "vpp=-2000mV: the amplitude must be 0 or more"},
+    {"vpp=-1e-400", ""},
+    {"duty=0", ""},
+    {"duty=100", ""},
+    {"duty=100.5%", "duty=100.5%: the duty cycle must be between 0 and 100"},
+    {"duty=100.00000000000001",
+     "duty=100.00000000000001: the duty cycle must be between 0 and 100"},
+    {"duty=-0.1", "duty=-0.1: the duty cycle must be between 0 and 100"},
+    {"noise=0", ""},
+    {"noise=-20mV", "noise=-20mV: the noise level must be 0 or more"},
+    {"phase=360\u00B0", ""},
+    {"phase=-360", ""},
+    {"phase=400deg", "phase=400deg: the phase must be between -360 and 360"},
+    {"phase=-360.5", "phase=-360.5: the phase must be between -360 and 360"},
+    {"offset=-1e300,pos=1e300", ""},
 };
 
 TEST(SettingsErrors, AppliesTheWindowsRulesOnEveryChannel) {
   for (const Case& c : kCases) {
-    for (int ch = 1; ch <= 4; ++ch) {
-      SCOPED_TRACE(std::string(c.name) + " on channel " + std::to_string(ch));
-      Settings settings;
-      c.set(settings.channels[ch]);
-      const std::vector<std::string> errors = SettingsErrors(settings);
+    for (const std::string_view option : {"--ch1", "--ch4"}) {
+      SCOPED_TRACE(std::string(option) + " " + c.group);
+      const std::vector<std::string> errors = ErrorsOf({option, c.group});
       if (c.message[0] == '\0') {
         EXPECT_TRUE(errors.empty()) << errors.front();
       } else {
-        EXPECT_EQ(errors, std::vector<std::string>{"--ch" + std::to_string(ch) + " " + c.message});
+        EXPECT_EQ(errors, std::vector<std::string>{std::string(option) + " " + c.message});
       }
     }
   }
 }
 
 TEST(SettingsErrors, ReportsEveryRefusedValueChannelByChannelInFieldOrder) {
-  Settings settings;
-  settings.channels[3] = {.forme = FormeOff, .phase = 400};  // an Off channel is checked too
-  settings.channels[1] = {.frequence = 0, .duty_cycle = 101, .phase = 400};
-  EXPECT_EQ(SettingsErrors(settings),
+  EXPECT_EQ(ErrorsOf({"--ch3", "off,phase=400", "--ch1", "phase=400,duty=101,f=0"}),
             (std::vector<std::string>{
                 "--ch1 f=0: the frequency must be greater than 0",
                 "--ch1 duty=101: the duty cycle must be between 0 and 100",
                 "--ch1 phase=400: the phase must be between -360 and 360",
                 "--ch3 phase=400: the phase must be between -360 and 360",
             }));
+}
+
+TEST(SettingsErrors, OnlyTheValueInForceCounts) {
+  EXPECT_TRUE(ErrorsOf({"--ch2", "f=0", "--ch2", "f=1k"}).empty());
+  EXPECT_EQ(ErrorsOf({"--ch2", "f=1k", "--ch2", "f=-1k"}),
+            std::vector<std::string>{"--ch2 f=-1k: the frequency must be greater than 0"});
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "cli/sample_file.h"
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "export/replace_file.h"
+
+namespace morvane {
+
+namespace {
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+void AppendNumber(std::string& out, double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::optional<SampleFormat> SampleFormatFor(std::string_view path) {
+  const std::string extension = LowerCase(std::filesystem::path(path).extension().string());
+  if (extension == ".csv") return SampleFormat::Csv;
+  if (extension == ".tsv") return SampleFormat::Tsv;
+  return std::nullopt;
+}
+
+std::string SampleTable(const SweepSamples& samples, SampleFormat format) {
+  const char separator = format == SampleFormat::Csv ? ',' : '\t';
+  std::string table = "# time (s)";
+  for (const int ch : samples.channels) {
+    table += separator;
+    table += "channel " + std::to_string(ch) + " (V)";
+  }
+  table += '\n';
+  for (std::size_t i = 0; i < samples.times.size(); ++i) {
+    AppendNumber(table, samples.times[i]);
+    for (const std::vector<double>& values : samples.values) {
+      table += separator;
+      AppendNumber(table, values[i]);
+    }
+    table += '\n';
+  }
+  return table;
+}
+
+void WriteSampleFile(const SweepSamples& samples, std::string_view path, SampleFormat format) {
+  const std::string table = SampleTable(samples, format);
+  ReplaceFile(std::filesystem::path(path),
+              std::span(reinterpret_cast<const std::uint8_t*>(table.data()), table.size()));
+}
+
+}  // namespace morvane

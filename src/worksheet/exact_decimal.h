@@ -20,8 +20,6 @@ public:
   // "500 mV" (500 x 10^-3) or "2.5 s". Nothing for any other text.
   static std::optional<ExactDecimal> FromLabel(std::string_view label, std::string_view unit);
 
-  std::int64_t Digits() const { return digits_; }
-  int Exponent() const { return exponent_; }
   bool IsNegative() const { return digits_ < 0; }
 
   // The digits are kept with no trailing zero, so equal values have equal members. The order

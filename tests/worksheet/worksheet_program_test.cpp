@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,10 +138,17 @@ TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
 
 TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
   const ScratchFolder folder;
+  // faketime preloads its library before any other, which AddressSanitizer's runtime would
+  // refuse; elsewhere the option is ignored.
+  const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
+  const std::string asan_options =
+      "ASAN_OPTIONS=" + std::string(sanitizer_options ? sanitizer_options : "") +
+      ":verify_asan_link_order=0";
   const auto write = [&](const char* date, const char* seed, const std::string& name) {
     const ChildRun run =
-        RunChild(MORVANE_FAKETIME, {date, MORVANE_WORKSHEET_PROGRAM, "--seed", seed, "--variants",
-                                    "3", "--class", "1re S2", "-o", (folder / name).string()});
+        RunChild("/usr/bin/env", {asan_options, MORVANE_FAKETIME, date, MORVANE_WORKSHEET_PROGRAM,
+                                  "--kinds", "period,phase", "--seed", seed, "--variants", "3",
+                                  "--class", "1re S2", "-o", (folder / name).string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     return FileBytes(folder / name);
   };

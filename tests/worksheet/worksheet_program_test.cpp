@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/spawned_program.h"
 #include "worksheet/expected_answers.h"
 #include "worksheet/key_text.h"
 
@@ -25,8 +25,8 @@ std::string Joined(const std::vector<std::string>& words, const char* separator)
   return joined;
 }
 
-ChildRun RunWorksheet(const std::vector<std::string>& arguments) {
-  return RunChild(MORVANE_WORKSHEET_PROGRAM, arguments);
+SpawnedRun RunWorksheet(const std::vector<std::string>& arguments) {
+  return RunSpawned(MORVANE_WORKSHEET_PROGRAM, arguments);
 }
 
 // Writes a set with its key apart and gives the key as pdftotext reads it.
@@ -35,7 +35,7 @@ std::vector<KeyExercise> WriteAndReadKey(const ScratchFolder& folder,
   std::vector<std::string> arguments = options;
   arguments.insert(arguments.end(),
                    {"--key", (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
-  const ChildRun run = RunWorksheet(arguments);
+  const SpawnedRun run = RunWorksheet(arguments);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {(folder / "key.pdf").string(), "-"});
   EXPECT_EQ(text.exit_code, 0);
@@ -128,7 +128,7 @@ TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
     SCOPED_TRACE(Joined(key[i].command, " "));
     std::vector<std::string> arguments(key[i].command.begin() + 1, key[i].command.end());
     arguments.back() = (folder / arguments.back()).string();  // the -o picture, in the folder
-    const ChildRun render = RunChild(MORVANE_RENDER_PROGRAM, arguments);
+    const SpawnedRun render = RunSpawned(MORVANE_RENDER_PROGRAM, arguments);
     ASSERT_EQ(render.exit_code, 0) << render.err;
     char name[32];
     std::snprintf(name, sizeof name, "page-%03zu.png", i);
@@ -145,10 +145,10 @@ TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
       "ASAN_OPTIONS=" + std::string(sanitizer_options ? sanitizer_options : "") +
       ":verify_asan_link_order=0";
   const auto write = [&](const char* date, const char* seed, const std::string& name) {
-    const ChildRun run =
-        RunChild("/usr/bin/env", {asan_options, MORVANE_FAKETIME, date, MORVANE_WORKSHEET_PROGRAM,
-                                  "--kinds", "period,phase", "--seed", seed, "--variants", "3",
-                                  "--class", "1re S2", "-o", (folder / name).string()});
+    const SpawnedRun run =
+        RunSpawned("/usr/bin/env", {asan_options, MORVANE_FAKETIME, date, MORVANE_WORKSHEET_PROGRAM,
+                                    "--kinds", "period,phase", "--seed", seed, "--variants", "3",
+                                    "--class", "1re S2", "-o", (folder / name).string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     return FileBytes(folder / name);
   };
@@ -159,8 +159,8 @@ TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
 
 TEST(WorksheetProgram, KeyFollowsTheStudentsPagesByDefault) {
   const ScratchFolder folder;
-  const ChildRun run = RunWorksheet({"--kinds", "period,phase", "--variants", "4", "--seed", kSeed,
-                                     "--lang", "en", "-o", (folder / "set.pdf").string()});
+  const SpawnedRun run = RunWorksheet({"--kinds", "period,phase", "--variants", "4", "--seed",
+                                       kSeed, "--lang", "en", "-o", (folder / "set.pdf").string()});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string set = (folder / "set.pdf").string();
   const ToolResult students = RunTool(MORVANE_PDFTOTEXT, {"-l", "8", set, "-"});
@@ -199,7 +199,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(Joined(c.arguments, " "));
-    const ChildRun run = RunWorksheet(c.arguments);
+    const SpawnedRun run = RunWorksheet(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");

@@ -8,12 +8,13 @@
 
 namespace morvane {
 
-struct ChildRun {
+struct SpawnedRun {
   int exit_code;  // -1 when it did not exit normally
   std::string out;
   std::string err;
 };
 
-ChildRun RunChild(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+SpawnedRun RunSpawned(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments);
 
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "support/child_process.h"
+#include "support/spawned_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,7 +22,8 @@ std::string Contents(const std::filesystem::path& path) {
 
 }  // namespace
 
-ChildRun RunChild(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+SpawnedRun RunSpawned(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments) {
   const ScratchFolder folder;
   const std::filesystem::path out = folder / "out";
   const std::filesystem::path err = folder / "err";

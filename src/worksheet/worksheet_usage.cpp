@@ -15,7 +15,7 @@ two variants share the answers of an exercise.
       --key FILE.pdf     the key in a file of its own
       --kinds LIST       the exercises of each variant, in order, separated by
                          commas (default: all six):
-                           period     période T and fréquence f
+                           period     the period T and the frequency f
                            amplitude  peak-to-peak and maximum voltage
                            offset     DC component
                            phase      phase shift between two channels

@@ -35,7 +35,12 @@ std::optional<SampleFormat> SampleFormatFor(std::string_view path) {
 
 std::string SampleTable(const SweepSamples& samples, SampleFormat format) {
   const char separator = format == SampleFormat::Csv ? ',' : '\t';
-  std::string table = "# time (s)";
+  // Room for the longest fields (-2.2250738585072014e-308 and a separator), so that the table
+  // is allocated once rather than grown row by row, which cost more than writing the numbers.
+  constexpr std::size_t kLongestField = 25;
+  std::string table;
+  table.reserve((samples.values.size() + 1) * kLongestField * (samples.times.size() + 1));
+  table += "# time (s)";
   for (const int ch : samples.channels) {
     table += separator;
     table += "channel " + std::to_string(ch) + " (V)";

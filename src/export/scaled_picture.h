@@ -38,9 +38,16 @@ public:
   // `encode` gives it (once a picture pixel), scale times.
   template <typename Pixel, typename Encode>
   void CopyRow(int y, std::span<Pixel> row, Encode encode) const {
+    const int source_y = y / scale_;
+    if (scale_ == 1) {
+      // Apart, as a block of one pixel would cost a call to fill it.
+      for (int x = 0; x < Canvas::kWidth; ++x)
+        row[std::size_t(x)] = encode(canvas_.Pixel(x, source_y));
+      return;
+    }
     auto out = row.begin();
     for (int x = 0; x < Canvas::kWidth; ++x) {
-      out = std::fill_n(out, scale_, encode(canvas_.Pixel(x, y / scale_)));
+      out = std::fill_n(out, scale_, encode(canvas_.Pixel(x, source_y)));
     }
   }
 

@@ -6,8 +6,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/render_oscillogram.h"
 #include "cli/run_program.h"
 #include "render/canvas.h"
 #include "support/external_tool.h"
@@ -91,6 +94,17 @@ TEST(SamplesProgram, EachSampleIsWhereItsTraceDrewIt) {
     const ProgramRun run = RunRenderProgram(arguments);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const SampleTable table = ReadSampleTable(samples, ',');
+    // The text reads back to the very doubles of the drawing.
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    RenderOscillogram(ParseCommandLine(views).settings);
+    const SweepSamples expected = DrawnSamples();
+    ASSERT_EQ(expected.values.size(), c.channels.size());
+    for (std::size_t k = 0; k < c.channels.size(); ++k) {
+      EXPECT_EQ(expected.channels[k], c.channels[k].channel);
+      for (std::size_t i = 0; i < 4008 && i < table.rows.size(); ++i) {
+        ASSERT_EQ(table.rows[i].at(k + 1), expected.values[k][i]) << "sample " << i;
+      }
+    }
     std::string header = "# time (s)";
     for (const ChannelCase& channel : c.channels) {
       header += ",channel " + std::to_string(channel.channel) + " (V)";

@@ -139,11 +139,12 @@ TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
 TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
   const ScratchFolder folder;
   // faketime preloads its library before any other, which AddressSanitizer's runtime would
-  // refuse; elsewhere the option is ignored.
+  // refuse, and its clock upsets the leak checker's end-of-run pass (the other tests run the
+  // same program with it); elsewhere the options are ignored.
   const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
   const std::string asan_options =
       "ASAN_OPTIONS=" + std::string(sanitizer_options ? sanitizer_options : "") +
-      ":verify_asan_link_order=0";
+      ":verify_asan_link_order=0:detect_leaks=0";
   const auto write = [&](const char* date, const char* seed, const std::string& name) {
     const SpawnedRun run =
         RunSpawned("/usr/bin/env", {asan_options, MORVANE_FAKETIME, date, MORVANE_WORKSHEET_PROGRAM,

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 
 #include "model/number_text.h"
@@ -157,7 +156,11 @@ std::string QuantityText(double value, Unit unit) {
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = scientific.find('e');
-  const int exponent = std::atoi(scientific.data() + e + 1);
+  // from_chars takes no '+', which to_chars writes before a positive exponent.
+  const std::string_view exponent_text = scientific.substr(e + 1);
+  int exponent = 0;
+  std::from_chars(exponent_text.data() + (exponent_text[0] == '+' ? 1 : 0),
+                  exponent_text.data() + exponent_text.size(), exponent);
   // The prefix that leaves one to three digits before the point, where there is one; micro as
   // the ladders' labels write it.
   int prefix_exponent = 0;

@@ -149,9 +149,8 @@ std::string_view UnitSymbol(Unit unit) {
 }
 
 std::string QuantityText(double value, Unit unit) {
-  // The shortest digits that read back to the value, as d.ddde±x; the zeros after them end the
-  // exponent that atoi reads.
-  char buffer[32] = {};
+  // The shortest digits that read back to the value, as d.ddde±x.
+  char buffer[32];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));

@@ -18,6 +18,9 @@ run_packages=(
   # export
   libjpeg62-turbo-dev
   libpng-dev
+  # worksheets: PDF through cairo, text in DejaVu found through fontconfig
+  libcairo2-dev
+  fonts-dejavu-core
 )
 
 package_packages=(
@@ -51,6 +54,8 @@ test_packages=(
   python3-pil
   python3-numpy
   faketime
+  # reading worksheets back: pdftotext, pdfimages, pdftoppm
+  poppler-utils
   # the package test: its checkers and the manual's index
   lintian
   desktop-file-utils

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_reader.h"
 #include "cli/usage_error.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
@@ -13,44 +14,6 @@
 namespace morvane {
 
 namespace {
-
-struct Option {
-  std::string_view name;  // as written: "--grid", "-o"
-  std::optional<std::string_view> value;
-};
-
-// Splits the arguments into options, taking an option's value from the next argument when it is
-// not attached to it.
-class OptionReader {
-public:
-  explicit OptionReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
-
-  bool AtEnd() const { return next_ == arguments_.size(); }
-
-  Option Next() {
-    const std::string_view argument = arguments_[next_++];
-    if (argument.starts_with("--")) {
-      const std::size_t equals = argument.find('=');
-      if (equals == std::string_view::npos) return {argument, std::nullopt};
-      return {argument.substr(0, equals), argument.substr(equals + 1)};
-    }
-    if (argument.starts_with("-") && argument.size() > 1) {
-      if (argument.size() == 2) return {argument, std::nullopt};
-      return {argument.substr(0, 2), argument.substr(2)};
-    }
-    throw UsageError("unexpected argument '" + std::string(argument) + "'");
-  }
-
-  std::string_view ValueOf(const Option& option) {
-    if (option.value) return *option.value;
-    if (AtEnd()) throw UsageError("option '" + std::string(option.name) + "' needs a value");
-    return arguments_[next_++];
-  }
-
-private:
-  std::span<const std::string_view> arguments_;
-  std::size_t next_ = 0;
-};
 
 std::string AsWritten(std::string_view option, std::string_view value) {
   return std::string(option) + " " + std::string(value);
@@ -270,10 +233,6 @@ void ApplySamples(CommandLine& line, std::string_view name, std::string_view val
   line.samples_format = *format;
 }
 
-void RefuseValue(const Option& option) {
-  if (option.value) throw UsageError("option '" + std::string(option.name) + "' takes no value");
-}
-
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
@@ -282,12 +241,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   while (!reader.AtEnd()) {
     const Option option = reader.Next();
     if (option.name == "--help" || option.name == "-h") {
-      RefuseValue(option);
+      OptionReader::RefuseValue(option);
       line.action = Action::ShowHelp;
       return line;
     }
     if (option.name == "--version") {
-      RefuseValue(option);
+      OptionReader::RefuseValue(option);
       line.action = Action::ShowVersion;
       return line;
     }

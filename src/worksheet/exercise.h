@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+// One oscillogram to read, held as a student reads it: whole and half divisions counted on the
+// graticule, and the rungs the legends show.
+
+namespace morvane {
+
+enum class ExerciseKind { Period, Amplitude, DcComponent, PhaseShift, DutyRatio, Noise };
+
+// A length on the graticule in half divisions: 5 is 2.5 divisions.
+using HalfDivisions = int;
+
+struct TraceDrawing {
+  int forme;       // FormeSinus, FormeRectangle or FormeTriangle
+  int index_gain;  // a rung of the sensitivity ladder
+  HalfDivisions peak_to_peak;
+  HalfDivisions middle = 0;  // the trace's middle above its ground marker (below: negative)
+  HalfDivisions lead = 0;    // ahead of channel 1 (behind: negative)
+  HalfDivisions high = 0;    // a rectangle's time in the high state; 0 for half the period
+  bool noisy = false;
+};
+
+struct Exercise {
+  ExerciseKind kind;
+  int index_basedetemps;  // a rung of the time-base ladder
+  HalfDivisions period;
+  std::vector<TraceDrawing> traces;  // channel 1, then channel 2
+};
+
+}  // namespace morvane

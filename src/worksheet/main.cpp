@@ -1,0 +1,86 @@
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/render_oscillogram.h"
+#include "cli/usage_error.h"
+#include "export/export_error.h"
+#include "export/replace_file.h"
+#include "worksheet/exercise_kinds.h"
+#include "worksheet/pdf_document.h"
+#include "worksheet/variant_draw.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheet_options.h"
+#include "worksheet/worksheet_usage.h"
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotMadeOrNotWritten = 1;
+constexpr int kBadCommandLine = 2;
+
+constexpr const char* kProgram = "morvane-worksheet";
+
+int ReportBadCommandLine(const std::string& error) {
+  std::cerr << kProgram << ": " << error << "\n";
+  std::cerr << "Try '" << kProgram << " --help' for more information.\n";
+  return kBadCommandLine;
+}
+
+std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t variants) {
+  return std::string(morvane::KindName(error.Kind())) + ": only " +
+         std::to_string(error.Readable()) +
+         " exercises with different answers can be read on whole and half divisions, fewer than"
+         " the " +
+         std::to_string(variants) + " variants asked for; ask for --variants " +
+         std::to_string(error.Readable()) + " or fewer, or leave this kind out of --kinds";
+}
+
+int Write(const morvane::WorksheetOptions& options) {
+  const morvane::WorksheetFiles files =
+      morvane::MakeWorksheet(options.request, !options.key_output.empty());
+  if (!options.key_output.empty()) morvane::ReplaceFile(options.key_output, files.key);
+  morvane::ReplaceFile(options.output, files.sheets);
+  return kWritten;
+}
+
+int Run(const std::vector<std::string_view>& arguments) {
+  morvane::WorksheetOptions options;
+  try {
+    options = morvane::ParseWorksheetOptions(arguments, std::time(nullptr));
+  } catch (const morvane::UsageError& error) {
+    return ReportBadCommandLine(error.what());
+  }
+  if (options.action == morvane::WorksheetAction::ShowHelp) {
+    std::cout << morvane::WorksheetHelpText();
+    return kWritten;
+  }
+  if (options.action == morvane::WorksheetAction::ShowVersion) {
+    std::cout << morvane::WorksheetVersionText();
+    return kWritten;
+  }
+  try {
+    return Write(options);
+  } catch (const morvane::UsageError& error) {
+    return ReportBadCommandLine(error.what());
+  } catch (const morvane::TooFewReadable& error) {
+    return ReportBadCommandLine(TooFewMessage(error, options.request.variants));
+  } catch (const morvane::DocumentError& error) {
+    std::cerr << kProgram << ": " << error.what() << "\n";
+  } catch (const morvane::DrawingFault& fault) {
+    std::cerr << kProgram << ": an oscillogram cannot be drawn (" << fault.what() << ")\n";
+  } catch (const morvane::ExportError& error) {
+    std::cerr << kProgram << ": " << error.what() << "\n";
+  }
+  return kNotMadeOrNotWritten;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+}

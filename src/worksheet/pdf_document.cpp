@@ -1,0 +1,190 @@
+#include "worksheet/pdf_document.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+#include <memory>
+#include <span>
+
+namespace morvane {
+
+namespace {
+
+struct FontRequest {
+  const char* family;
+  int weight;
+};
+
+// DejaVu, from Debian's fonts-dejavu-core: its faces hold every letter the texts need, the
+// micro sign and the Greek symbols included.
+constexpr FontRequest kFontRequests[] = {
+    {"DejaVu Sans", FC_WEIGHT_REGULAR},
+    {"DejaVu Sans", FC_WEIGHT_BOLD},
+    {"DejaVu Sans Mono", FC_WEIGHT_REGULAR},
+};
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// The face fontconfig gives for the request, refused when it is another family: a substitute
+// would change the pages from one machine to another.
+cairo_font_face_t* FindFace(const FontRequest& request) {
+  const Pattern pattern(FcPatternCreate(), FcPatternDestroy);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.weight);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+  FcChar8* family = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
+      std::strcmp(reinterpret_cast<const char*>(family), request.family) != 0) {
+    throw DocumentError(std::string("the font ") + request.family +
+                        " is missing (Debian's fonts-dejavu-core holds it)");
+  }
+  return cairo_ft_font_face_create_for_pattern(match.get());
+}
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw DocumentError(std::string("cannot draw the PDF: ") + cairo_status_to_string(status));
+  }
+}
+
+void SetColour(cairo_t* cairo, Colour colour) {
+  cairo_set_source_rgb(cairo, RedOf(colour) / 255.0, GreenOf(colour) / 255.0,
+                       BlueOf(colour) / 255.0);
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(const std::string& title) {
+  surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, kPageWidth, kPageHeight);
+  // An empty creation date leaves the date out of the file.
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, "");
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "morvane-worksheet");
+  cairo_ = cairo_create(surface_);
+  try {
+    Check(cairo_status(cairo_));
+    for (std::size_t i = 0; i < std::size(kFontRequests); ++i) {
+      faces_[i] = FindFace(kFontRequests[i]);
+    }
+  } catch (const DocumentError&) {
+    Release();
+    throw;
+  }
+}
+
+PdfDocument::~PdfDocument() { Release(); }
+
+void PdfDocument::Release() {
+  ReleasePageImages();
+  for (cairo_font_face_t* face : faces_) cairo_font_face_destroy(face);
+  cairo_destroy(cairo_);
+  cairo_surface_destroy(surface_);
+}
+
+void PdfDocument::Select(const TextStyle& style) {
+  cairo_set_font_face(cairo_, faces_[static_cast<int>(style.face)]);
+  cairo_set_font_size(cairo_, style.points);
+  SetColour(cairo_, style.colour);
+}
+
+double PdfDocument::Width(std::string_view text, const TextStyle& style) {
+  Select(style);
+  const std::string zero_terminated(text);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cairo_, zero_terminated.c_str(), &extents);
+  return extents.x_advance;
+}
+
+void PdfDocument::Text(double x, double baseline, std::string_view text, const TextStyle& style) {
+  Select(style);
+  const std::string zero_terminated(text);
+  cairo_move_to(cairo_, x, baseline);
+  cairo_show_text(cairo_, zero_terminated.c_str());
+  Check(cairo_status(cairo_));
+}
+
+std::vector<std::string> PdfDocument::Wrap(std::string_view text, const TextStyle& style,
+                                           double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t blank = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, blank - start);
+    const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (!line.empty() && Width(longer, style) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = blank + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void PdfDocument::Rule(double x0, double x1, double y, double thickness, Colour colour) {
+  SetColour(cairo_, colour);
+  cairo_set_line_width(cairo_, thickness);
+  cairo_move_to(cairo_, x0, y);
+  cairo_line_to(cairo_, x1, y);
+  cairo_stroke(cairo_);
+}
+
+void PdfDocument::Picture(const ScaledPicture& picture, double x, double y, double width) {
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.Width(), picture.Height());
+  Check(cairo_surface_status(image));
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int row = 0; row < picture.Height(); ++row) {
+    // An RGB24 row is Width() 32-bit pixels, aligned as cairo aligns its rows.
+    auto* pixels = reinterpret_cast<Colour*>(data + row * stride);
+    picture.CopyRow(row, std::span<Colour>(pixels, static_cast<std::size_t>(picture.Width())));
+  }
+  cairo_surface_mark_dirty(image);
+  const double scale = width / picture.Width();
+  cairo_save(cairo_);
+  cairo_translate(cairo_, x, y);
+  cairo_scale(cairo_, scale, scale);
+  cairo_set_source_surface(cairo_, image, 0, 0);
+  // Nearest neighbour: a viewer or a printer must not smooth the pixels either.
+  cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
+  cairo_paint(cairo_);
+  cairo_restore(cairo_);
+  // Kept until the page is written: an image destroyed before would be copied by cairo first.
+  page_images_.push_back(image);
+  Check(cairo_status(cairo_));
+}
+
+void PdfDocument::EndPage() {
+  cairo_show_page(cairo_);
+  ReleasePageImages();
+}
+
+void PdfDocument::ReleasePageImages() {
+  for (cairo_surface_t* image : page_images_) cairo_surface_destroy(image);
+  page_images_.clear();
+}
+
+std::vector<std::uint8_t> PdfDocument::Finish() {
+  cairo_surface_finish(surface_);
+  Check(cairo_surface_status(surface_));
+  return std::move(bytes_);
+}
+
+}  // namespace morvane

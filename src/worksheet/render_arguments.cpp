@@ -1,0 +1,72 @@
+#include "worksheet/render_arguments.h"
+
+#include "model/instrument_state.h"
+#include "model/number_text.h"
+#include "model/quantity_text.h"
+#include "model/rung_text.h"
+#include "worksheet/readings.h"
+
+namespace morvane {
+
+namespace {
+
+// Three times the screen's resolution, 288 pixels per inch: a laser printer's dots are finer
+// than the pixels, and a page takes some 25 kB.
+constexpr int kPrintScale = 3;
+
+std::string WaveformWord(int forme) {
+  switch (forme) {
+    case FormeRectangle:
+      return "square";
+    case FormeTriangle:
+      return "triangle";
+    default:
+      return "sine";
+  }
+}
+
+// The shortest text morvane-render reads back to the value, with its unit: "800mV", "12.5kHz".
+std::string Value(const ExactDecimal& value, Unit unit) {
+  return QuantityText(TextToNumber(value.Text('.'), '.'), unit);
+}
+
+std::string ChannelSettings(const Exercise& exercise, const TraceDrawing& trace) {
+  std::string settings = WaveformWord(trace.forme);
+  settings += ",f=" + Value(*Frequency(exercise), Unit::Hertz);
+  settings += ",vpp=" + Value(Voltage(trace, trace.peak_to_peak), Unit::Volt);
+  if (trace.middle != 0) settings += ",offset=" + Value(Voltage(trace, trace.middle), Unit::Volt);
+  if (trace.lead != 0) {
+    settings += ",phase=" + Value(*LeadDegrees(exercise, trace.lead), Unit::Degree);
+  }
+  if (trace.high != 0) {
+    settings += ",duty=" + Value(*HighPercent(exercise, trace.high), Unit::Percent);
+  }
+  // A tenth of a division RMS: plainly noisy, still readable through the middle of the band.
+  const ExactDecimal noise = trace.noisy ? Voltage(trace, 1) * ExactDecimal(2, -1) : ExactDecimal();
+  settings += ",noise=" + Value(noise, Unit::Volt);
+  settings += ",gain=" + RungText(Ladder::Sensitivity, trace.index_gain);
+  return settings;
+}
+
+}  // namespace
+
+std::vector<std::string> RenderArguments(const Exercise& exercise, std::time_t seed) {
+  std::vector<std::string> arguments;
+  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
+    arguments.push_back("--ch" + std::to_string(i + 1));
+    arguments.push_back(ChannelSettings(exercise, exercise.traces[i]));
+  }
+  if (exercise.traces.size() < 2) {
+    arguments.push_back("--ch2");
+    arguments.push_back("off");
+  }
+  arguments.push_back("--timebase");
+  arguments.push_back(RungText(Ladder::TimeBase, exercise.index_basedetemps));
+  arguments.push_back("--seed");
+  arguments.push_back(std::to_string(seed));
+  arguments.push_back("--scale");
+  arguments.push_back(std::to_string(kPrintScale));
+  return arguments;
+}
+
+}  // namespace morvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "worksheet/worksheet_request.h"
+
+// A class set as PDF files: the students' pages, one an exercise, variant after variant, and the
+// key.
+
+namespace morvane {
+
+struct WorksheetFiles {
+  std::vector<std::uint8_t> sheets;  // the key at the end, unless it is apart
+  std::vector<std::uint8_t> key;     // empty unless apart
+};
+
+// Throws TooFewReadable (variant_draw.h) when a kind has fewer readable exercises than variants
+// asked for, UsageError when the title or the class name is too wide for the pages,
+// DocumentError when the PDF cannot be made.
+WorksheetFiles MakeWorksheet(const WorksheetRequest& request, bool key_apart);
+
+}  // namespace morvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "worksheet/worksheet_request.h"
+
+// morvane-worksheet's command line, read GNU style: "--name value" or "--name=value", and
+// "-o FILE" or "-oFILE".
+
+namespace morvane {
+
+enum class WorksheetAction { Write, ShowHelp, ShowVersion };
+
+struct WorksheetOptions {
+  WorksheetAction action = WorksheetAction::Write;
+  WorksheetRequest request;
+  std::string output;
+  std::string key_output;  // empty: the key follows the students' pages
+};
+
+inline constexpr std::size_t kMaxVariants = 200;
+
+// `arguments` without the program's name; `now` is the seed when none is given. Throws
+// UsageError naming the option at fault.
+WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> arguments,
+                                       std::time_t now);
+
+}  // namespace morvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "worksheet/exercise.h"
+#include "worksheet/wording.h"
+
+// What a teacher asks of morvane-worksheet.
+
+namespace morvane {
+
+struct WorksheetRequest {
+  std::vector<ExerciseKind> kinds;
+  std::size_t variants;
+  std::time_t seed;  // draws the variants and seeds every picture's noise
+  Language language;
+  std::string title;
+  std::string class_name;  // may be empty
+};
+
+}  // namespace morvane

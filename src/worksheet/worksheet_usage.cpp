@@ -1,0 +1,49 @@
+#include "worksheet/worksheet_usage.h"
+
+namespace morvane {
+
+std::string WorksheetHelpText() {
+  return R"(Usage: morvane-worksheet [OPTION]... -o FILE.pdf
+Write a class set of oscillogram-reading exercises as one PDF: one variant per
+student, each exercise on its own page with its oscillogram at print resolution,
+the legends' rungs, the questions and room to answer; then the key, with each
+answer worked out ("4 div × 1 ms/div = 4 ms") and the morvane-render command that
+redraws each oscillogram. Every reading falls on a whole or half division, and no
+two variants share the answers of an exercise.
+
+  -o, --output FILE.pdf  the students' pages, and the key after them
+      --key FILE.pdf     the key in a file of its own
+      --kinds LIST       the exercises of each variant, in order, separated by
+                         commas (default: all six):
+                           period     the period T and the frequency f
+                           amplitude  peak-to-peak and maximum voltage
+                           offset     DC component
+                           phase      phase shift between two channels
+                           duty       duty cycle of a rectangle
+                           noise      period, frequency and peak-to-peak voltage
+                                      of a noisy signal
+                         or their French names: periode, amplitude, composante,
+                         dephasage, rapport, bruit
+      --variants N       how many variants, 1 to 200 (default 30)
+      --seed N           draws the variants and the noise; the same seed gives the
+                         same file (default: the clock's time, printed in the key)
+      --lang fr|en       the pages' language (default fr)
+      --title TEXT       the title on every page
+      --class TEXT       the class's name on every page
+  -h, --help             show this help and exit
+      --version          show the version and exit
+
+Examples:
+  morvane-worksheet --variants 35 --class "1re S2" -o fiche.pdf
+  morvane-worksheet --kinds period,phase --lang en --seed 1700000000 \
+      --key key.pdf -o sheets.pdf
+
+Exit status: 0 when the files were written, 1 when they could not be made or
+written (no file is left half-written), 2 for a mistake in the command line or a
+kind with fewer readable exercises than variants (nothing is written).
+)";
+}
+
+std::string WorksheetVersionText() { return "morvane-worksheet " MORVANE_VERSION "\n"; }
+
+}  // namespace morvane

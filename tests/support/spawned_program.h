@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs one of our programs as a child process, as a script would, and keeps what it printed.
+
+namespace morvane {
+
+struct SpawnedRun {
+  int exit_code;  // -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+SpawnedRun RunSpawned(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments);
+
+}  // namespace morvane

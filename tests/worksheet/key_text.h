@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The key as pdftotext reads it back: each exercise's title, answer lines and command.
+
+namespace morvane {
+
+struct KeyExercise {
+  int variant;
+  std::string title;                 // "Période et fréquence"
+  std::vector<std::string> answers;  // "T = 4 div × 1 ms/div = 4 ms", ...
+  std::vector<std::string> command;  // "morvane-render", "--ch1", ...
+};
+
+// `text` is pdftotext's output from the key's first page on.
+std::vector<KeyExercise> ReadKey(const std::string& text);
+
+}  // namespace morvane

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/external_tool.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/spawned_program.h"
+#include "worksheet/expected_answers.h"
+#include "worksheet/key_text.h"
+
+namespace morvane {
+namespace {
+
+constexpr const char* kSeed = "1700000000";
+const std::vector<std::string> kAllKinds = {"period", "amplitude", "offset",
+                                            "phase",  "duty",      "noise"};
+
+std::string Joined(const std::vector<std::string>& words, const char* separator) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : separator) + word;
+  return joined;
+}
+
+SpawnedRun RunWorksheet(const std::vector<std::string>& arguments) {
+  return RunSpawned(MORVANE_WORKSHEET_PROGRAM, arguments);
+}
+
+// Writes a set with its key apart and gives the key as pdftotext reads it.
+std::vector<KeyExercise> WriteAndReadKey(const ScratchFolder& folder,
+                                         const std::vector<std::string>& options) {
+  std::vector<std::string> arguments = options;
+  arguments.insert(arguments.end(),
+                   {"--key", (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
+  const SpawnedRun run = RunWorksheet(arguments);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {(folder / "key.pdf").string(), "-"});
+  EXPECT_EQ(text.exit_code, 0);
+  return ReadKey(text.output);
+}
+
+TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> kinds;
+    KeyLanguage language;
+    const char* seed;
+    std::size_t variants;
+  };
+  // Every readable exercise is checked in the library's tests; these go through the pages.
+  const Case kCases[] = {
+      {"every kind in French", kAllKinds, KeyLanguage::French, kSeed, 4},
+      {"every kind in English", kAllKinds, KeyLanguage::English, "42", 4},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ScratchFolder folder;
+    const std::vector<KeyExercise> key =
+        WriteAndReadKey(folder, {"--kinds", Joined(c.kinds, ","), "--lang",
+                                 c.language == KeyLanguage::French ? "fr" : "en", "--seed", c.seed,
+                                 "--variants", std::to_string(c.variants)});
+    ASSERT_EQ(key.size(), c.variants * c.kinds.size());
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      SCOPED_TRACE(Joined(key[i].command, " "));
+      EXPECT_EQ(key[i].variant, static_cast<int>(i / c.kinds.size()) + 1);
+      EXPECT_EQ(Joined(key[i].answers, "\n"),
+                Joined(ExpectedAnswers(key[i].title, key[i].command, c.language), "\n"));
+    }
+  }
+}
+
+TEST(WorksheetProgram, NoTwoVariantsShareTheAnswersOfAnExercise) {
+  const ScratchFolder folder;
+  const std::vector<KeyExercise> key =
+      WriteAndReadKey(folder, {"--seed", kSeed, "--variants", "35"});
+  ASSERT_EQ(key.size(), 35 * kAllKinds.size());
+  for (std::size_t k = 0; k < kAllKinds.size(); ++k) {
+    SCOPED_TRACE(kAllKinds[k]);
+    std::set<std::vector<std::string>> answers;
+    for (std::size_t v = 0; v < 35; ++v) answers.insert(key[v * kAllKinds.size() + k].answers);
+    EXPECT_EQ(answers.size(), 35u);
+  }
+}
+
+// PIL's reading: "FORMAT WIDTH HEIGHT MODE" and the RGB bytes.
+std::string DecodedPixels(const std::filesystem::path& path) {
+  const ToolResult pil = RunTool(MORVANE_PYTHON3, {MORVANE_READ_PIXELS, path.string()});
+  EXPECT_EQ(pil.exit_code, 0) << path;
+  return pil.output;
+}
+
+// "541x285", then the first differing pixel when the pixels differ.
+std::string PictureDifference(const std::string& expected, const std::string& actual) {
+  const auto size = [](const std::string& decoded) {
+    std::istringstream header(decoded.substr(0, decoded.find('\n')));
+    std::string format;
+    int width = 0;
+    int height = 0;
+    header >> format >> width >> height;
+    return std::pair{width, height};
+  };
+  const auto [width, height] = size(expected);
+  if (size(actual) != size(expected)) return "sizes differ";
+  const std::string a = expected.substr(expected.find('\n') + 1);
+  const std::string b = actual.substr(actual.find('\n') + 1);
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] != b[i]) {
+      const std::size_t pixel = i / 3;
+      return "first difference at (" + std::to_string(pixel % std::size_t(width)) + ", " +
+             std::to_string(pixel / std::size_t(width)) + ")";
+    }
+  }
+  return a.size() == b.size() ? "" : "lengths differ";
+}
+
+TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
+  const ScratchFolder folder;
+  const std::vector<KeyExercise> key =
+      WriteAndReadKey(folder, {"--seed", kSeed, "--variants", "1"});
+  const ToolResult extracted = RunTool(
+      MORVANE_PDFIMAGES, {"-png", (folder / "set.pdf").string(), (folder / "page").string()});
+  ASSERT_EQ(extracted.exit_code, 0);
+  ASSERT_EQ(key.size(), kAllKinds.size());
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    SCOPED_TRACE(Joined(key[i].command, " "));
+    std::vector<std::string> arguments(key[i].command.begin() + 1, key[i].command.end());
+    arguments.back() = (folder / arguments.back()).string();  // the -o picture, in the folder
+    const SpawnedRun render = RunSpawned(MORVANE_RENDER_PROGRAM, arguments);
+    ASSERT_EQ(render.exit_code, 0) << render.err;
+    char name[32];
+    std::snprintf(name, sizeof name, "page-%03zu.png", i);
+    EXPECT_EQ(PictureDifference(DecodedPixels(arguments.back()), DecodedPixels(folder / name)), "");
+  }
+}
+
+TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
+  const ScratchFolder folder;
+  // faketime preloads its library before any other, which AddressSanitizer's runtime would
+  // refuse, and its clock upsets the leak checker's end-of-run pass (the other tests run the
+  // same program with it); elsewhere the options are ignored.
+  const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
+  const std::string asan_options =
+      "ASAN_OPTIONS=" + std::string(sanitizer_options ? sanitizer_options : "") +
+      ":verify_asan_link_order=0:detect_leaks=0";
+  const auto write = [&](const char* date, const char* seed, const std::string& name) {
+    const SpawnedRun run =
+        RunSpawned("/usr/bin/env", {asan_options, MORVANE_FAKETIME, date, MORVANE_WORKSHEET_PROGRAM,
+                                    "--kinds", "period,phase", "--seed", seed, "--variants", "3",
+                                    "--class", "1re S2", "-o", (folder / name).string()});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return FileBytes(folder / name);
+  };
+  const std::vector<std::uint8_t> first = write("2024-09-02 08:00:00", kSeed, "a.pdf");
+  EXPECT_EQ(write("2026-06-30 17:59:59", kSeed, "b.pdf"), first);
+  EXPECT_NE(write("2024-09-02 08:00:00", "1700000001", "c.pdf"), first);
+}
+
+TEST(WorksheetProgram, KeyFollowsTheStudentsPagesByDefault) {
+  const ScratchFolder folder;
+  const SpawnedRun run = RunWorksheet({"--kinds", "period,phase", "--variants", "4", "--seed",
+                                       kSeed, "--lang", "en", "-o", (folder / "set.pdf").string()});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string set = (folder / "set.pdf").string();
+  const ToolResult students = RunTool(MORVANE_PDFTOTEXT, {"-l", "8", set, "-"});
+  EXPECT_EQ(students.output.find("Answer key"), std::string::npos);
+  const ToolResult key = RunTool(MORVANE_PDFTOTEXT, {"-f", "9", set, "-"});
+  EXPECT_TRUE(key.output.starts_with("Answer key: Reading oscillograms")) << key.output;
+  EXPECT_EQ(ReadKey(key.output).size(), 8u);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"set.pdf"});
+}
+
+TEST(WorksheetProgram, RefusesWhatItCannotMake) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_code;
+    const char* message;
+  };
+  const ScratchFolder folder;
+  const std::string out = (folder / "set.pdf").string();
+  const Case kCases[] = {
+      {{"--kinds", "period", "--variants", "60", "-o", out},
+       2,
+       "period: only 45 exercises with different answers can be read on whole and half "
+       "divisions, fewer than the 60 variants asked for; ask for --variants 45 or fewer"},
+      {{"--kinds", "period,spectrum", "-o", out}, 2, "unknown kind 'spectrum'"},
+      {{"--kinds", "phase,dephasage", "-o", out}, 2, "'dephasage' comes twice"},
+      {{"--variants", "0", "-o", out}, 2, "--variants 0: expected a whole number from 1 to 200"},
+      {{"--lang", "de", "-o", out}, 2, "--lang de: expected fr or en"},
+      {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf"},
+      {{"--variants", "2"}, 2, "no output file"},
+      {{"--key", out, "-o", out}, 2, "the key needs a file of its own"},
+      {{"--title", "Contrôle\nn°2", "-o", out}, 2, "--title: expected text on one line"},
+      {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
+      {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},
+       1,
+       "No such file or directory"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(Joined(c.arguments, " "));
+    const SpawnedRun run = RunWorksheet(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(folder.Names().empty());
+  }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -45,5 +45,7 @@ and noise; the oscilloscope shows them on a screen of 10 by 8 divisions with
 its time base, sensitivities and positions. The picture can be saved or
 copied. The window speaks French and English.
 .
-morvane-render draws the same pictures from the command line.")
+morvane-render draws the same pictures from the command line;
+morvane-worksheet writes a class set of oscillogram-reading exercises as a
+PDF, one variant per student, with the key.")
 include(CPack)

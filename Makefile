@@ -1,5 +1,5 @@
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make bench` times.
-.PHONY: run test bench setup build build-asan fuzz
+.PHONY: run test bench setup build build-asan build-soft build-aarch64 fuzz
 
 setup:
 	@tools/setup.sh
@@ -12,16 +12,28 @@ build-asan: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
+# The extended arithmetic in software on this machine, where the x87 checks it.
+build-soft: setup
+	cmake --preset soft >/dev/null
+	cmake --build --preset soft
+
+# arm64: cross-built, its tests run under qemu.
+build-aarch64: setup
+	cmake --preset aarch64 >/dev/null
+	cmake --build --preset aarch64
+
 run: build
 	build/dev/src/morvane
 
-test: build build-asan fuzz
+test: build build-asan build-soft build-aarch64 fuzz
 	ctest --preset dev
 	ctest --preset asan
+	ctest --preset soft
+	ctest --preset aarch64
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
 # grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
-FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz
+FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz soft_extended_fuzz
 
 fuzz: setup
 	cmake --preset fuzz >/dev/null
@@ -38,8 +50,11 @@ fuzz: setup
 	done
 
 bench: build
+	cmake --preset soft >/dev/null
+	cmake --build --preset soft --target morvane_redraw_bench
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null
-	bench/ratios.py build/dev/redraw_bench.json
+	build/soft/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/soft/redraw_bench.json --benchmark_out_format=json >/dev/null
+	bench/ratios.py build/dev/redraw_bench.json build/soft/redraw_bench.json
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2
 	bench/process_pair.py "start-up to first picture" 15 build/dev/bench/morvane_first_picture -- build/dev/bench/minimal_qt_window
 	bench/process_pair.py "morvane-render writing a PNG" 15 build/dev/src/cli/morvane-render --seed 1 -o build/dev/bench.png -- build/dev/src/cli/morvane-render --help

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "render/arithmetic.h"
 #include "render/canvas.h"
 #include "render/refresh.h"
 #include "ui/message_boxes.h"
@@ -70,7 +71,7 @@ private:
   void SelectTraceStyle(bool vecteur, int size, QAction* item);
   void ShowBasedetempsRung();
   void ShowGainRung();
-  void MovePosition(long double step);
+  void MovePosition(Extended step);
 
   // Channel selection and parameter entry.
   void RadioGroupNumeroVoieClick();

@@ -49,15 +49,15 @@ void TForm1::ButtonGainMoinsClick() {
 
 // The redraw reads the field back, so the stored position ends as the value of the text
 // shown, not the unrounded sum.
-void TForm1::MovePosition(long double step) {
+void TForm1::MovePosition(Extended step) {
   DecalageVertical[NumeroVoie] = Store(DecalageVertical[NumeroVoie] + step);
   WriteNumber(EditDecalageVertical, DecalageVertical[NumeroVoie]);
   RefreshScreen();
 }
 
 // Half a division up or down.
-void TForm1::ButtonPositionPlusClick() { MovePosition(0.5L * Gain[NumeroVoie]); }
+void TForm1::ButtonPositionPlusClick() { MovePosition(Extended{0.5} * Gain[NumeroVoie]); }
 
-void TForm1::ButtonPositionMoinsClick() { MovePosition(-(0.5L * Gain[NumeroVoie])); }
+void TForm1::ButtonPositionMoinsClick() { MovePosition(-(Extended{0.5} * Gain[NumeroVoie])); }
 
 }  // namespace morvane

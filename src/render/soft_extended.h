@@ -98,9 +98,13 @@ public:
     return FromBits(x.significand_, static_cast<std::uint16_t>(x.sign_exponent_ & 0x7FFF));
   }
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, -b); }
-  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return QuickAdd(a, b); }
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return QuickAdd(a, -b);
+  }
+  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    return QuickMultiply(a, b);
+  }
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
 
   friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
@@ -119,6 +123,24 @@ public:
   // The nearest double, as the x87 stores one: overflow gives an infinity, tiny values the
   // nearest subnormal.
   friend constexpr double RoundToDouble(SoftExtended x) {
+    using namespace soft_extended_detail;
+    // Within the normal doubles the integer bit is the implicit one: a rounding carry out of
+    // the fraction moves the exponent up, to infinity past the largest double.
+    const int biased_exponent = x.Exponent() - kBias + 1023;
+    if (biased_exponent >= 1 && biased_exponent < 0x7FF) {
+      std::uint64_t fraction = x.significand_ >> 11;
+      const std::uint64_t rest = x.significand_ & 0x7FF;
+      fraction += static_cast<std::uint64_t>(rest > 0x400) |
+                  (static_cast<std::uint64_t>(rest == 0x400) & fraction);
+      const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent_ & 0x8000) << 48;
+      return std::bit_cast<double>(
+          sign | ((static_cast<std::uint64_t>(biased_exponent - 1) << 52) + fraction));
+    }
+    return RoundToDoubleInGeneral(x);
+  }
+
+private:
+  [[gnu::noinline]] static constexpr double RoundToDoubleInGeneral(SoftExtended x) {
     using namespace soft_extended_detail;
     const std::uint64_t sign = x.Negative() ? std::uint64_t{1} << 63 : 0;
     if (x.Exponent() == kInfinityExponent) {
@@ -144,7 +166,6 @@ public:
                                  (fraction & ((std::uint64_t{1} << 52) - 1)));
   }
 
-private:
   static constexpr std::uint16_t Pack(bool negative, int exponent) {
     return static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent);
   }
@@ -220,7 +241,56 @@ private:
     return Round(negative, exponent - shift, significand << shift);
   }
 
-  static constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
+  // The redraw's usual case, inline: normal operands whose exponents lie within 63 of each
+  // other, so that no bit falls off, and a normal result; everything else takes Add.
+  static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
+    using namespace soft_extended_detail;
+    if (a.MagnitudeKey() < b.MagnitudeKey()) std::swap(a, b);
+    const int exponent = a.Exponent();
+    const int distance = exponent - b.Exponent();
+    if (exponent == kInfinityExponent || b.Exponent() == 0 || distance >= 64) return Add(a, b);
+    const Wide larger = Wide{a.significand_} << 63;
+    const Wide smaller = (Wide{b.significand_} << 63) >> distance;
+    const bool same_sign = a.Negative() == b.Negative();
+    const Wide result = same_sign ? larger + smaller : larger - smaller;
+    const auto high = static_cast<std::uint64_t>(result >> 64);
+    if (high == 0) return Add(a, b);  // cancelled to 64 bits or fewer, zero included
+    const int shift = std::countl_zero(high);
+    return QuickRound(a.Negative(), exponent + 1 - shift, result << shift, a, b, Add);
+  }
+
+  static constexpr SoftExtended QuickMultiply(SoftExtended a, SoftExtended b) {
+    using namespace soft_extended_detail;
+    const int ea = a.Exponent();
+    const int eb = b.Exponent();
+    if (ea == 0 || eb == 0 || ea == kInfinityExponent || eb == kInfinityExponent) {
+      return Multiply(a, b);
+    }
+    const Wide product = Wide{a.significand_} * b.significand_;
+    const int shift = 1 - static_cast<int>(product >> 127);
+    return QuickRound(a.Negative() != b.Negative(), ea + eb - kBias + 1 - shift, product << shift,
+                      a, b, Multiply);
+  }
+
+  // Round for a normal result; anything else goes back to the general operation.
+  static constexpr SoftExtended QuickRound(bool negative, int exponent, Wide significand,
+                                           SoftExtended a, SoftExtended b,
+                                           SoftExtended (*general)(SoftExtended, SoftExtended)) {
+    using namespace soft_extended_detail;
+    // Without a branch: whether to round up depends on the data, which no predictor guesses.
+    auto high = static_cast<std::uint64_t>(significand >> 64);
+    const auto low = static_cast<std::uint64_t>(significand);
+    high += static_cast<std::uint64_t>(low > kIntegerBit) |
+            (static_cast<std::uint64_t>(low == kIntegerBit) & high);
+    if (high == 0) {
+      high = kIntegerBit;
+      ++exponent;
+    }
+    if (exponent < 1 || exponent >= kInfinityExponent) return general(a, b);
+    return FromBits(high, Pack(negative, exponent));
+  }
+
+  [[gnu::noinline]] static constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
     if (a.IsSpecial() || b.IsSpecial()) {
       if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
       if (a.IsInfinite() && b.IsInfinite() && a.Negative() != b.Negative()) return DefaultNaN();
@@ -252,7 +322,7 @@ private:
     return NormaliseAndRound(a.Negative(), exponent + 1, difference);
   }
 
-  static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+  [[gnu::noinline]] static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
     if (a.IsSpecial() || b.IsSpecial()) {
       if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);

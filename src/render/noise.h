@@ -38,13 +38,9 @@ inline int NextDraw() {
   return static_cast<int>((state >> 32) & 0x7FFFFFFF);
 }
 
-}  // namespace noise_detail
-
-namespace noise_detail {
-
-// x * kMagic >> 42 is x / 4001 for every draw x < 2^31: kMagic is 2^42 / 4001 rounded up, and
-// its excess over that quotient, times 4001, stays within 2^42 / 2^31, the margin a
-// truncating division by multiplication needs over 31-bit numerators.
+// x * kMagic >> 42 is x / 4001, truncated, for every draw x < 2^31: kMagic is 2^42 / 4001
+// rounded up, and kMagic x 4001 exceeds 2^42 by no more than 2^42 / 2^31, the bound under
+// which a rounded-up reciprocal truncates exactly for numerators below 2^31.
 inline constexpr std::uint64_t kMagic = 0x418505D3;
 static_assert(kMagic == ((std::uint64_t{1} << 42) + 4000) / 4001 &&
                   kMagic * 4001 - (std::uint64_t{1} << 42) <= (std::uint64_t{1} << (42 - 31)),

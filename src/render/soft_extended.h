@@ -49,7 +49,7 @@ public:
   constexpr SoftExtended() = default;
 
   // Exact, as the x87 loads a double; a NaN keeps its payload and becomes quiet.
-  constexpr SoftExtended(double value) {  // NOLINT(google-explicit-constructor): as long double
+  constexpr SoftExtended(double value) {  // implicit, as for long double
     using namespace soft_extended_detail;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
@@ -71,7 +71,7 @@ public:
     }
   }
 
-  constexpr SoftExtended(int value) {  // NOLINT(google-explicit-constructor): as long double
+  constexpr SoftExtended(int value) {  // implicit, as for long double
     using namespace soft_extended_detail;
     if (value == 0) return;
     const bool negative = value < 0;

@@ -149,6 +149,14 @@ TEST(SoftExtended, ConvertsDoublesAndIntegersExactly) {
   }
 }
 
+// The synthesis writes its constants as quotients, which round once to the extended values
+// nearest to 0.0025, 1/180 and 1/3651.48 (the last with the divisor a double).
+TEST(SoftExtended, QuotientsGiveTheNearestConstants) {
+  EXPECT_TRUE(SameValue(SoftExtended{1} / 400, 0.0025L));
+  EXPECT_TRUE(SameValue(SoftExtended{1} / 180, 1.0L / 180));
+  EXPECT_TRUE(SameValue(SoftExtended{1} / 3651.48, 1.0L / 3651.48));
+}
+
 // Random operands: significands of every pattern, exponents mostly close enough for the
 // operations to interact, often anywhere in the range, now and then at its subnormal end.
 class RandomOperands {

@@ -245,14 +245,24 @@ private:
   // other, so that no bit falls off, and a normal result; everything else takes Add.
   static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
     using namespace soft_extended_detail;
-    if (a.MagnitudeKey() < b.MagnitudeKey()) std::swap(a, b);
+    // The order of the magnitudes and the signs follow the data: selected without branches.
+    const std::uint64_t swap = std::uint64_t{0} - (a.MagnitudeKey() < b.MagnitudeKey());
+    const SoftExtended larger_one = FromBits(
+        (a.significand_ & ~swap) | (b.significand_ & swap),
+        static_cast<std::uint16_t>((a.sign_exponent_ & ~swap) | (b.sign_exponent_ & swap)));
+    const SoftExtended smaller_one = FromBits(
+        (b.significand_ & ~swap) | (a.significand_ & swap),
+        static_cast<std::uint16_t>((b.sign_exponent_ & ~swap) | (a.sign_exponent_ & swap)));
+    a = larger_one;
+    b = smaller_one;
     const int exponent = a.Exponent();
     const int distance = exponent - b.Exponent();
     if (exponent == kInfinityExponent || b.Exponent() == 0 || distance >= 64) return Add(a, b);
     const Wide larger = Wide{a.significand_} << 63;
     const Wide smaller = (Wide{b.significand_} << 63) >> distance;
-    const bool same_sign = a.Negative() == b.Negative();
-    const Wide result = same_sign ? larger + smaller : larger - smaller;
+    // Two's complement of the smaller one when the signs differ.
+    const Wide negate = Wide{0} - Wide{a.Negative() != b.Negative()};
+    const Wide result = larger + ((smaller ^ negate) - negate);
     const auto high = static_cast<std::uint64_t>(result >> 64);
     if (high == 0) return Add(a, b);  // cancelled to 64 bits or fewer, zero included
     const int shift = std::countl_zero(high);

@@ -1,6 +1,6 @@
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test check bench setup setup-run setup-package program build build-asan fuzz package
+.PHONY: run test check bench setup setup-run setup-package program build build-asan build-soft build-aarch64 fuzz package
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -28,10 +28,22 @@ build-asan: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
+# The extended arithmetic in software on this machine, where the x87 checks it.
+build-soft: setup
+	cmake --preset soft >/dev/null
+	cmake --build --preset soft
+
+# arm64: cross-built, its tests run under qemu.
+build-aarch64: setup
+	cmake --preset aarch64 >/dev/null
+	cmake --build --preset aarch64
+
 # The package test installs the package on this machine and removes it: it runs alone, last.
-test: build build-asan fuzz package
+test: build build-asan build-soft build-aarch64 fuzz package
 	ctest --preset dev
 	ctest --preset asan
+	ctest --preset soft
+	ctest --preset aarch64
 	/usr/bin/python3 tests/package/check_package.py --deb-folder build/package --source .
 
 package: setup-package
@@ -46,7 +58,7 @@ check: build
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
 # grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
-FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz
+FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz soft_extended_fuzz
 
 fuzz: setup
 	cmake --preset fuzz >/dev/null
@@ -65,8 +77,11 @@ fuzz: setup
 bench: build
 	@test -x build/dev/bench/morvane_redraw_bench || \
 	  { echo "bench: needs Google Benchmark (Debian's libbenchmark-dev, which tools/setup.sh installs)"; exit 1; }
+	cmake --preset soft >/dev/null
+	cmake --build --preset soft --target morvane_redraw_bench
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null
-	bench/ratios.py build/dev/redraw_bench.json
+	build/soft/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/soft/redraw_bench.json --benchmark_out_format=json >/dev/null
+	bench/ratios.py build/dev/redraw_bench.json build/soft/redraw_bench.json
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2
 	bench/process_pair.py "start-up to first picture" 15 build/dev/bench/morvane_first_picture -- build/dev/bench/minimal_qt_window
 	bench/process_pair.py "morvane-render writing a PNG" 15 build/dev/src/cli/morvane-render --seed 1 -o build/dev/bench.png -- build/dev/src/cli/morvane-render --help

@@ -1,4 +1,4 @@
-# Warnings and floating-point rules for every target of ours, linked PRIVATE.
+# Warnings for every target of ours, linked PRIVATE.
 add_library(morvane_options INTERFACE)
 target_compile_options(morvane_options INTERFACE
   -Wall                 # the usual set
@@ -11,7 +11,6 @@ target_compile_options(morvane_options INTERFACE
   -Woverloaded-virtual  # a hidden virtual is never meant
   -Wnull-dereference    # caught at compile time where the optimiser can see it
   -Wdouble-promotion    # float to double silently: we never want float
-  -ffp-contract=off     # no fused multiply-add: each rounding the arithmetic names must happen
 )
 if(MORVANE_WERROR)
   target_compile_options(morvane_options INTERFACE -Werror)

@@ -41,6 +41,13 @@ test_packages=(
   # fuzz targets: clang's libFuzzer and sanitizer runtimes
   clang
   libclang-rt-14-dev
+  # the arm64 cross-build and its tests under qemu
+  g++-aarch64-linux-gnu
+  qemu-user-static
+  libpng-dev:arm64
+  libjpeg62-turbo-dev:arm64
+  libgtest-dev:arm64
+  libgmock-dev:arm64
   # real-window tests and independent readers of our pictures
   xvfb
   xauth
@@ -93,5 +100,8 @@ else
 fi
 
 echo "setup: installing ${missing[*]}"
+if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo[@]}" dpkg --add-architecture arm64
+fi
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

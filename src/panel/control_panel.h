@@ -8,6 +8,7 @@
 #include "panel/controls.h"
 #include "panel/panel_view.h"
 #include "panel/save_dialog_memory.h"
+#include "render/arithmetic.h"
 #include "render/canvas.h"
 #include "render/refresh.h"
 
@@ -100,7 +101,7 @@ private:
 
   void ShowBasedetempsRung();
   void ShowGainRung();
-  void MovePosition(long double step);
+  void MovePosition(Extended step);
 
   void SelectGrid(int style, Control item);
   void SelectTraceStyle(bool vecteur, int size, Control item);

@@ -46,15 +46,15 @@ void ControlPanel::ButtonGainMoinsClick() {
 
 // The redraw reads the field back, so the stored position ends as the value of the text
 // shown, not the unrounded sum.
-void ControlPanel::MovePosition(long double step) {
+void ControlPanel::MovePosition(Extended step) {
   DecalageVertical[NumeroVoie] = Store(DecalageVertical[NumeroVoie] + step);
   WriteNumber(Control::EditDecalageVertical, DecalageVertical[NumeroVoie]);
   RefreshScreen();
 }
 
 // Half a division up or down.
-void ControlPanel::ButtonPositionPlusClick() { MovePosition(0.5L * Gain[NumeroVoie]); }
+void ControlPanel::ButtonPositionPlusClick() { MovePosition(Extended{0.5} * Gain[NumeroVoie]); }
 
-void ControlPanel::ButtonPositionMoinsClick() { MovePosition(-(0.5L * Gain[NumeroVoie])); }
+void ControlPanel::ButtonPositionMoinsClick() { MovePosition(-(Extended{0.5} * Gain[NumeroVoie])); }
 
 }  // namespace morvane

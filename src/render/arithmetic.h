@@ -1,16 +1,30 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
+#if MORVANE_SOFT_EXTENDED
+#include "render/soft_extended.h"
+#else
+#include <limits>
+#endif
+
 // The rounding rules of the redraw: quantities are stored as doubles, the arithmetic
-// between two stored points is carried in x87 extended precision.
+// between two stored points is carried in x87 extended precision. The build picks the route:
+// the hardware's long double where it is the x87 type, SoftExtended elsewhere.
 
 namespace morvane {
 
+#if MORVANE_SOFT_EXTENDED
+using Extended = SoftExtended;
+#else
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "the arithmetic needs the x87 80-bit extended type");
+              "long double is not the x87 type here: configure with MORVANE_SOFT_EXTENDED=ON");
+using Extended = long double;
+
+inline double RoundToDouble(long double value) { return static_cast<double>(value); }
+inline long double Abs(long double value) { return std::fabs(value); }
+#endif
 
 // An invalid operation, division by zero or overflow during a redraw.
 class ArithmeticFault : public std::runtime_error {
@@ -20,8 +34,8 @@ public:
 
 // Rounds an extended-precision result to the stored double. Every input of the redraw is
 // finite, so a non-finite stored value is the trace of a fault.
-inline double Store(long double value) {
-  const double stored = static_cast<double>(value);
+inline double Store(Extended value) {
+  const double stored = RoundToDouble(value);
   if (!std::isfinite(stored)) throw ArithmeticFault("floating-point overflow");
   return stored;
 }

@@ -4,13 +4,13 @@ namespace morvane {
 
 namespace {
 
-constexpr long double kFaultMagnitude = 0x1p63L;
+constexpr double kFaultMagnitude = 0x1p63;
 
 }  // namespace
 
-int FarPixelCoordinate(long double c) {
-  if (!(std::fabs(c) < kFaultMagnitude)) throw ArithmeticFault("pixel coordinate overflow");
-  return static_cast<int>(c > 0 ? kHeldCoordinate : -kHeldCoordinate);
+int FarPixelCoordinate(Extended c) {
+  if (!(Abs(c) < kFaultMagnitude)) throw ArithmeticFault("pixel coordinate overflow");
+  return c > 0 ? kHeldCoordinate : -kHeldCoordinate;
 }
 
 }  // namespace morvane

@@ -17,39 +17,39 @@ namespace morvane {
 class RowScale {
 public:
   explicit RowScale(int ch)
-      : top_(kDivisionsDown / 2 * static_cast<long double>(Gain[ch]) - DecalageVertical[ch]),
-        eight_gain_(kDivisionsDown * static_cast<long double>(Gain[ch])) {}
+      : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
+        eight_gain_(kDivisionsDown * Extended{Gain[ch]}) {}
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.
   double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / eight_gain_); }
 
 private:
-  long double top_;
-  long double eight_gain_;
+  Extended top_;
+  Extended eight_gain_;
 };
 
 inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }
 
 // The picture row of a row value: (y - 0.5) + 20, carried in extended precision.
-inline long double PictureRow(double y) { return (y - 0.5L) + kScreenTop; }
+inline Extended PictureRow(double y) { return (Extended{y} - 0.5) + kScreenTop; }
 
 // Magnitudes beyond 2^29 are held there, far outside the picture, so that the canvas's
 // integers never overflow; from 2^63 up a 64-bit conversion would fault.
-inline constexpr long double kHeldCoordinate = 0x1p29L;
+inline constexpr int kHeldCoordinate = 1 << 29;
 
 // PixelCoordinate beyond the held magnitude: held, or ArithmeticFault from 2^63 up and for NaN.
-int FarPixelCoordinate(long double c);
+int FarPixelCoordinate(Extended c);
 
 // trunc(c) as a pixel coordinate. Throws ArithmeticFault from 2^63 up, as the conversion to
 // a 64-bit integer would fault there; below that, magnitudes beyond 2^29 are held at +-2^29.
-inline int PixelCoordinate(long double c) {
-  if (!(std::fabs(c) <= kHeldCoordinate)) return FarPixelCoordinate(c);
+inline int PixelCoordinate(Extended c) {
+  if (!(Abs(c) <= kHeldCoordinate)) return FarPixelCoordinate(c);
   // Truncating the long double directly rewrites the x87 control word twice, which costs more
   // than the rest of the trace. Within 2^29 the nearest double is at most 2^-24 away, so no
   // integer lies between it and c: its truncation is trunc(c), unless it is itself an integer
   // just past c away from zero, which the exact comparison mends.
-  const double nearest = static_cast<double>(c);
+  const double nearest = RoundToDouble(c);
   int whole = static_cast<int>(nearest);
   if (whole == nearest) {
     if (c >= 0 && whole > c) --whole;
@@ -68,7 +68,7 @@ inline int PixelCoordinate(long double c) {
 inline int PixelRow(double y, int dy) {
   const double offset = kScreenTop - 0.5 + dy;
   const double sum = y + offset;
-  if (!(std::fabs(sum) < static_cast<double>(kHeldCoordinate))) {
+  if (!(std::fabs(sum) < kHeldCoordinate)) {
     return PixelCoordinate(PictureRow(y) + dy);
   }
   int whole = static_cast<int>(sum);

@@ -16,7 +16,7 @@ ChannelSynthesis::ChannelSynthesis(int ch)
       time_base_(Basedetemps),
       offset_(Offset[ch]),
       noise_level_(NiveauBruit[ch]),
-      half_swing_(Extended{Vpp[ch]} * 0.5L),
+      half_swing_(Extended{Vpp[ch]} * 0.5),
       amplitude_(Vpp[ch]),
       angular_speed_(kTwoPi * Frequence[ch]),
       phase_angle_(Phase[ch] * kPi * kPerDegree),

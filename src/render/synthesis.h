@@ -28,20 +28,19 @@ public:
   double SampleTime(int i) const;
 
 private:
-  using Extended = long double;
-
-  // 400 samples a division; 1/180 turns degrees into multiples of pi.
-  static constexpr Extended kSampleStep = 0.0025L;
-  static constexpr Extended kPerDegree = 1.0L / 180;
+  // 400 samples a division; 1/180 turns degrees into multiples of pi. A quotient rounded
+  // once is the extended value nearest to 0.0025.
+  static constexpr Extended kSampleStep = Extended{1} / 400;
+  static constexpr Extended kPerDegree = Extended{1} / 180;
   // These three are the nearest doubles, carried at extended precision.
-  static constexpr Extended kTwoPi = 2 * std::numbers::pi;
-  static constexpr Extended kPi = std::numbers::pi;
-  static constexpr Extended kPerCent = 0.01;
+  static constexpr Extended kTwoPi = Extended{2 * std::numbers::pi};
+  static constexpr Extended kPi = Extended{std::numbers::pi};
+  static constexpr Extended kPerCent = Extended{0.01};
 
   // Ten uniform draws of 0..4000 sum to 20000 on average with an RMS of 3651.48.
   static constexpr int kNoiseDraws = 10;
   static constexpr int kNoiseMean = 20000;
-  static constexpr Extended kNoiseScale = 1.0L / 3651.48;
+  static constexpr Extended kNoiseScale = Extended{1} / 3651.48;
 
   static int NoiseSum();
   double CleanValue(double t) const;
@@ -54,15 +53,15 @@ private:
   double time_base_;
   double offset_;
   double noise_level_;
-  long double half_swing_;     // A x 0.5
-  long double amplitude_;      // A
-  long double angular_speed_;  // 2 pi x f
-  long double phase_angle_;    // (P x pi) x 1/180
-  long double frequency_;      // f
-  long double phase_shift_;    // (P + 360) / (360 x f)
-  double period_ = 0;          // 1 / f, stored; rectangle and triangle only
-  long double duty_;           // D x 0.01
-  long double minimum_;        // O - A x 0.5
+  Extended half_swing_;     // A x 0.5
+  Extended amplitude_;      // A
+  Extended angular_speed_;  // 2 pi x f
+  Extended phase_angle_;    // (P x pi) x 1/180
+  Extended frequency_;      // f
+  Extended phase_shift_;    // (P + 360) / (360 x f)
+  double period_ = 0;       // 1 / f, stored; rectangle and triangle only
+  Extended duty_;           // D x 0.01
+  Extended minimum_;        // O - A x 0.5
 };
 
 // Inline: a sweep takes 4008 values in a row, and the call and the value's trips through
@@ -83,7 +82,7 @@ inline double ChannelSynthesis::SineWave(double t) const {
 // The extra 360 degrees keep the shifted time, and so the remainder, non-negative.
 inline double ChannelSynthesis::PhaseFraction(double t) const {
   const double shifted = Store(t + phase_shift_);
-  const double remainder = Store(std::fmod(shifted, period_));
+  const double remainder = std::fmod(shifted, period_);  // exact and finite: period_ > 0
   return Store(remainder * frequency_);
 }
 

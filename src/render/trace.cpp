@@ -31,8 +31,8 @@ void DrawDotSize1(Canvas& canvas, int i, double y, Colour colour) {
 void DrawDotSize2(Canvas& canvas, int i, double y, Colour colour) {
   const int right = SampleColumn(i, 4);
   const int left = SampleColumn(i, -4);
-  const int below = PixelCoordinate(PictureRow(y) + 0.5L);
-  const int above = PixelCoordinate(PictureRow(y) - 0.5L);
+  const int below = PixelCoordinate(PictureRow(y) + 0.5);
+  const int above = PixelCoordinate(PictureRow(y) - 0.5);
   canvas.SetPixel(right, below, colour);
   canvas.SetPixel(right, above, colour);
   canvas.SetPixel(left, below, colour);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
@@ -20,6 +22,15 @@ std::string Contents(const std::filesystem::path& path) {
   return {bytes.begin(), bytes.end()};
 }
 
+// The program's command: itself, or run through the emulator of a cross-build.
+std::vector<std::string> RenderCommand() {
+  std::vector<std::string> words;
+  std::istringstream emulator(MORVANE_RENDER_EMULATOR);
+  for (std::string word; emulator >> word;) words.push_back(word);
+  words.emplace_back(MORVANE_RENDER_PROGRAM);
+  return words;
+}
+
 }  // namespace
 
 ProgramRun RunRenderProgram(const std::vector<std::string>& arguments,
@@ -28,7 +39,7 @@ ProgramRun RunRenderProgram(const std::vector<std::string>& arguments,
   const std::filesystem::path out = standard_output.empty() ? folder / "out" : standard_output;
   const std::filesystem::path err = folder / "err";
 
-  std::vector<std::string> words = {MORVANE_RENDER_PROGRAM};
+  std::vector<std::string> words = RenderCommand();
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -39,7 +50,7 @@ ProgramRun RunRenderProgram(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot run " << argv[0];

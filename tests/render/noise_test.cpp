@@ -37,16 +37,28 @@ TEST(NoiseGenerator, FirstDrawsForFixedSeeds) {
 }
 
 // Ten draws summed in pairs give what ten single draws give, and leave the same state, for
-// many seeds: remainders near 0 and 4000 and draws up to 2^31 - 1 all occur.
+// many seeds, by the route this build takes and by the portable one: remainders near 0 and
+// 4000 and draws up to 2^31 - 1 all occur.
 TEST(NoiseGenerator, SumOfTenDrawsEqualsTenDraws) {
-  for (std::uint32_t seed = 0; seed < 20000; ++seed) {
-    SeedNoiseWith(seed * 2654435761u);
-    int expected = 0;
-    for (int draw = 0; draw < 10; ++draw) expected += RandomBelow(4001);
-    const int next_single = RandomBelow(kRaw);
-    SeedNoiseWith(seed * 2654435761u);
-    ASSERT_EQ(SumOfDrawsBelow4001<10>(), expected) << "seed " << seed;
-    ASSERT_EQ(RandomBelow(kRaw), next_single) << "seed " << seed;
+  for (const auto sum_of_ten :
+       {&SumOfDrawsBelow4001<10>, &noise_detail::PortableSumOfDrawsBelow4001<10>}) {
+    for (std::uint32_t seed = 0; seed < 20000; ++seed) {
+      SeedNoiseWith(seed * 2654435761u);
+      int expected = 0;
+      for (int draw = 0; draw < 10; ++draw) expected += RandomBelow(4001);
+      const int next_single = RandomBelow(kRaw);
+      SeedNoiseWith(seed * 2654435761u);
+      ASSERT_EQ(sum_of_ten(), expected) << "seed " << seed;
+      ASSERT_EQ(RandomBelow(kRaw), next_single) << "seed " << seed;
+    }
+  }
+}
+
+TEST(NoiseGenerator, RemainderAtTheQuotientsTurns) {
+  for (const std::int64_t draw :
+       {std::int64_t{0}, std::int64_t{4000}, std::int64_t{4001}, std::int64_t{0x7FFFFFFF},
+        std::int64_t{0x7FFFFFFF} / 4001 * 4001, std::int64_t{0x7FFFFFFF} / 4001 * 4001 - 1}) {
+    EXPECT_EQ(noise_detail::RemainderBelow4001(draw), draw % 4001) << draw;
   }
 }
 

@@ -220,20 +220,20 @@ TEST_F(TraceTest, AFaultLeavesEverySampleBeforeItDrawn) {
 }
 
 TEST(PixelCoordinate, TruncatesTowardZero) {
-  EXPECT_EQ(PixelCoordinate(147.9L), 147);
-  EXPECT_EQ(PixelCoordinate(-0.5L), 0);
-  EXPECT_EQ(PixelCoordinate(-1.0L), -1);
-  EXPECT_EQ(PixelCoordinate(-1.75L), -1);
+  EXPECT_EQ(PixelCoordinate(Extended{147.9}), 147);
+  EXPECT_EQ(PixelCoordinate(Extended{-0.5}), 0);
+  EXPECT_EQ(PixelCoordinate(Extended{-1.0}), -1);
+  EXPECT_EQ(PixelCoordinate(Extended{-1.75}), -1);
 }
 
 // Just below 2^63 the coordinate is held far outside the picture; from 2^63 on it faults.
 TEST(PixelCoordinate, FaultsFromTwoToTheSixtyThree) {
-  const long double limit = 0x1p63L;
+  const Extended limit{0x1p63};
   EXPECT_GT(PixelCoordinate(limit - 1), 100000);
   EXPECT_LT(PixelCoordinate(-(limit - 1)), -100000);
   EXPECT_THROW(PixelCoordinate(limit), ArithmeticFault);
   EXPECT_THROW(PixelCoordinate(-limit), ArithmeticFault);
-  EXPECT_THROW(PixelCoordinate(1e30L), ArithmeticFault);
+  EXPECT_THROW(PixelCoordinate(Extended{1e30}), ArithmeticFault);
 }
 
 // The double route must truncate exactly as the extended one: across magnitudes, at and

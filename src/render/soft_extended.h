@@ -1,0 +1,383 @@
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <utility>
+
+// The x87 extended format in software, for processors whose long double is something else:
+// a 64-bit significand with its integer bit explicit and a 15-bit exponent, every operation
+// rounded to nearest even as the x87 rounds with its precision at 64 bits and its exceptions
+// masked, subnormal results and overflow to infinity included. Values keep the x87's own
+// bit layout, so that the two can be compared bit for bit (soft_extended_test.cpp).
+
+namespace morvane {
+
+namespace soft_extended_detail {
+
+__extension__ using Wide = unsigned __int128;
+
+inline constexpr int kBias = 16383;
+inline constexpr int kInfinityExponent = 0x7FFF;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+
+// Significand and biased exponent of a finite non-zero value, its integer bit set: subnormals
+// get an exponent below 1.
+struct Normalised {
+  int exponent;
+  std::uint64_t significand;
+};
+
+// x / 2^shift rounded to nearest even, for shift 1..127.
+constexpr std::uint64_t RoundShifted(std::uint64_t x, int shift) {
+  if (shift > 64) return 0;
+  if (shift == 64) return x > kIntegerBit ? 1 : 0;
+  std::uint64_t quotient = x >> shift;
+  const std::uint64_t rest = x & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (quotient & 1))) ++quotient;
+  return quotient;
+}
+
+}  // namespace soft_extended_detail
+
+class SoftExtended {
+  using Wide = soft_extended_detail::Wide;
+
+public:
+  constexpr SoftExtended() = default;
+
+  // Exact, as the x87 loads a double; a NaN keeps its payload and becomes quiet.
+  constexpr SoftExtended(double value) {  // implicit, as for long double
+    using namespace soft_extended_detail;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0x7FF) {
+      const std::uint64_t payload = fraction == 0 ? 0 : kQuietBit | (fraction << 11);
+      *this = FromBits(kIntegerBit | payload, Pack(negative, kInfinityExponent));
+    } else if (exponent == 0) {
+      if (fraction == 0) {
+        *this = FromBits(0, Pack(negative, 0));
+      } else {
+        const int shift = std::countl_zero(fraction);
+        *this = FromBits(fraction << shift, Pack(negative, kBias - 1074 + 63 - shift));
+      }
+    } else {
+      *this = FromBits((fraction | (std::uint64_t{1} << 52)) << 11,
+                       Pack(negative, exponent - 1023 + kBias));
+    }
+  }
+
+  constexpr SoftExtended(int value) {  // implicit, as for long double
+    using namespace soft_extended_detail;
+    if (value == 0) return;
+    const bool negative = value < 0;
+    const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                             : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    *this = FromBits(magnitude << shift, Pack(negative, kBias + 63 - shift));
+  }
+
+  // The x87's 80-bit layout: the significand, then the sign and the biased exponent.
+  static constexpr SoftExtended FromBits(std::uint64_t significand, std::uint16_t sign_exponent) {
+    SoftExtended x;
+    x.significand_ = significand;
+    x.sign_exponent_ = sign_exponent;
+    return x;
+  }
+  constexpr std::uint64_t Significand() const { return significand_; }
+  constexpr std::uint16_t SignExponent() const { return sign_exponent_; }
+
+  friend constexpr SoftExtended operator-(SoftExtended x) {
+    return FromBits(x.significand_, static_cast<std::uint16_t>(x.sign_exponent_ ^ 0x8000));
+  }
+  friend constexpr SoftExtended Abs(SoftExtended x) {
+    return FromBits(x.significand_, static_cast<std::uint16_t>(x.sign_exponent_ & 0x7FFF));
+  }
+
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return QuickAdd(a, b); }
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return QuickAdd(a, -b);
+  }
+  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    return QuickMultiply(a, b);
+  }
+  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
+
+  friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+    if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
+    if (a.Negative() != b.Negative()) {
+      return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    const Wide ka = a.MagnitudeKey();
+    const Wide kb = b.MagnitudeKey();
+    if (ka == kb) return std::partial_ordering::equivalent;
+    return (ka < kb) != a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
+
+  // The nearest double, as the x87 stores one: overflow gives an infinity, tiny values the
+  // nearest subnormal.
+  friend constexpr double RoundToDouble(SoftExtended x) {
+    using namespace soft_extended_detail;
+    // Within the normal doubles the integer bit is the implicit one: a rounding carry out of
+    // the fraction moves the exponent up, to infinity past the largest double.
+    const int biased_exponent = x.Exponent() - kBias + 1023;
+    if (biased_exponent >= 1 && biased_exponent < 0x7FF) {
+      std::uint64_t fraction = x.significand_ >> 11;
+      const std::uint64_t rest = x.significand_ & 0x7FF;
+      fraction += static_cast<std::uint64_t>(rest > 0x400) |
+                  (static_cast<std::uint64_t>(rest == 0x400) & fraction);
+      const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent_ & 0x8000) << 48;
+      return std::bit_cast<double>(
+          sign | ((static_cast<std::uint64_t>(biased_exponent - 1) << 52) + fraction));
+    }
+    return RoundToDoubleInGeneral(x);
+  }
+
+private:
+  [[gnu::noinline]] static constexpr double RoundToDoubleInGeneral(SoftExtended x) {
+    using namespace soft_extended_detail;
+    const std::uint64_t sign = x.Negative() ? std::uint64_t{1} << 63 : 0;
+    if (x.Exponent() == kInfinityExponent) {
+      const std::uint64_t payload = (x.significand_ & ~kIntegerBit) >> 11;
+      return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) |
+                                   (payload == 0 ? 0 : payload | (std::uint64_t{1} << 51)));
+    }
+    if (x.significand_ == 0) return std::bit_cast<double>(sign);
+    const auto [exponent, significand] = x.Normalise();
+    int biased = exponent - kBias + 1023;
+    if (biased >= 0x7FF) return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+    if (biased < 1) {
+      // Subnormal: the rounded fraction may reach 2^52, which is the smallest normal's pattern.
+      return std::bit_cast<double>(sign | RoundShifted(significand, 11 + 1 - biased));
+    }
+    std::uint64_t fraction = RoundShifted(significand, 11);
+    if (fraction >> 53) {
+      fraction >>= 1;
+      ++biased;
+      if (biased == 0x7FF) return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+    }
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                                 (fraction & ((std::uint64_t{1} << 52) - 1)));
+  }
+
+  static constexpr std::uint16_t Pack(bool negative, int exponent) {
+    return static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent);
+  }
+  constexpr bool Negative() const { return (sign_exponent_ & 0x8000) != 0; }
+  constexpr int Exponent() const { return sign_exponent_ & 0x7FFF; }
+  constexpr bool IsZero() const { return significand_ == 0 && Exponent() == 0; }
+  constexpr bool IsSpecial() const { return Exponent() == soft_extended_detail::kInfinityExponent; }
+  constexpr bool IsNaN() const {
+    return IsSpecial() && (significand_ & ~soft_extended_detail::kIntegerBit) != 0;
+  }
+  constexpr bool IsInfinite() const { return IsSpecial() && !IsNaN(); }
+  // Orders magnitudes: the x87 layout is monotonic in exponent, then significand.
+  constexpr Wide MagnitudeKey() const {
+    return (Wide{static_cast<std::uint64_t>(Exponent())} << 64) | significand_;
+  }
+
+  constexpr soft_extended_detail::Normalised Normalise() const {
+    if (Exponent() != 0) return {Exponent(), significand_};
+    const int shift = std::countl_zero(significand_);
+    return {1 - shift, significand_ << shift};
+  }
+
+  static constexpr SoftExtended Zero(bool negative) { return FromBits(0, Pack(negative, 0)); }
+  static constexpr SoftExtended Infinity(bool negative) {
+    return FromBits(soft_extended_detail::kIntegerBit,
+                    Pack(negative, soft_extended_detail::kInfinityExponent));
+  }
+  // The x87's answer to an invalid operation: the negative quiet NaN with no payload.
+  static constexpr SoftExtended DefaultNaN() {
+    using namespace soft_extended_detail;
+    return FromBits(kIntegerBit | kQuietBit, Pack(true, kInfinityExponent));
+  }
+  // A NaN operand comes out quiet; of two, the one with the larger significand.
+  static constexpr SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
+    using namespace soft_extended_detail;
+    SoftExtended pick = a.IsNaN() ? a : b;
+    if (a.IsNaN() && b.IsNaN() && (b.significand_ | kQuietBit) > (a.significand_ | kQuietBit)) {
+      pick = b;
+    }
+    return FromBits(pick.significand_ | kQuietBit, pick.sign_exponent_);
+  }
+
+  // Rounds value x 2^(exponent - kBias - 127) to the format; significand's top bit is set.
+  static constexpr SoftExtended Round(bool negative, int exponent, Wide significand) {
+    using namespace soft_extended_detail;
+    if (exponent < 1) {
+      // Subnormal: the significand moves right, what falls off kept as a sticky bit.
+      const int shift = 1 - exponent;
+      significand = shift < 128 ? (significand >> shift) | Wide{(significand << (128 - shift)) != 0}
+                                : Wide{significand != 0};
+      exponent = 0;
+    }
+    auto high = static_cast<std::uint64_t>(significand >> 64);
+    const auto low = static_cast<std::uint64_t>(significand);
+    if (low > kIntegerBit || (low == kIntegerBit && (high & 1))) {
+      ++high;
+      if (high == 0) {
+        high = kIntegerBit;
+        ++exponent;
+      } else if (exponent == 0 && high == kIntegerBit) {
+        exponent = 1;
+      }
+    }
+    if (exponent >= kInfinityExponent) return Infinity(negative);
+    return FromBits(high, Pack(negative, exponent));
+  }
+
+  // As Round, for a non-zero significand whose top bit may be clear.
+  static constexpr SoftExtended NormaliseAndRound(bool negative, int exponent, Wide significand) {
+    const auto high = static_cast<std::uint64_t>(significand >> 64);
+    const int shift = high != 0 ? std::countl_zero(high)
+                                : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
+    return Round(negative, exponent - shift, significand << shift);
+  }
+
+  // The redraw's usual case, inline: normal operands whose exponents lie within 63 of each
+  // other, so that no bit falls off, and a normal result; everything else takes Add.
+  static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
+    using namespace soft_extended_detail;
+    // The order of the magnitudes and the signs follow the data: selected without branches.
+    const std::uint64_t swap = std::uint64_t{0} - (a.MagnitudeKey() < b.MagnitudeKey());
+    const SoftExtended larger_one = FromBits(
+        (a.significand_ & ~swap) | (b.significand_ & swap),
+        static_cast<std::uint16_t>((a.sign_exponent_ & ~swap) | (b.sign_exponent_ & swap)));
+    const SoftExtended smaller_one = FromBits(
+        (b.significand_ & ~swap) | (a.significand_ & swap),
+        static_cast<std::uint16_t>((b.sign_exponent_ & ~swap) | (a.sign_exponent_ & swap)));
+    a = larger_one;
+    b = smaller_one;
+    const int exponent = a.Exponent();
+    const int distance = exponent - b.Exponent();
+    if (exponent == kInfinityExponent || b.Exponent() == 0 || distance >= 64) return Add(a, b);
+    const Wide larger = Wide{a.significand_} << 63;
+    const Wide smaller = (Wide{b.significand_} << 63) >> distance;
+    // Two's complement of the smaller one when the signs differ.
+    const Wide negate = Wide{0} - Wide{a.Negative() != b.Negative()};
+    const Wide result = larger + ((smaller ^ negate) - negate);
+    const auto high = static_cast<std::uint64_t>(result >> 64);
+    if (high == 0) return Add(a, b);  // cancelled to 64 bits or fewer, zero included
+    const int shift = std::countl_zero(high);
+    return QuickRound(a.Negative(), exponent + 1 - shift, result << shift, a, b, Add);
+  }
+
+  static constexpr SoftExtended QuickMultiply(SoftExtended a, SoftExtended b) {
+    using namespace soft_extended_detail;
+    const int ea = a.Exponent();
+    const int eb = b.Exponent();
+    if (ea == 0 || eb == 0 || ea == kInfinityExponent || eb == kInfinityExponent) {
+      return Multiply(a, b);
+    }
+    const Wide product = Wide{a.significand_} * b.significand_;
+    const int shift = 1 - static_cast<int>(product >> 127);
+    return QuickRound(a.Negative() != b.Negative(), ea + eb - kBias + 1 - shift, product << shift,
+                      a, b, Multiply);
+  }
+
+  // Round for a normal result; anything else goes back to the general operation.
+  static constexpr SoftExtended QuickRound(bool negative, int exponent, Wide significand,
+                                           SoftExtended a, SoftExtended b,
+                                           SoftExtended (*general)(SoftExtended, SoftExtended)) {
+    using namespace soft_extended_detail;
+    // Without a branch: whether to round up depends on the data, which no predictor guesses.
+    auto high = static_cast<std::uint64_t>(significand >> 64);
+    const auto low = static_cast<std::uint64_t>(significand);
+    high += static_cast<std::uint64_t>(low > kIntegerBit) |
+            (static_cast<std::uint64_t>(low == kIntegerBit) & high);
+    if (high == 0) {
+      high = kIntegerBit;
+      ++exponent;
+    }
+    if (exponent < 1 || exponent >= kInfinityExponent) return general(a, b);
+    return FromBits(high, Pack(negative, exponent));
+  }
+
+  [[gnu::noinline]] static constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
+    if (a.IsSpecial() || b.IsSpecial()) {
+      if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+      if (a.IsInfinite() && b.IsInfinite() && a.Negative() != b.Negative()) return DefaultNaN();
+      return a.IsInfinite() ? a : b;
+    }
+    if (b.significand_ == 0) {
+      if (a.significand_ == 0) return Zero(a.Negative() && b.Negative());
+      return a;
+    }
+    if (a.significand_ == 0) return b;
+    if (a.MagnitudeKey() < b.MagnitudeKey()) std::swap(a, b);
+    // Subnormals sit at exponent 1 with their integer bit clear. 63 guard bits below each
+    // significand: only a distance of 64 or more loses bits, and then cancellation takes
+    // at most one, so a sticky bit in the last place keeps every rounding decision.
+    const int exponent = a.Exponent() == 0 ? 1 : a.Exponent();
+    const int distance = exponent - (b.Exponent() == 0 ? 1 : b.Exponent());
+    const Wide larger = Wide{a.significand_} << 63;
+    Wide smaller = Wide{b.significand_} << 63;
+    if (distance >= 128) {
+      smaller = 1;
+    } else if (distance > 0) {
+      smaller = (smaller >> distance) | Wide{(smaller << (128 - distance)) != 0};
+    }
+    if (a.Negative() == b.Negative()) {
+      return NormaliseAndRound(a.Negative(), exponent + 1, larger + smaller);
+    }
+    const Wide difference = larger - smaller;
+    if (difference == 0) return Zero(false);
+    return NormaliseAndRound(a.Negative(), exponent + 1, difference);
+  }
+
+  [[gnu::noinline]] static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsSpecial() || b.IsSpecial()) {
+      if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+      if (a.IsZero() || b.IsZero()) return DefaultNaN();
+      return Infinity(negative);
+    }
+    if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
+    const auto [ea, sa] = a.Normalise();
+    const auto [eb, sb] = b.Normalise();
+    const Wide product = Wide{sa} * sb;
+    return NormaliseAndRound(negative, ea + eb - soft_extended_detail::kBias + 1, product);
+  }
+
+  static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b) {
+    using namespace soft_extended_detail;
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsSpecial() || b.IsSpecial()) {
+      if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+      if (a.IsInfinite() && b.IsInfinite()) return DefaultNaN();
+      return a.IsInfinite() ? Infinity(negative) : Zero(negative);
+    }
+    if (b.significand_ == 0) return a.significand_ == 0 ? DefaultNaN() : Infinity(negative);
+    if (a.significand_ == 0) return Zero(negative);
+    auto [ea, sa] = a.Normalise();
+    const auto [eb, sb] = b.Normalise();
+    // A 64-bit quotient with its top bit set, and where the remainder lies against half a
+    // last place: below, at or above it, as the low word Round reads.
+    int exponent = ea - eb + kBias;
+    Wide numerator = Wide{sa} << 63;
+    if (sa < sb) {
+      numerator <<= 1;
+      --exponent;
+    }
+    const auto quotient = static_cast<std::uint64_t>(numerator / sb);
+    const auto remainder = static_cast<std::uint64_t>(numerator % sb);
+    std::uint64_t low = 0;
+    if (remainder != 0) {
+      const std::uint64_t rest = sb - remainder;
+      low = remainder < rest ? 1 : remainder == rest ? kIntegerBit : kIntegerBit + 1;
+    }
+    return Round(negative, exponent, (Wide{quotient} << 64) | low);
+  }
+
+  std::uint64_t significand_ = 0;
+  std::uint16_t sign_exponent_ = 0;
+};
+
+}  // namespace morvane

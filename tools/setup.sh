@@ -83,9 +83,17 @@ case ${1:-all} in
     ;;
 esac
 
+# With a foreign architecture added, a bare name matches each architecture's instance: ask
+# for the machine's own first, then for an architecture-independent package.
+native=$(dpkg --print-architecture)
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  if [[ "$package" == *:* ]]; then
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  else
+    status=$(dpkg-query -W -f='${Status}' "$package:$native" 2>/dev/null ||
+      dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  fi
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0

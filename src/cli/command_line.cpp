@@ -8,6 +8,7 @@
 #include "cli/option_reader.h"
 #include "cli/usage_error.h"
 #include "model/entry_fields.h"
+#include "model/lower_case.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/waveform_words.h"
@@ -18,14 +19,6 @@ namespace {
 
 std::string AsWritten(std::string_view option, std::string_view value) {
   return std::string(option) + " " + std::string(value);
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
 }
 
 double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::string_view item,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -80,8 +81,5 @@ static_assert(
 constexpr const EntryFieldRule& EntryRule(EntryField field) {
   return kEntryFields[static_cast<std::size_t>(field)];
 }
-
-// The setting an entry field feeds, per channel.
-inline PerChannel<double>& EntryVariable(EntryField field) { return *EntryRule(field).variable; }
 
 }  // namespace morvane

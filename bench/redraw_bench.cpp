@@ -34,7 +34,7 @@ void FourNoisySines(bool vecteur, int epaisseur) {
 class StateHost : public RefreshHost {
 public:
   std::string EntryText(EntryField field) override {
-    return NumberToText(EntryVariable(field)[NumeroVoie], '.');
+    return NumberToText((*EntryRule(field).variable)[NumeroVoie], '.');
   }
   void SetEntryText(EntryField, const std::string&) override {}
   void ShowMessage(const std::string&, const std::string&) override {}

@@ -7,6 +7,8 @@
 
 #include "cli/option_reader.h"
 #include "cli/usage_error.h"
+#include "model/entry_fields.h"
+#include "model/lower_case.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/waveform_words.h"
@@ -19,39 +21,12 @@ std::string AsWritten(std::string_view option, std::string_view value) {
   return std::string(option) + " " + std::string(value);
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-// The numbers of a channel group, by key, with their unit and how to write them.
-struct NumberKey {
-  std::string_view key;
-  std::optional<double> ChannelSettings::*value;
-  Unit unit;
-  const char* expected;
-};
-
-constexpr NumberKey kNumberKeys[] = {
-    {"f", &ChannelSettings::frequence, Unit::Hertz, "a frequency in Hz, such as 1kHz or 50 Hz"},
-    {"vpp", &ChannelSettings::vpp, Unit::Volt, "a voltage in V, such as 4V or 500 mV"},
-    {"offset", &ChannelSettings::offset, Unit::Volt, "a voltage in V, such as -200mV or 1 V"},
-    {"phase", &ChannelSettings::phase, Unit::Degree,
-     "an angle in degrees, such as 90\u00B0 or 90deg"},
-    {"duty", &ChannelSettings::duty_cycle, Unit::Percent, "a percentage, such as 25%"},
-    {"noise", &ChannelSettings::niveau_bruit, Unit::Volt, "a voltage in V, such as 10mV"},
-    {"pos", &ChannelSettings::decalage_vertical, Unit::Volt, "a voltage in V, such as 1.5V"},
-};
-
-double QuantityOf(const NumberKey& number, std::string_view option, std::string_view item,
+double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::string_view item,
                   std::string_view value) {
-  const QuantityReading reading = ReadQuantity(value, number.unit);
+  const QuantityReading reading = ReadQuantity(value, rule.unit);
   if (reading.status == QuantityStatus::Read) return reading.value;
   if (reading.status == QuantityStatus::WrongUnit) {
-    throw UsageError(AsWritten(option, item) + ": expected " + number.expected);
+    throw UsageError(AsWritten(option, item) + ": expected " + std::string(rule.expected));
   }
   throw UsageError(AsWritten(option, item) +
                    ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
@@ -128,9 +103,9 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     channel.index_gain = RungOf(kGainNames, AsWritten(option, item), value);
     return;
   }
-  for (const NumberKey& number : kNumberKeys) {
-    if (key != number.key) continue;
-    channel.*number.value = QuantityOf(number, option, item, value);
+  for (const EntryFieldRule& rule : kEntryFields) {
+    if (key != rule.key) continue;
+    channel.*EntryValue(rule.field) = QuantityOf(rule, option, item, value);
     typed.insert_or_assign(std::string(key), AsWritten(option, item));
     return;
   }

@@ -11,17 +11,11 @@
 #include "export/export_error.h"
 #include "export/jpeg_writer.h"
 #include "export/png_writer.h"
+#include "model/lower_case.h"
 
 namespace morvane {
 
 namespace {
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 void WriteToStandardOutput(const std::vector<std::uint8_t>& bytes) {
   const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);

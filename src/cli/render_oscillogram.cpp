@@ -36,16 +36,10 @@ void SetIfGiven(T& variable, const std::optional<T>& value) {
 
 void SetChannel(int ch, const ChannelSettings& channel) {
   SetIfGiven(Forme[ch], channel.forme);
-  SetIfGiven(Frequence[ch], channel.frequence);
-  SetIfGiven(Vpp[ch], channel.vpp);
-  SetIfGiven(Offset[ch], channel.offset);
-  SetIfGiven(DutyCycle[ch], channel.duty_cycle);
-  SetIfGiven(NiveauBruit[ch], channel.niveau_bruit);
-  SetIfGiven(Phase[ch], channel.phase);
   SetIfGiven(IndexGain[ch], channel.index_gain);
-  SetIfGiven(DecalageVertical[ch], channel.decalage_vertical);
-  for (const EntryField field : kEntryFieldOrder) {
-    double& value = EntryVariable(field)[ch];
+  for (const EntryFieldRule& rule : kEntryFields) {
+    double& value = (*rule.variable)[ch];
+    SetIfGiven(value, channel.*EntryValue(rule.field));
     value = AsAnEntryFieldHoldsIt(value);
   }
 }
@@ -74,8 +68,8 @@ void FixNoiseClock(std::time_t time) {
 class EntryFieldsHost : public RefreshHost {
 public:
   EntryFieldsHost() {
-    for (const EntryField field : kEntryFieldOrder) {
-      texts_[Slot(field)] = NumberToText(EntryVariable(field)[NumeroVoie], kSeparator);
+    for (const EntryFieldRule& rule : kEntryFields) {
+      texts_[Slot(rule.field)] = NumberToText((*rule.variable)[NumeroVoie], kSeparator);
     }
   }
 

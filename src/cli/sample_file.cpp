@@ -6,17 +6,11 @@
 #include <span>
 
 #include "export/replace_file.h"
+#include "model/lower_case.h"
 
 namespace morvane {
 
 namespace {
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 void AppendNumber(std::string& out, double value) {
   char buffer[32];

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "model/entry_fields.h"
 #include "model/instrument_state.h"
 
 // What one oscillogram is drawn from, in the instrument's own terms: waveform codes, ladder
@@ -26,6 +29,17 @@ struct ChannelSettings {
   std::optional<double> decalage_vertical = std::nullopt;
   bool operator==(const ChannelSettings&) const = default;
 };
+
+// The value of each entry field, in the fields' order.
+inline constexpr std::array<std::optional<double> ChannelSettings::*, kEntryFieldCount>
+    kEntryValues = {&ChannelSettings::frequence,    &ChannelSettings::vpp,
+                    &ChannelSettings::offset,       &ChannelSettings::duty_cycle,
+                    &ChannelSettings::niveau_bruit, &ChannelSettings::decalage_vertical,
+                    &ChannelSettings::phase};
+
+constexpr std::optional<double> ChannelSettings::*EntryValue(EntryField field) {
+  return kEntryValues[static_cast<std::size_t>(field)];
+}
 
 struct Settings {
   PerChannel<ChannelSettings> channels = {};  // indexed by channel number, slot 0 unused

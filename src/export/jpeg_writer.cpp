@@ -44,16 +44,6 @@ struct JpegRun {
   std::longjmp(error->escape, 1);
 }
 
-struct Rgb {
-  JSAMPLE red, green, blue;
-};
-static_assert(sizeof(Rgb) == 3);
-
-Rgb RgbOf(Colour colour) {
-  return {static_cast<JSAMPLE>(RedOf(colour)), static_cast<JSAMPLE>(GreenOf(colour)),
-          static_cast<JSAMPLE>(BlueOf(colour))};
-}
-
 // What the JFIF header says of the pixels' size: libjpeg's default, an aspect ratio of 1 with
 // no unit, or a resolution in dots per inch.
 struct Density {
@@ -65,7 +55,8 @@ constexpr UINT8 kDotsPerInch = 1;
 
 // Encodes the rows into run.output. False after a libjpeg error, whose text is then in
 // run.error.message. The compressor is destroyed on both paths.
-bool Compress(JpegRun& run, const ScaledPicture& picture, std::span<Rgb> row, Density density) {
+bool Compress(JpegRun& run, const ScaledPicture& picture, std::span<RgbPixel> row,
+              Density density) {
   jpeg_compress_struct& compressor = run.compressor;
   compressor.err = jpeg_std_error(&run.error.manager);
   run.error.manager.error_exit = EscapeFromLibjpeg;
@@ -86,7 +77,7 @@ bool Compress(JpegRun& run, const ScaledPicture& picture, std::span<Rgb> row, De
   compressor.Y_density = density.dots;
   jpeg_start_compress(&compressor, TRUE);
   while (compressor.next_scanline < compressor.image_height) {
-    picture.CopyRow(static_cast<int>(compressor.next_scanline), row, RgbOf);
+    picture.CopyRow(static_cast<int>(compressor.next_scanline), row);
     JSAMPROW samples = reinterpret_cast<JSAMPROW>(row.data());
     jpeg_write_scanlines(&compressor, &samples, 1);
   }
@@ -101,7 +92,7 @@ struct FreeDeleter {
 
 void WriteJpegWithDensity(const ScaledPicture& picture, const std::filesystem::path& path,
                           Density density) {
-  std::vector<Rgb> row(static_cast<std::size_t>(picture.Width()));
+  std::vector<RgbPixel> row(static_cast<std::size_t>(picture.Width()));
   JpegRun run{};
   const bool compressed = Compress(run, picture, row, density);
   const std::unique_ptr<unsigned char, FreeDeleter> output(run.output);

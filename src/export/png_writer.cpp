@@ -68,11 +68,6 @@ std::optional<std::vector<Colour>> Palette(const Canvas& canvas) {
   return palette;
 }
 
-struct Rgb {
-  std::uint8_t red, green, blue;
-};
-static_assert(sizeof(Rgb) == 3);
-
 // How each row goes into the file: palette indexes of 4 or 8 bits, or 3-byte RGB pixels.
 class RowEncoding {
 public:
@@ -115,11 +110,7 @@ private:
 
   void FillRow(int y) {
     if (!palette_) {
-      picture_.CopyRow(y, std::span(rgb_), [](Colour colour) {
-        return Rgb{static_cast<std::uint8_t>(RedOf(colour)),
-                   static_cast<std::uint8_t>(GreenOf(colour)),
-                   static_cast<std::uint8_t>(BlueOf(colour))};
-      });
+      picture_.CopyRow(y, std::span(rgb_));
       return;
     }
     picture_.CopyRow(y, std::span(indexes_), [this](Colour colour) { return IndexOf(colour); });
@@ -148,7 +139,7 @@ private:
   const ScaledPicture& picture_;
   std::optional<std::vector<Colour>> palette_;
   std::vector<png_color> entries_;     // the palette as PNG's PLTE holds it
-  std::vector<Rgb> rgb_;               // without a palette
+  std::vector<RgbPixel> rgb_;          // without a palette
   std::vector<std::uint8_t> indexes_;  // with one
   std::vector<std::uint8_t> pairs_;    // with 4-bit indexes
   Colour last_colour_ = 0xFFFFFFFFu;   // no colour of the picture

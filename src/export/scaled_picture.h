@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "render/canvas.h"
@@ -19,6 +20,12 @@ inline constexpr int kMaxPictureScale = 8;
 
 // The resolution of the picture on the screen: one picture pixel a screen pixel.
 inline constexpr int kScreenPixelsPerInch = 96;
+
+// A pixel as JPEG and PNG files hold it: red, green and blue, a byte each.
+struct RgbPixel {
+  std::uint8_t red, green, blue;
+};
+static_assert(sizeof(RgbPixel) == 3);
 
 class ScaledPicture {
 public:
@@ -54,6 +61,15 @@ public:
   // Row y as colours 0xRRGGBB, the low bits of each (cairo's RGB24 pixels).
   void CopyRow(int y, std::span<Colour> row) const {
     CopyRow(y, row, [](Colour colour) { return colour; });
+  }
+
+  // Row y as 3-byte pixels.
+  void CopyRow(int y, std::span<RgbPixel> row) const {
+    CopyRow(y, row, [](Colour colour) {
+      return RgbPixel{static_cast<std::uint8_t>(RedOf(colour)),
+                      static_cast<std::uint8_t>(GreenOf(colour)),
+                      static_cast<std::uint8_t>(BlueOf(colour))};
+    });
   }
 
   // The rows of a block are equal, so a writer may work out each row once and repeat it.

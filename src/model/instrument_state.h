@@ -19,36 +19,41 @@ inline constexpr int FormeSinus = 2;
 inline constexpr int FormeRectangle = 3;
 inline constexpr int FormeTriangle = 4;
 
-// Generator settings.
-extern PerChannel<int> Forme;
-extern PerChannel<double> Frequence;
-extern PerChannel<double> Vpp;
-extern PerChannel<double> Offset;
-extern PerChannel<double> DutyCycle;
-extern PerChannel<double> NiveauBruit;
-extern PerChannel<double> Phase;
+// Every variable once: its type, its name and its value at program load (the contents of its
+// braces, none for zero). Expanded below into the declarations, and in instrument_state.cpp
+// into the definitions and the reset, so that the three cannot drift apart.
+#define MORVANE_INSTRUMENT_STATE(X)                                                   \
+  /* Generator settings. */                                                           \
+  X(PerChannel<int>, Forme, FormeOff, FormeSinus, FormeRectangle, FormeOff, FormeOff) \
+  X(PerChannel<double>, Frequence, 200, 200, 200, 200, 200)                           \
+  X(PerChannel<double>, Vpp, 4, 4, 4, 4, 4)                                           \
+  X(PerChannel<double>, Offset)                                                       \
+  X(PerChannel<double>, DutyCycle, 50, 50, 50, 50, 50)                                \
+  X(PerChannel<double>, NiveauBruit, 0.02, 0.02, 0.02, 0.02, 0.02)                    \
+  X(PerChannel<double>, Phase)                                                        \
+  /* Oscilloscope settings. */                                                        \
+  X(int, IndexBasedetemps, 18)                                                        \
+  X(double, Basedetemps, 0.001)                                                       \
+  X(PerChannel<int>, IndexGain, 0, 18, 18, 18, 18)                                    \
+  X(PerChannel<double>, Gain)                                                         \
+  X(PerChannel<double>, DecalageVertical)                                             \
+  /* Selection and display options. */                                                \
+  X(int, NumeroVoie, 1)                                                               \
+  X(int, Grille, 1)                                                                   \
+  X(bool, Vecteur, true)                                                              \
+  X(int, EpaisseurVecteur, 1)                                                         \
+  /* The values that last passed validation, restored when an entry is rejected. */   \
+  X(PerChannel<double>, FrequenceValide)                                              \
+  X(PerChannel<double>, VppValide)                                                    \
+  X(PerChannel<double>, OffsetValide)                                                 \
+  X(PerChannel<double>, DutyCycleValide)                                              \
+  X(PerChannel<double>, NiveauBruitValide)                                            \
+  X(PerChannel<double>, DecalageVerticalValide)                                       \
+  X(PerChannel<double>, PhaseValide)
 
-// Oscilloscope settings.
-extern int IndexBasedetemps;
-extern double Basedetemps;
-extern PerChannel<int> IndexGain;
-extern PerChannel<double> Gain;
-extern PerChannel<double> DecalageVertical;
-
-// Selection and display options.
-extern int NumeroVoie;
-extern int Grille;
-extern bool Vecteur;
-extern int EpaisseurVecteur;
-
-// The values that last passed validation, restored when an entry is rejected.
-extern PerChannel<double> FrequenceValide;
-extern PerChannel<double> VppValide;
-extern PerChannel<double> OffsetValide;
-extern PerChannel<double> DutyCycleValide;
-extern PerChannel<double> NiveauBruitValide;
-extern PerChannel<double> DecalageVerticalValide;
-extern PerChannel<double> PhaseValide;
+#define MORVANE_DECLARE_STATE(type, name, ...) extern type name;
+MORVANE_INSTRUMENT_STATE(MORVANE_DECLARE_STATE)
+#undef MORVANE_DECLARE_STATE
 
 // Puts every variable back to its value at program load (ladders empty, every Gain 0).
 void ResetInstrumentState();

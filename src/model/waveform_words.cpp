@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/instrument_state.h"
+#include "model/lower_case.h"
 
 namespace morvane {
 
@@ -43,8 +44,7 @@ std::string Folded(std::string_view word) {
       }
     }
     if (accent) continue;
-    const char c = word[i];
-    folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    folded += LowerCase(word[i]);
   }
   return folded;
 }

@@ -78,8 +78,8 @@ void ControlPanel::WriteNumber(Control field, double value) {
 }
 
 void ControlPanel::LoadEntryFields() {
-  for (const EntryField field : kEntryFieldOrder)
-    WriteNumber(EntryControl(field), EntryVariable(field)[NumeroVoie]);
+  for (const EntryFieldRule& rule : kEntryFields)
+    WriteNumber(EntryControl(rule.field), (*rule.variable)[NumeroVoie]);
 }
 
 void ControlPanel::SetChecked(Control item, bool checked) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "render/refresh.h"
+#include "model/entry_fields.h"
 
 // The controls and menu items whose text, caption, colour, check mark or selection the panel
 // sets. Each view finds its own control by the name, which is the control's name everywhere.
@@ -106,12 +106,9 @@ constexpr std::string_view ControlName(Control control) {
   return kControlNames[static_cast<std::size_t>(control)];
 }
 
-constexpr Control EntryControl(EntryField field) {
-  constexpr std::array<Control, kEntryFieldCount> kEntryControls = {
-      Control::EditFrequence, Control::EditVpp,         Control::EditOffset,
-      Control::EditDutyCycle, Control::EditNiveauBruit, Control::EditDecalageVertical,
-      Control::EditPhase};
-  return kEntryControls[static_cast<std::size_t>(field)];
-}
+constexpr Control EntryControl(EntryField field) { return static_cast<Control>(field); }
+static_assert(EntryControl(EntryField::EditFrequence) == Control::EditFrequence &&
+                  EntryControl(EntryField::EditPhase) == Control::EditPhase,
+              "the entry fields' controls first, in the fields' order");
 
 }  // namespace morvane

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "model/entry_ranges.h"
+#include "model/entry_fields.h"
 #include "model/instrument_state.h"
 #include "model/number_text.h"
 #include "render/arithmetic.h"
@@ -17,33 +17,6 @@ namespace morvane {
 
 namespace {
 
-// One entry field: the variable it feeds, its last-valid copy and, when it has one, the test
-// its value must pass and the message that reports a failure.
-struct EntryRule {
-  EntryField field;
-  PerChannel<double>* variable;
-  PerChannel<double>* valide;
-  bool (*accepts)(double);
-  const char* message;
-  const char* caption;
-};
-
-const std::array<EntryRule, kEntryFieldCount> kEntryRules = {{
-    {EntryField::EditFrequence, &Frequence, &FrequenceValide, IsValidFrequence,
-     "La fréquence doit être positive !", "Erreur 01"},
-    {EntryField::EditVpp, &Vpp, &VppValide, IsValidVpp, "L'amplitude doit être positive !",
-     "Erreur 02"},
-    {EntryField::EditOffset, &Offset, &OffsetValide, nullptr, nullptr, nullptr},
-    {EntryField::EditDutyCycle, &DutyCycle, &DutyCycleValide, IsValidDutyCycle,
-     "Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03"},
-    {EntryField::EditNiveauBruit, &NiveauBruit, &NiveauBruitValide, IsValidNiveauBruit,
-     "La valeur efficace du bruit doit être positive !", "Erreur 04"},
-    {EntryField::EditDecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, nullptr,
-     nullptr},
-    {EntryField::EditPhase, &Phase, &PhaseValide, IsValidPhase,
-     "La phase doit être comprise entre -360° et +360° !", "Erreur 05"},
-}};
-
 constexpr const char* kInvalidValueMessage = "Valeur non valide !";
 constexpr const char* kInvalidValueCaption = "Erreur 06";
 
@@ -53,7 +26,7 @@ void DrawGraticule(Canvas& canvas) {
   if (Grille == 3) DrawGridOff(canvas);
 }
 
-void WriteEntry(RefreshHost& host, const EntryRule& rule) {
+void WriteEntry(RefreshHost& host, const EntryFieldRule& rule) {
   host.SetEntryText(rule.field,
                     NumberToText((*rule.variable)[NumeroVoie], host.DecimalSeparator()));
 }
@@ -61,25 +34,25 @@ void WriteEntry(RefreshHost& host, const EntryRule& rule) {
 // Reads all seven fields; a value out of range is reported, and only that field is put back
 // to its last-valid value, in the state and in the field.
 void ReadEntryFields(RefreshHost& host) {
-  for (const EntryRule& rule : kEntryRules) {
+  for (const EntryFieldRule& rule : kEntryFields) {
     double& value = (*rule.variable)[NumeroVoie];
     value = TextToNumber(host.EntryText(rule.field), host.DecimalSeparator());
     if (rule.accepts == nullptr || rule.accepts(value)) continue;
-    host.ShowMessage(rule.message, rule.caption);
+    host.ShowMessage(std::string(rule.message), std::string(rule.caption));
     value = (*rule.valide)[NumeroVoie];
     WriteEntry(host, rule);
   }
 }
 
 void TakeSelectedChannelCopies() {
-  for (const EntryRule& rule : kEntryRules)
+  for (const EntryFieldRule& rule : kEntryFields)
     (*rule.valide)[NumeroVoie] = (*rule.variable)[NumeroVoie];
 }
 
 void RestoreSelectedChannelEntries(RefreshHost& host) {
-  for (const EntryRule& rule : kEntryRules)
+  for (const EntryFieldRule& rule : kEntryFields)
     (*rule.variable)[NumeroVoie] = (*rule.valide)[NumeroVoie];
-  for (const EntryRule& rule : kEntryRules) WriteEntry(host, rule);
+  for (const EntryFieldRule& rule : kEntryFields) WriteEntry(host, rule);
 }
 
 // The seven values of every channel as the last cycle that ran to the end drew them. Kept
@@ -89,18 +62,19 @@ std::optional<std::array<PerChannel<double>, kEntryFieldCount>> last_drawn;
 
 void KeepLastDrawnValues() {
   last_drawn.emplace();
-  for (std::size_t i = 0; i < kEntryRules.size(); ++i) (*last_drawn)[i] = *kEntryRules[i].variable;
+  for (std::size_t i = 0; i < kEntryFields.size(); ++i)
+    (*last_drawn)[i] = *kEntryFields[i].variable;
 }
 
 // Puts the selected channel back to its last drawn values, in the state, the copies and the
 // fields. False when no cycle has drawn to the end yet.
 bool RestoreLastDrawnValues(RefreshHost& host) {
   if (!last_drawn) return false;
-  for (std::size_t i = 0; i < kEntryRules.size(); ++i) {
-    const EntryRule& rule = kEntryRules[i];
+  for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
+    const EntryFieldRule& rule = kEntryFields[i];
     (*rule.variable)[NumeroVoie] = (*rule.valide)[NumeroVoie] = (*last_drawn)[i][NumeroVoie];
   }
-  for (const EntryRule& rule : kEntryRules) WriteEntry(host, rule);
+  for (const EntryFieldRule& rule : kEntryFields) WriteEntry(host, rule);
   return true;
 }
 
@@ -163,10 +137,6 @@ void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
 }
 
 }  // namespace
-
-PerChannel<double>& EntryVariable(EntryField field) {
-  return *kEntryRules[static_cast<std::size_t>(field)].variable;
-}
 
 void ClearScreen(Canvas& canvas) {
   canvas.SetBrushColour(clWhite);

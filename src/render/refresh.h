@@ -1,35 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "model/instrument_state.h"
+#include "model/entry_fields.h"
 
 #include "render/canvas.h"
 
 // The one redraw of the oscillogram, and what it needs of the window.
 
 namespace morvane {
-
-// The seven entry fields of the selected channel, in the order the redraw reads them; named
-// after their controls, since the state variables already own the plain names.
-enum class EntryField {
-  EditFrequence,
-  EditVpp,
-  EditOffset,
-  EditDutyCycle,
-  EditNiveauBruit,
-  EditDecalageVertical,
-  EditPhase,
-};
-inline constexpr int kEntryFieldCount = 7;
-inline constexpr std::array<EntryField, kEntryFieldCount> kEntryFieldOrder = {
-    EntryField::EditFrequence, EntryField::EditVpp,         EntryField::EditOffset,
-    EntryField::EditDutyCycle, EntryField::EditNiveauBruit, EntryField::EditDecalageVertical,
-    EntryField::EditPhase};
-
-// The setting an entry field feeds, per channel.
-PerChannel<double>& EntryVariable(EntryField field);
 
 // The window as the redraw sees it; tests implement it with a recording fake.
 class RefreshHost {

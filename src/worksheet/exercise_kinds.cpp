@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/lower_case.h"
+
 namespace morvane {
 
 namespace {
@@ -29,10 +31,8 @@ std::string Folded(std::string_view name) {
     if (rest.starts_with("\u00E9") || rest.starts_with("\u00E8") || rest.starts_with("\u00C9")) {
       folded += 'e';
       ++i;
-    } else if (name[i] >= 'A' && name[i] <= 'Z') {
-      folded += static_cast<char>(name[i] - 'A' + 'a');
     } else {
-      folded += name[i];
+      folded += LowerCase(name[i]);
     }
   }
   return folded;

@@ -1,5 +1,6 @@
 #include "worksheet/render_arguments.h"
 
+#include "model/entry_fields.h"
 #include "model/instrument_state.h"
 #include "model/number_text.h"
 #include "model/quantity_text.h"
@@ -25,25 +26,26 @@ std::string WaveformWord(int forme) {
   }
 }
 
-// The shortest text morvane-render reads back to the value, with its unit: "800mV", "12.5kHz".
-std::string Value(const ExactDecimal& value, Unit unit) {
-  return QuantityText(TextToNumber(value.Text('.'), '.'), unit);
+// ",f=12.5kHz": the field's key, then the shortest text morvane-render reads back to the value,
+// with its unit.
+std::string Item(EntryField field, const ExactDecimal& value) {
+  const EntryFieldRule& rule = EntryRule(field);
+  return "," + std::string(rule.key) + "=" +
+         QuantityText(TextToNumber(value.Text('.'), '.'), rule.unit);
 }
 
 std::string ChannelSettings(const Exercise& exercise, const TraceDrawing& trace) {
   std::string settings = WaveformWord(trace.forme);
-  settings += ",f=" + Value(*Frequency(exercise), Unit::Hertz);
-  settings += ",vpp=" + Value(Voltage(trace, trace.peak_to_peak), Unit::Volt);
-  if (trace.middle != 0) settings += ",offset=" + Value(Voltage(trace, trace.middle), Unit::Volt);
-  if (trace.lead != 0) {
-    settings += ",phase=" + Value(*LeadDegrees(exercise, trace.lead), Unit::Degree);
-  }
+  settings += Item(EntryField::EditFrequence, *Frequency(exercise));
+  settings += Item(EntryField::EditVpp, Voltage(trace, trace.peak_to_peak));
+  if (trace.middle != 0) settings += Item(EntryField::EditOffset, Voltage(trace, trace.middle));
+  if (trace.lead != 0) settings += Item(EntryField::EditPhase, *LeadDegrees(exercise, trace.lead));
   if (trace.high != 0) {
-    settings += ",duty=" + Value(*HighPercent(exercise, trace.high), Unit::Percent);
+    settings += Item(EntryField::EditDutyCycle, *HighPercent(exercise, trace.high));
   }
   // A tenth of a division RMS: plainly noisy, still readable through the middle of the band.
   const ExactDecimal noise = trace.noisy ? Voltage(trace, 1) * ExactDecimal(2, -1) : ExactDecimal();
-  settings += ",noise=" + Value(noise, Unit::Volt);
+  settings += Item(EntryField::EditNiveauBruit, noise);
   settings += ",gain=" + RungText(Ladder::Sensitivity, trace.index_gain);
   return settings;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/option_reader.h"
 #include "cli/usage_error.h"
+#include "model/lower_case.h"
 #include "worksheet/exercise_kinds.h"
 
 namespace morvane {
@@ -105,10 +106,7 @@ std::string PrintableText(std::string_view option, std::string_view text) {
 }
 
 std::string PdfName(std::string_view option, std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  const std::string lower = LowerCase(name);
   if (lower.size() <= 4 || !lower.ends_with(".pdf")) {
     throw UsageError(AsWritten(option, name) + ": name the file .pdf");
   }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/usage_error.h"
+#include "cli/usage_text.h"
+#include "model/entry_fields.h"
 
 namespace morvane {
 namespace {
@@ -116,6 +118,14 @@ TEST(ParseCommandLine, TellsTheFormatFromTheOutputName) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.output, c.output);
     EXPECT_EQ(line.format, c.format) << c.output;
+  }
+}
+
+// The help is written by hand, apart from the table the parser reads the keys from.
+TEST(HelpText, NamesEveryKeyOfAChannelGroup) {
+  const std::string help = HelpText();
+  for (const EntryFieldRule& rule : kEntryFields) {
+    EXPECT_NE(help.find(" " + std::string(rule.key) + "="), std::string::npos) << rule.key;
   }
 }
 

@@ -70,7 +70,7 @@ TEST(RenderProgram, WritesEachFormatForIndependentReaders) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path path = folder / c.name;
-    const ProgramRun run = RunRenderProgram(With(kSettings, {"-o", path.string()}));
+    const SpawnedRun run = RunRenderProgram(With(kSettings, {"-o", path.string()}));
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.out + run.err, "");
     const ToolResult identify = RunTool(MORVANE_IDENTIFY, {path.string()});
@@ -81,7 +81,7 @@ TEST(RenderProgram, WritesEachFormatForIndependentReaders) {
 
 TEST(RenderProgram, DashWritesAPngOnStandardOutput) {
   const ScratchFolder folder;
-  const ProgramRun run = RunRenderProgram(With(kSettings, {"-o", "-"}), folder / "piped");
+  const SpawnedRun run = RunRenderProgram(With(kSettings, {"-o", "-"}), folder / "piped");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(MatchesPicture(ReadPng(folder / "piped"), ExpectedPicture()));
   EXPECT_EQ(folder.Names(), std::set<std::string>{"piped"});
@@ -115,7 +115,7 @@ TEST(RenderProgram, ScaleEnlargesEveryPixelIntoABlock) {
     const std::filesystem::path plain = folder / (std::string("plain") + extension);
     const std::filesystem::path scaled = folder / (std::string("scaled") + extension);
     ASSERT_EQ(RunRenderProgram(With(kSettings, {"-o", plain.string()})).exit_code, 0);
-    const ProgramRun run =
+    const SpawnedRun run =
         RunRenderProgram(With(kSettings, {"--scale", "3", "-o", scaled.string()}));
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const Decoded one = DecodeWithPil(plain);
@@ -201,7 +201,7 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
     SCOPED_TRACE(c.arguments.front());
     WritePng(Canvas{}, kept);
     const std::vector<std::uint8_t> before = FileBytes(kept);
-    const ProgramRun run = RunRenderProgram(c.arguments);
+    const SpawnedRun run = RunRenderProgram(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.out, "");
@@ -211,16 +211,16 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
 }
 
 TEST(RenderProgram, AFullStandardOutputIsAWriteFailure) {
-  const ProgramRun run = RunRenderProgram({"-o", "-"}, "/dev/full");
+  const SpawnedRun run = RunRenderProgram({"-o", "-"}, "/dev/full");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "morvane-render: standard output: No space left on device\n");
 }
 
 TEST(RenderProgram, HelpAndVersion) {
-  const ProgramRun help = RunRenderProgram({"--help"});
+  const SpawnedRun help = RunRenderProgram({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: morvane-render [OPTION]... -o FILE\n")) << help.out;
-  const ProgramRun version = RunRenderProgram({"--version"});
+  const SpawnedRun version = RunRenderProgram({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out, "morvane-render " MORVANE_VERSION "\n");
 }

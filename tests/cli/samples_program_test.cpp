@@ -91,7 +91,7 @@ TEST(SamplesProgram, EachSampleIsWhereItsTraceDrewIt) {
     const std::filesystem::path samples = folder / "s.csv";
     arguments.insert(arguments.end(), {"--trace", "dots:1", "--seed", "1700000000", "-o",
                                        picture.string(), "--samples", samples.string()});
-    const ProgramRun run = RunRenderProgram(arguments);
+    const SpawnedRun run = RunRenderProgram(arguments);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const SampleTable table = ReadSampleTable(samples, ',');
     // The text reads back to the very doubles of the drawing.
@@ -168,7 +168,7 @@ TEST(SamplesProgram, NumpyLoadsBothTablesAsTheyAre) {
   for (const TableCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path samples = folder / c.name;
-    const ProgramRun run =
+    const SpawnedRun run =
         RunRenderProgram({"--ch3", "triangle", "--seed", "3", "--samples", samples.string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(folder.Names().count("p.png"), 0u);

@@ -43,22 +43,15 @@ const EntryTexts kValidTexts = {"250", "3", "-1", "40", "0.05", "0.5", "45"};
 const EntryTexts kNewTexts = {"300", "2", "-1.5", "25", "0", "-0.5", "-90"};
 constexpr double kNew[] = {300, 2, -1.5, 25, 0, -0.5, -90};
 
-PerChannel<double>* const kVariables[] = {
-    &Frequence, &Vpp, &Offset, &DutyCycle, &NiveauBruit, &DecalageVertical, &Phase};
-PerChannel<double>* const kCopies[] = {
-    &FrequenceValide,        &VppValide,  &OffsetValide, &DutyCycleValide, &NiveauBruitValide,
-    &DecalageVerticalValide, &PhaseValide};
+double& Value(EntryField field, int ch = 1) { return (*EntryRule(field).variable)[ch]; }
+double& Copy(EntryField field, int ch = 1) { return (*EntryRule(field).valide)[ch]; }
 
-double& Value(EntryField field, int ch = 1) {
-  return (*kVariables[static_cast<std::size_t>(field)])[ch];
+std::vector<EntryField> AllFields() {
+  std::vector<EntryField> fields;
+  for (const EntryFieldRule& rule : kEntryFields) fields.push_back(rule.field);
+  return fields;
 }
-double& Copy(EntryField field, int ch = 1) {
-  return (*kCopies[static_cast<std::size_t>(field)])[ch];
-}
-
-constexpr EntryField kAllFields[] = {EditFrequence, EditVpp,         EditOffset,
-                                     EditDutyCycle, EditNiveauBruit, EditDecalageVertical,
-                                     EditPhase};
+const std::vector<EntryField> kAllFields = AllFields();
 
 // Each test starts from the window's start-up state, channel 1's values and copies at kValid.
 class RefreshValidation : public testing::Test {
@@ -258,7 +251,7 @@ TEST_P(RefreshUnreadable, TextRestoresAllSeven) {
   texts[static_cast<std::size_t>(c.field)] = c.text;
   const FakeHost& host = Refresh(texts, c.separator);
   EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
-  EXPECT_EQ(host.written, (std::vector<EntryField>(std::begin(kAllFields), std::end(kAllFields))));
+  EXPECT_EQ(host.written, kAllFields);
   EntryTexts restored = kValidTexts;
   if (c.separator == ',') restored = {"250", "3", "-1", "40", "0,05", "0,5", "45"};
   EXPECT_EQ(host.texts, restored);

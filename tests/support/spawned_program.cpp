@@ -23,9 +23,10 @@ std::string Contents(const std::filesystem::path& path) {
 }  // namespace
 
 SpawnedRun RunSpawned(const std::filesystem::path& program,
-                      const std::vector<std::string>& arguments) {
+                      const std::vector<std::string>& arguments,
+                      const std::filesystem::path& standard_output) {
   const ScratchFolder folder;
-  const std::filesystem::path out = folder / "out";
+  const std::filesystem::path out = standard_output.empty() ? folder / "out" : standard_output;
   const std::filesystem::path err = folder / "err";
 
   std::vector<std::string> words = {program.string()};
@@ -48,7 +49,7 @@ SpawnedRun RunSpawned(const std::filesystem::path& program,
   int status = 0;
   waitpid(pid, &status, 0);
   const int exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return {exit_code, Contents(out), Contents(err)};
+  return {exit_code, standard_output.empty() ? Contents(out) : "", Contents(err)};
 }
 
 }  // namespace morvane

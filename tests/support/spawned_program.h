@@ -14,7 +14,9 @@ struct SpawnedRun {
   std::string err;
 };
 
+// Standard output goes to `standard_output` when given (its contents are then not captured).
 SpawnedRun RunSpawned(const std::filesystem::path& program,
-                      const std::vector<std::string>& arguments);
+                      const std::vector<std::string>& arguments,
+                      const std::filesystem::path& standard_output = {});
 
 }  // namespace morvane

@@ -32,9 +32,9 @@ void GiveChannel3ItsOwnSettings() {
   Forme[3] = FormeTriangle;
 }
 
-const char* const kEntryFields[] = {"EditFrequence", "EditVpp",         "EditOffset",
-                                    "EditDutyCycle", "EditNiveauBruit", "EditDecalageVertical",
-                                    "EditPhase"};
+const char* const kEntryFieldNames[] = {"EditFrequence", "EditVpp",         "EditOffset",
+                                        "EditDutyCycle", "EditNiveauBruit", "EditDecalageVertical",
+                                        "EditPhase"};
 
 }  // namespace
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
     QCOMPARE(harness.Box("GroupBoxGain")->title(), "Amplification (Voie " + number + " )");
     QCOMPARE(harness.Box("GroupBoxSignal")->title(), "Réglage Signal (Voie " + number + " )");
     QCOMPARE(harness.Box("GroupBoxDecalageVertical")->title(), "Position (Voie " + number + " )");
-    for (const char* field : kEntryFields) QCOMPARE(TextColour(harness.Edit(field)), colour);
+    for (const char* field : kEntryFieldNames) QCOMPARE(TextColour(harness.Edit(field)), colour);
     QCOMPARE(TextColour(harness.Edit("EditGain")), colour);
     QCOMPARE(TextColour(harness.Edit("EditBasedetemps")), QRgb(0x000000));
     QCOMPARE(harness.Group("RadioGroupForme")->ItemIndex(), Forme[channel]);
@@ -147,7 +147,7 @@ private Q_SLOTS:
   // Any other character goes into the field untouched and redraws nothing.
   void onlyEnterRedraws_data() {
     QTest::addColumn<QString>("field");
-    for (const char* field : kEntryFields) QTest::newRow(field) << QString::fromLatin1(field);
+    for (const char* field : kEntryFieldNames) QTest::newRow(field) << QString::fromLatin1(field);
   }
 
   void onlyEnterRedraws() {

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times two whole commands against each other: wall time and peak memory as ratios.
 
 Usage: process_pair.py LABEL RUNS COMMAND_A... -- COMMAND_B...

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints each redraw case of the benchmark's JSON output as a ratio to the floor, and, given
 a second output from the build with the extended arithmetic in software, each of its redraw
 cases as a ratio to the same case on the x87.

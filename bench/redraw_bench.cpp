@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The redraw against its arithmetic floor: the samples alone.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times morvane-worksheet writing a class set against morvane-render drawing the same pictures,
 one process each, as a script would have to.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings for every target of ours, linked PRIVATE.
 add_library(morvane_options INTERFACE)
 target_compile_options(morvane_options INTERFACE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # MORVANE_SANITIZE applies to every target of the tree, third-party test mains included,
 # so that instrumented and uninstrumented code never mix.
 if(MORVANE_SANITIZE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for arm64 Linux with Debian's cross compiler and the arm64 libraries of
 # multiarch (dpkg --add-architecture arm64); programs built here run under qemu.
 set(CMAKE_SYSTEM_NAME Linux)

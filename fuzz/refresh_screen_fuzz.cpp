@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full redraw from arbitrary entry texts and arbitrary stored settings of all four
 // channels: it ends, writes nothing outside the picture, shows no more messages than the
 // redraw allows, and leaves the selected channel's values valid and equal to their copies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary chains of extended-precision steps, taken side by side by SoftExtended and by the
 // x87: after every step both hold the same bits, compare alike and store the same double.
 // Chains reach where single steps from doubles cannot, down to the extended subnormals.

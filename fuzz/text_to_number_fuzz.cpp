@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry reading against an independent matcher of the number grammar and the C library's
 // strtod, and number writing read back against printf's rounding to 15 significant digits.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes tests/render/sin_table.bin: glibc's sin over 100,000 arguments spread as the
 waveform synthesis spreads them, for the test that every build's sin gives glibc's bits.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a make rule needs and that are missing, and nothing else.
 #   tools/setup.sh run       building and running the program (make run)
 #   tools/setup.sh package   and building the Debian package (make package)

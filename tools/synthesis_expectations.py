@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works out the exact sample values that tests/render/synthesis_test.cpp expects.
 
 Usage: tools/synthesis_expectations.py (from anywhere; the Python standard library only).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to show a window like the program's: the same size, a
 // menu bar and a line of text, so that it loads the same font stack. The yardstick for the
 // program's start-up.

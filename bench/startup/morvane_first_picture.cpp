@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts, up to its first picture on screen.
 
 #include <QApplication>

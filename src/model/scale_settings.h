@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ladders filled, and the time base and every sensitivity derived from their indexes,

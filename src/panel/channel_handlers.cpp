@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/control_panel.h"
 
 #include "model/instrument_state.h"

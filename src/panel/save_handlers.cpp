@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/control_panel.h"
 
 // The two saves. Both write the picture as last drawn; neither redraws. A file that cannot be

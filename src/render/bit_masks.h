@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Branch-free choices between integers, for the canvas's trace steps: a mask is all ones

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the parts of the 541 x 285 picture lie, in picture pixels (x to the right, y down).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/sweep_samples.h"
 
 #include "model/instrument_state.h"

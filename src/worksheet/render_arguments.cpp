@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/render_arguments.h"
 
 #include "model/entry_fields.h"

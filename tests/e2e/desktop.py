@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X desktop for driving the program as a person does.
 
 Starts Xvfb and a window manager on a free display, launches the program, and gives the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program driven as a person drives it: real clicks, keys, dialogs and clipboard.
 
 Run one scenario:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a picture with PIL and prints its format, width, height and mode on one line,
 then every pixel as three bytes R, G, B, top row first."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One table of settings whose whole pictures every build must draw alike: the x87 build, the
 // software extended build and the arm64 build all compare against the same hashes. A changed
 // picture prints its hash and leaves <name>.actual.png in the working folder for review.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sine of every build is glibc's, bit for bit: the desktop program calls glibc's, and the
 // rounding of every later step depends on its last bit. The table (tools/make_sin_table.py)
 // holds 100,000 arguments spread as the synthesis spreads them, as sweep parameters, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoftExtended against the x87 itself, bit for bit: a table of hard cases, every pair of them
 // through every operation, then ten million random pairs an operation.
 

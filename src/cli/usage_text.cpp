@@ -49,8 +49,8 @@ rung at index 18. A value between rungs is refused with the two nearest.
 
 Examples:
   morvane-render -o start.png
-  morvane-render --ch1 f=1kHz,vpp=6V \\
-      --ch2 carré,f=1kHz,vpp=2V,duty=25%,noise=0,gain=500mV,pos=-1V \\
+  morvane-render --ch1 f=1kHz,vpp=6V \
+      --ch2 carré,f=1kHz,vpp=2V,duty=25%,noise=0,gain=500mV,pos=-1V \
       --timebase "200 us" --grid 2 --seed 1700000000 --scale 3 -o question1.png
   morvane-render --ch1 triangle,duty=100%,noise=0 --ch2 off --trace dots:2 -o saw.bmp
   morvane-render --ch1 noise=50mV --seed 1700000000 -o noisy.png --samples noisy.csv

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/entry_fields.h"
+#include "model/instrument_state.h"
+#include "model/number_text.h"
 #include "render/canvas.h"
 #include "render/refresh.h"
 
@@ -14,6 +17,15 @@
 namespace morvane {
 
 using EntryTexts = std::array<std::string, kEntryFieldCount>;
+
+// The selected channel's fields as the window fills them from the state.
+inline EntryTexts SelectedChannelTexts() {
+  EntryTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = NumberToText((*kEntryFields[i].variable)[NumeroVoie], '.');
+  }
+  return texts;
+}
 
 class FakeHost : public RefreshHost {
 public:

@@ -162,14 +162,8 @@ TEST_P(PictureTable, DrawsTheSamePictureEverywhere) {
   Grille = picture.grille;
   TakeLastValidCopies();
 
-  const int ch = NumeroVoie;
-  const double values[] = {Frequence[ch], Vpp[ch],         Offset[ch],
-                           DutyCycle[ch], NiveauBruit[ch], DecalageVertical[ch],
-                           Phase[ch]};
-  EntryTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = NumberToText(values[i], '.');
   Canvas canvas;
-  FakeHost host(canvas, texts);
+  FakeHost host(canvas, SelectedChannelTexts());
   RefreshScreen(canvas, host);
 
   const bool faults = std::string(picture.name) == "fault_mid_sweep";

@@ -28,13 +28,7 @@ protected:
 
   // A redraw whose fields show the selected channel's settings, as after its selection.
   Canvas Refresh() {
-    const int ch = NumeroVoie;
-    const double values[] = {Frequence[ch], Vpp[ch],         Offset[ch],
-                             DutyCycle[ch], NiveauBruit[ch], DecalageVertical[ch],
-                             Phase[ch]};
-    EntryTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = NumberToText(values[i], '.');
-    FakeHost host(canvas_, texts);
+    FakeHost host(canvas_, SelectedChannelTexts());
     RefreshScreen(canvas_, host);
     EXPECT_TRUE(host.messages.empty());
     return canvas_;

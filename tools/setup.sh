@@ -3,6 +3,7 @@
 # Installs the Debian packages that a make rule needs and that are missing, and nothing else.
 #   tools/setup.sh run       building and running the program (make run)
 #   tools/setup.sh package   and building the Debian package (make package)
+#   tools/setup.sh web       building the page (make web)
 #   tools/setup.sh all       and the tests, fuzz targets and benchmarks (the default)
 set -euo pipefail
 
@@ -34,6 +35,16 @@ package_packages=(
   file
 )
 
+web_packages=(
+  # the core compiled to WebAssembly; glibc's sources give the module glibc's sine
+  cmake
+  emscripten
+  glibc-source
+  xz-utils
+  # the page's icons
+  librsvg2-bin
+)
+
 test_packages=(
   # tests and benchmarks
   libgtest-dev
@@ -62,6 +73,9 @@ test_packages=(
   python3-pil
   python3-numpy
   faketime
+  # the page driven in headless Chromium over the DevTools protocol
+  chromium
+  python3-websocket
   # reading worksheets back: pdftotext, pdfimages, pdftoppm
   poppler-utils
   # the package test: its checkers and the manual's index
@@ -77,9 +91,10 @@ test_packages=(
 case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-  all) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "setup: unknown set '$1': run, package or all" >&2
+    echo "setup: unknown set '$1': run, package, web or all" >&2
     exit 2
     ;;
 esac

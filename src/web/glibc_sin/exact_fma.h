@@ -36,19 +36,19 @@ static inline void morvane_two_product(double a, double b, double *hi, double *l
 }
 
 /* a + b rounded to odd: the exact sum where it is a double, else whichever of its two
-   neighbouring doubles has an odd last bit. */
+   neighbouring doubles has an odd last bit. Without a branch: whether rounding to nearest chose
+   the even neighbour is a coin toss, which a branch would mispredict half the time. */
 static inline double morvane_add_round_to_odd(double a, double b)
 {
   double s, e;
   morvane_two_sum(a, b, &s, &e);
   uint64_t bits;
   memcpy(&bits, &s, sizeof bits);
-  if (e != 0 && (bits & 1) == 0)
-    {
-      /* Rounding to nearest chose the even neighbour: the odd one lies on e's side. */
-      bits += ((e > 0) == (s > 0)) ? 1 : UINT64_MAX;
-      memcpy(&s, &bits, sizeof s);
-    }
+  /* The odd neighbour lies on e's side: one step away from zero or one towards it. */
+  const uint64_t even_and_inexact = (uint64_t) (e != 0) & ~bits & 1;
+  const uint64_t away_from_zero = (uint64_t) ((e > 0) == (s > 0));
+  bits += even_and_inexact * (2 * away_from_zero - 1);
+  memcpy(&s, &bits, sizeof s);
   return s;
 }
 

@@ -45,8 +45,9 @@ static inline double morvane_add_round_to_odd(double a, double b)
   uint64_t bits;
   memcpy(&bits, &s, sizeof bits);
   /* The odd neighbour lies on e's side: one step away from zero or one towards it. */
-  const uint64_t even_and_inexact = (uint64_t) (e != 0) & ~bits & 1;
-  const uint64_t away_from_zero = (uint64_t) ((e > 0) == (s > 0));
+  const uint64_t inexact = e != 0 ? 1 : 0;
+  const uint64_t even_and_inexact = inexact & ~bits & 1;
+  const uint64_t away_from_zero = (e > 0) == (s > 0) ? 1 : 0;
   bits += even_and_inexact * (2 * away_from_zero - 1);
   memcpy(&s, &bits, sizeof s);
   return s;

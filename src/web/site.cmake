@@ -4,35 +4,32 @@
 # list of files and a cache name carrying the version and a hash of every file, so that a new
 # build replaces an old offline copy.
 #
-# Included by src/web/CMakeLists.txt, which builds morvane.js and morvane.wasm into
-# MORVANE_WEB_DIR; the same file then runs with `cmake -P` at build time to do the work, once
-# the module is there to be hashed.
+# Included by src/web/CMakeLists.txt, whose target `morvane` builds morvane.js and
+# morvane.wasm into MORVANE_SITE_DIR; the same file then runs with `cmake -P` at build time to
+# do the work, once the module is there to be hashed.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-  if(NOT DEFINED MORVANE_WEB_DIR)
-    set(MORVANE_WEB_DIR ${PROJECT_SOURCE_DIR}/build/web)
-  endif()
   set(site_icon ${PROJECT_SOURCE_DIR}/src/ui/morvane.svg)
   file(GLOB site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/site/*)
   set(site_outputs)
   foreach(source IN LISTS site_sources)
     get_filename_component(name ${source} NAME)
-    list(APPEND site_outputs ${MORVANE_WEB_DIR}/${name})
+    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${name})
   endforeach()
   list(APPEND site_outputs
-    ${MORVANE_WEB_DIR}/icon.svg ${MORVANE_WEB_DIR}/icon-192.png ${MORVANE_WEB_DIR}/icon-512.png)
+    ${MORVANE_SITE_DIR}/icon.svg ${MORVANE_SITE_DIR}/icon-192.png ${MORVANE_SITE_DIR}/icon-512.png)
 
   add_custom_command(OUTPUT ${site_outputs}
     COMMAND ${CMAKE_COMMAND}
       -DSITE_SOURCE=${CMAKE_CURRENT_LIST_DIR}/site
-      -DSITE_OUTPUT=${MORVANE_WEB_DIR}
+      -DSITE_OUTPUT=${MORVANE_SITE_DIR}
       -DSITE_VERSION=${PROJECT_VERSION}
       -DSITE_ICON=${site_icon}
       -DRSVG_CONVERT=${RSVG_CONVERT}
       -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${site_sources} ${site_icon} ${CMAKE_CURRENT_LIST_FILE} ${MORVANE_WEB_MODULE_FILES}
-    COMMENT "Web site in ${MORVANE_WEB_DIR}"
+    DEPENDS ${site_sources} ${site_icon} ${CMAKE_CURRENT_LIST_FILE} morvane
+    COMMENT "Web site in ${MORVANE_SITE_DIR}"
     VERBATIM)
   add_custom_target(morvane_site ALL DEPENDS ${site_outputs})
   return()

@@ -13,7 +13,9 @@ import { createView } from "./view.js";
 const view = createView();
 let module = null;
 
+// Without a working module the window would be dead: the page says why in its place.
 function showPageMessage(text) {
+  document.getElementById("Stage").hidden = true;
   const message = document.getElementById("PageMessage");
   message.textContent = text;
   message.hidden = false;
@@ -53,7 +55,6 @@ function runMenuItem(name) {
 
 let startFailure = null;
 
-// A page without the module can do nothing: it says why in place of the window.
 async function start() {
   try {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")

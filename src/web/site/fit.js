@@ -9,6 +9,9 @@ export function fitToViewport(stage) {
   const fit = () => {
     const scale = Math.min(window.innerWidth / kWidth, window.innerHeight / kHeight);
     stage.style.setProperty("--scale", String(scale));
+    // Below one screen pixel per picture pixel, dropping pixels would lose thin lines and
+    // legends: the picture is then smoothed instead of kept blocky.
+    stage.classList.toggle("reduced", scale * window.devicePixelRatio < 1);
   };
   window.addEventListener("resize", fit);
   fit();

@@ -47,7 +47,9 @@ function closeAll() {
 
 // The submenus of one drop-down other than `keep`.
 function closeSiblings(popup, keep) {
-  for (const item of itemsOf(popup)) if (item !== keep && hasPopup(item) && isOpen(item)) close(item);
+  for (const item of itemsOf(popup)) {
+    if (item !== keep && hasPopup(item) && isOpen(item)) close(item);
+  }
 }
 
 function activate() {

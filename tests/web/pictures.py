@@ -19,9 +19,9 @@ class Renderer:
         self.out = Path(out_folder)
         self.seed = seed
 
-    def file(self, name, options, suffix=".bmp"):
+    def file(self, name, options, suffix=".bmp", seed=None):
         path = self.out / f"{name}.expected{suffix}"
-        command = [self.program, "--seed", str(self.seed), *options, "-o", str(path)]
+        command = [self.program, "--seed", str(seed or self.seed), *options, "-o", str(path)]
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             raise RuntimeError(f"{' '.join(command)} failed: {result.stderr}")

@@ -59,7 +59,7 @@ def _colour(rgb, x, y):
 def difference(expected, actual, name, out_folder):
     """None when the two RGB pictures are the same; otherwise a description of where they
     differ: how many pixels, their bounding box, the first few, and a map of the first one's
-    neighbourhood ('x' differs), with expected, actual and diff PNGs written to look at."""
+    neighbourhood, with expected, actual and diff PNGs written to look at."""
     if expected == actual:
         return None
     expected_image = Image.frombytes("RGB", (WIDTH, HEIGHT), expected)
@@ -78,7 +78,7 @@ def difference(expected, actual, name, out_folder):
         "first: " + ", ".join(
             f"({x}, {y}) expected {_colour(expected, x, y)} got {_colour(actual, x, y)}" for x, y in differing[:5]
         ),
-        f"around ({first_x}, {first_y}), x = differs:",
+        f"around it, x {max(0, first_x - 20)}..{min(WIDTH, first_x + 21) - 1} ('x' marks a differing pixel):",
     ]
     marked = set(differing)
     for y in range(max(0, first_y - 4), min(HEIGHT, first_y + 5)):

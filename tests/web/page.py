@@ -129,8 +129,21 @@ class Page:
         self.tab.click_at(*self.centre(f'input[type="radio"][name="{group}"][value="{index}"]'))
 
     def menu(self, item_id):
-        """Runs a menu item, its menu open or closed, as the page promises."""
-        self.tab.evaluate(f"document.getElementById({js(item_id)}).click()")
+        """Chooses a menu item with the mouse: its menu's title, any submenu, then the item.
+        The menus are found through their ARIA roles: a menu labelled by its opener."""
+        chain = self.tab.evaluate(
+            f"""(() => {{
+              const chain = [{js(item_id)}];
+              let element = document.getElementById({js(item_id)});
+              for (let menu; element && (menu = element.parentElement.closest('[role="menu"]')); ) {{
+                element = document.getElementById(menu.getAttribute("aria-labelledby"));
+                if (element) chain.unshift(element.id);
+              }}
+              return chain;
+            }})()"""
+        )
+        for element_id in chain:
+            self.click(element_id)
 
     def type(self, field, text):
         """Clicks into the field, selects its text and types `text` over it, without Enter."""

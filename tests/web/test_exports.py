@@ -16,8 +16,9 @@ from page import NO_SAVE_PICKER
 from pictures import difference, rgb_of, rgb_of_rgba
 
 SEED_QUERY = f"seed={session.SEED}"
-BITMAP_FILTERS = ["Bitmap files (*.bmp)", "All files"]
-JPEG_FILTERS = ["JPEG files (*.JPG)", "All files"]
+# The page's own dialog shows each entry with its pattern, as the window's dialog does.
+BITMAP_FILTERS = ["Bitmap files (*.bmp)", "All files (*.*)"]
+JPEG_FILTERS = ["JPEG files (*.JPG)", "All files (*.*)"]
 # What identify reads of the window's JPEG: quality 90, 4:2:0, not progressive.
 JPEG_DESCRIPTION = "JPEG 541 285 90 2x2,1x1,1x1 None"
 
@@ -74,7 +75,12 @@ class ExportTest(unittest.TestCase):
         page.do([("click", "ButtonBasedetempsPlus"), ("type", "EditFrequence", "500"), ("menu", "Enregistrersous1")])
         page.do([("menu", "Jpeg1")])
         (bitmap_options, bitmap), (jpeg_options, jpeg) = self.saved()
-        self.assertTrue(bitmap_options.get("suggestedName", "").startswith("oscillogram01"), bitmap_options)
+        # The first save proposes the dialog's first name, the second the name last chosen.
+        self.assertEqual(
+            [(o.get("suggestedName"), [list(t["accept"].values()) for t in o.get("types", [])])
+             for o in (bitmap_options, jpeg_options)],
+            [("oscillogram01", [[[".bmp"]]]), ("oscillogram01.bmp", [[[".JPG"]]])],
+        )
         expected = session.renderer.file("saved-bitmap", ["--timebase", "2ms"]).read_bytes()
         self.assertEqual(len(bitmap), len(expected), "the bitmap's size")
         self.assertTrue(bitmap == expected, "the bitmap's bytes differ from morvane-render's .bmp")

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test test-web check bench setup setup-run setup-package program build build-asan build-soft build-aarch64 fuzz package
+.PHONY: run test test-web check bench setup setup-run setup-package setup-web program build build-asan build-soft build-aarch64 fuzz package web
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -10,6 +10,9 @@ setup-run:
 
 setup-package:
 	@tools/setup.sh package
+
+setup-web:
+	@tools/setup.sh web
 
 setup:
 	@tools/setup.sh all
@@ -38,6 +41,12 @@ build-soft: setup
 build-aarch64: setup
 	cmake --preset aarch64 >/dev/null
 	cmake --build --preset aarch64
+
+# The page: the core in WebAssembly under the page's files, a static site in build/web. Debian's
+# emscripten's optimiser finds its JavaScript parser through NODE_PATH.
+web: setup-web
+	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
 # The package test installs the package on this machine and removes it: it runs alone, last.
 test: build build-asan build-soft build-aarch64 fuzz package test-web

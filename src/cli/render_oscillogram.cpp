@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/settings_state.h"
 #include "model/instrument_state.h"
 #include "model/number_text.h"
 #include "model/scale_settings.h"
@@ -30,28 +31,16 @@ double AsAnEntryFieldHoldsIt(double value) {
   }
 }
 
-template <typename T>
-void SetIfGiven(T& variable, const std::optional<T>& value) {
-  if (value) variable = *value;
-}
-
-void SetChannel(int ch, const ChannelSettings& channel) {
-  SetIfGiven(Forme[ch], channel.forme);
-  SetIfGiven(IndexGain[ch], channel.index_gain);
-  for (const EntryFieldRule& rule : kEntryFields) {
-    double& value = (*rule.variable)[ch];
-    SetIfGiven(value, channel.*EntryValue(rule.field));
-    value = AsAnEntryFieldHoldsIt(value);
-  }
-}
-
+// What the window's creation would leave with these settings typed into its fields.
 void SetInstrumentState(const Settings& settings) {
   ResetInstrumentState();
-  for (int ch = 1; ch <= 4; ++ch) SetChannel(ch, settings.channels[ch]);
-  SetIfGiven(IndexBasedetemps, settings.index_basedetemps);
-  SetIfGiven(Grille, settings.grille);
-  SetIfGiven(Vecteur, settings.vecteur);
-  SetIfGiven(EpaisseurVecteur, settings.epaisseur_vecteur);
+  PutSettingsInForce(settings);
+  for (int ch = 1; ch <= 4; ++ch) {
+    for (const EntryFieldRule& rule : kEntryFields) {
+      double& value = (*rule.variable)[ch];
+      value = AsAnEntryFieldHoldsIt(value);
+    }
+  }
   FillLaddersAndDerive();
   TakeLastValidCopies();
 }

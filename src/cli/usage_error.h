@@ -2,6 +2,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 // A command line that cannot be carried out as written: an unknown option, a malformed value
 // or a setting the window would refuse. The text names the option and what it needs.
@@ -12,5 +14,10 @@ class UsageError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// An option and its value as messages quote them: "--grid 3".
+inline std::string AsWritten(std::string_view option, std::string_view value) {
+  return std::string(option) + " " + std::string(value);
+}
 
 }  // namespace morvane

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include "model/double_chars.h"
+
 namespace morvane {
 
 namespace {
@@ -21,8 +23,8 @@ struct DecimalDigits {
 
 DecimalDigits RoundToSignificantDigits(double magnitude) {
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                     std::chars_format::scientific, kSignificantDigits - 1);
+  const auto written =
+      ScientificToChars(buffer, buffer + sizeof buffer, magnitude, kSignificantDigits - 1);
   // "d.ddddddddddddddde+XX": rounding has already carried into the exponent if it had to.
   const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
   const std::size_t e = text.find('e');
@@ -56,7 +58,7 @@ std::string ScientificText(const DecimalDigits& value, char separator) {
 [[noreturn]] void Reject(const std::string& what) { throw ConversionError(what); }
 
 // Copies the accepted text with '.' for the separator and without the '+' of the mantissa,
-// which is what std::from_chars reads; rejects anything outside the entry grammar.
+// which is what DoubleFromChars reads; rejects anything outside the entry grammar.
 std::string NormalisedNumber(std::string_view text, char separator) {
   std::size_t pos = 0;
   const auto at = [&](auto accepts) { return pos < text.size() && accepts(text[pos]); };
@@ -97,7 +99,7 @@ std::string NormalisedNumber(std::string_view text, char separator) {
   return normalised;
 }
 
-// For a number that std::from_chars found out of range: whether it is too large rather than
+// For a number that DoubleFromChars found out of range: whether it is too large rather than
 // too small, that is whether the power of ten of its leading digit is not negative.
 bool TooLarge(std::string_view normalised) {
   const std::size_t e = std::min(normalised.find('e'), normalised.size());
@@ -136,7 +138,7 @@ double TextToNumber(std::string_view text, char separator) {
   const std::string normalised = NormalisedNumber(text, separator);
   double value = 0;
   const auto parsed =
-      std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+      DoubleFromChars(normalised.data(), normalised.data() + normalised.size(), value);
   if (parsed.ec == std::errc::result_out_of_range) {
     if (TooLarge(normalised)) Reject("magnitude beyond the range of a double");
     return normalised[0] == '-' ? -0.0 : 0.0;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "model/double_chars.h"
 #include "model/number_text.h"
 
 namespace morvane {
@@ -152,8 +153,7 @@ std::string_view UnitSymbol(Unit unit) {
 std::string QuantityText(double value, Unit unit) {
   // The shortest digits that read back to the value, as d.ddde±x.
   char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto result = ShortestScientificToChars(buffer, buffer + sizeof buffer, value);
   const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = scientific.find('e');
   // from_chars takes no '+', which to_chars writes before a positive exponent.

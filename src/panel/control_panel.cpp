@@ -10,9 +10,18 @@
 
 namespace morvane {
 
+// The marks agree with the display settings in force: the start-up ones, or those a link gave
+// the page before its start-up.
 ControlPanel::ControlPanel(PanelView& view) : view_(view) {
-  for (const Control item : {Control::N1pixel1, Control::On1, Control::Franais1})
-    marks_[Index(item)] = true;
+  constexpr std::array<Control, 3> kLineSizes = {Control::N1pixel1, Control::N2pixels1,
+                                                 Control::N3pixels1};
+  constexpr std::array<Control, 3> kDotSizes = {Control::N1pixel2, Control::N2pixels2,
+                                                Control::N3pixels2};
+  constexpr std::array<Control, 3> kGrids = {Control::On1, Control::Off1, Control::Off2};
+  const auto size = static_cast<std::size_t>(EpaisseurVecteur - 1);
+  marks_[Index(Vecteur ? kLineSizes[size] : kDotSizes[size])] = true;
+  marks_[Index(kGrids[static_cast<std::size_t>(Grille - 1)])] = true;
+  marks_[Index(Control::Franais1)] = true;
 }
 
 void ControlPanel::FormCreate() {

@@ -111,7 +111,7 @@ private:
 
   PanelView& view_;
   Canvas picture_;
-  // The check marks as the window starts: they agree with the start-up settings.
+  // The check marks of the menus; the constructor sets those of the settings in force.
   std::array<bool, kControlCount> marks_ = {};
   int channel_item_index_ = -1;
   int forme_item_index_ = -1;

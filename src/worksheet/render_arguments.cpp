@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/render_arguments.h"
 
+#include "cli/settings_words.h"
 #include "model/entry_fields.h"
 #include "model/instrument_state.h"
 #include "model/number_text.h"
-#include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "worksheet/readings.h"
 
@@ -30,12 +30,10 @@ std::string WaveformWord(int forme) {
 // ",f=12.5kHz": the field's key, then the shortest text morvane-render reads back to the value,
 // with its unit.
 std::string Item(EntryField field, const ExactDecimal& value) {
-  const EntryFieldRule& rule = EntryRule(field);
-  return "," + std::string(rule.key) + "=" +
-         QuantityText(TextToNumber(value.Text('.'), '.'), rule.unit);
+  return "," + EntryItem(field, TextToNumber(value.Text('.'), '.'));
 }
 
-std::string ChannelSettings(const Exercise& exercise, const TraceDrawing& trace) {
+std::string ChannelGroup(const Exercise& exercise, const TraceDrawing& trace) {
   std::string settings = WaveformWord(trace.forme);
   settings += Item(EntryField::EditFrequence, *Frequency(exercise));
   settings += Item(EntryField::EditVpp, Voltage(trace, trace.peak_to_peak));
@@ -57,7 +55,7 @@ std::vector<std::string> RenderArguments(const Exercise& exercise, std::time_t s
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
     arguments.push_back("--ch" + std::to_string(i + 1));
-    arguments.push_back(ChannelSettings(exercise, exercise.traces[i]));
+    arguments.push_back(ChannelGroup(exercise, exercise.traces[i]));
   }
   if (exercise.traces.size() < 2) {
     arguments.push_back("--ch2");

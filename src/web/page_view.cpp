@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/page_view.h"
+
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "export/bmp_writer.h"
+#include "export/export_error.h"
+
+// Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
+// coming back is allocated with malloc by the JavaScript side and freed here.
+
+// clang-format off
+EM_JS(char*, MorvaneViewText, (const char* name), {
+  const text = String(Module.view.text(UTF8ToString(name)));
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+
+EM_JS(void, MorvaneViewSetText, (const char* name, const char* text, int size), {
+  Module.view.setText(UTF8ToString(name), UTF8ToString(text, size));
+});
+
+EM_JS(void, MorvaneViewSetFontColour, (const char* name, const char* colour), {
+  Module.view.setFontColour(UTF8ToString(name), UTF8ToString(colour));
+});
+
+EM_JS(void, MorvaneViewSetChecked, (const char* name, int checked), {
+  Module.view.setChecked(UTF8ToString(name), checked !== 0);
+});
+
+// The items arrive joined by newlines, which no item holds.
+EM_JS(void, MorvaneViewSetItems, (const char* name, const char* items), {
+  const joined = UTF8ToString(items);
+  Module.view.setItems(UTF8ToString(name), joined === "" ? [] : joined.split("\n"));
+});
+
+EM_JS(void, MorvaneViewSetItemIndex, (const char* name, int index), {
+  Module.view.setItemIndex(UTF8ToString(name), index);
+});
+
+EM_JS(void, MorvaneViewShowPicture, (const unsigned char* rgba, int size), {
+  Module.view.showPicture(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + size)));
+});
+
+EM_ASYNC_JS(void, MorvaneViewShowMessage, (const char* text, const char* caption), {
+  await Module.view.showMessage(UTF8ToString(text), UTF8ToString(caption));
+});
+
+EM_ASYNC_JS(void, MorvaneViewShowError, (const char* text), {
+  await Module.view.showError(UTF8ToString(text));
+});
+
+EM_JS(int, MorvaneViewDecimalSeparator, (), {
+  return String(Module.view.decimalSeparator()) === "," ? 44 : 46;
+});
+
+// The filters arrive as "description|pattern|description|pattern"; the answer leaves as
+// "filterIndex|fileName", or null when the user cancelled.
+EM_ASYNC_JS(char*, MorvaneViewAskSaveFileName, (const char* file_name, const char* filters,
+                                                int filter_index), {
+  const parts = UTF8ToString(filters).split("|");
+  const list = [];
+  for (let i = 0; i + 1 < parts.length; i += 2)
+    list.push({ description: parts[i], pattern: parts[i + 1] });
+  const answer = await Module.view.askSaveFileName(UTF8ToString(file_name), list, filter_index);
+  if (answer === null || answer === undefined) return 0;
+  const text = String(answer.filterIndex) + "|" + String(answer.fileName);
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+
+// bytes == 0: the page encodes its canvas itself.
+EM_ASYNC_JS(char*, MorvaneViewSavePicture, (const char* format, const char* file_name,
+                                            const unsigned char* bytes, int size), {
+  const data = bytes === 0 ? null : new Uint8Array(HEAPU8.subarray(bytes, bytes + size));
+  const error = await Module.view.savePicture(UTF8ToString(format), UTF8ToString(file_name), data);
+  const text = error ? String(error) : "";
+  const length = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(length);
+  stringToUTF8(text, buffer, length);
+  return buffer;
+});
+// clang-format on
+
+namespace morvane {
+
+namespace {
+
+// A control's name as a C string: the names are literals, so their views end in a null.
+const char* Name(Control control) { return ControlName(control).data(); }
+
+struct FreeDeleter {
+  void operator()(char* text) const { std::free(text); }
+};
+using JsString = std::unique_ptr<char, FreeDeleter>;
+
+std::string ColourText(Colour colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", (colour >> 16) & 0xFFu, (colour >> 8) & 0xFFu,
+                colour & 0xFFu);
+  return text;
+}
+
+}  // namespace
+
+void PictureToRgba(const Canvas& picture, std::vector<std::uint8_t>& rgba) {
+  constexpr std::size_t kPixels = std::size_t{Canvas::kWidth} * Canvas::kHeight;
+  rgba.resize(kPixels * 4);
+  const std::uint32_t* pixels = picture.Pixels();
+  for (std::size_t n = 0; n < kPixels; ++n) {
+    const std::uint32_t pixel = pixels[n];
+    rgba[4 * n] = static_cast<std::uint8_t>(pixel >> 16);
+    rgba[4 * n + 1] = static_cast<std::uint8_t>(pixel >> 8);
+    rgba[4 * n + 2] = static_cast<std::uint8_t>(pixel);
+    rgba[4 * n + 3] = static_cast<std::uint8_t>(pixel >> 24);
+  }
+}
+
+std::string PageView::Text(Control field) { return JsString(MorvaneViewText(Name(field))).get(); }
+
+void PageView::SetText(Control control, std::string_view text) {
+  MorvaneViewSetText(Name(control), text.data(), static_cast<int>(text.size()));
+}
+
+void PageView::SetFontColour(Control field, Colour colour) {
+  MorvaneViewSetFontColour(Name(field), ColourText(colour).c_str());
+}
+
+void PageView::SetChecked(Control item, bool checked) {
+  MorvaneViewSetChecked(Name(item), checked ? 1 : 0);
+}
+
+void PageView::SetItems(Control group, std::span<const std::string_view> items) {
+  std::string joined;
+  for (const std::string_view item : items) {
+    if (!joined.empty()) joined += '\n';
+    joined += item;
+  }
+  MorvaneViewSetItems(Name(group), joined.c_str());
+}
+
+void PageView::SetItemIndex(Control group, int index) {
+  MorvaneViewSetItemIndex(Name(group), index);
+}
+
+void PageView::ShowPicture() {
+  if (picture_ == nullptr) return;
+  PictureToRgba(*picture_, rgba_);
+  MorvaneViewShowPicture(rgba_.data(), static_cast<int>(rgba_.size()));
+}
+
+// The box opens over the picture as drawn so far.
+void PageView::ShowMessage(const std::string& text, const std::string& caption) {
+  ShowPicture();
+  MorvaneViewShowMessage(text.c_str(), caption.c_str());
+}
+
+void PageView::ShowError(const std::string& text) { MorvaneViewShowError(text.c_str()); }
+
+char PageView::DecimalSeparator() { return static_cast<char>(MorvaneViewDecimalSeparator()); }
+
+std::optional<SaveDialogChoice> PageView::AskSaveFileName(const std::string& file_name,
+                                                          std::span<const FileFilter> filters,
+                                                          int filter_index) {
+  std::string joined;
+  for (const FileFilter& filter : filters) {
+    if (!joined.empty()) joined += '|';
+    joined += filter.description + '|' + filter.pattern;
+  }
+  const JsString answer(
+      MorvaneViewAskSaveFileName(file_name.c_str(), joined.c_str(), filter_index));
+  if (!answer) return std::nullopt;
+  const std::string_view text = answer.get();
+  const std::size_t bar = text.find('|');
+  SaveDialogChoice choice{std::string(text.substr(bar + 1)), 0};
+  std::from_chars(text.data(), text.data() + bar, choice.filter_index);
+  return choice;
+}
+
+// A bitmap is ours, byte for byte the window's; a JPEG is the browser's encoder's, from the
+// canvas the page shows.
+void PageView::SavePicture(PictureFormat format, const std::string& file_name) {
+  std::vector<std::uint8_t> bytes;
+  if (format == PictureFormat::Bitmap && picture_ != nullptr)
+    bytes = BmpBytes(ScaledPicture(*picture_, 1));
+  const JsString error(MorvaneViewSavePicture(
+      format == PictureFormat::Bitmap ? "bmp" : "jpeg", file_name.c_str(),
+      bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size())));
+  if (*error) throw ExportError(error.get());
+}
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "panel/panel_view.h"
+#include "render/canvas.h"
+
+// The page as the control panel sees it: every call goes to the page's `view` object
+// (Module.view), which shows it in the page's elements. The message boxes, the save dialog and
+// the save itself wait for the page's promises; the module suspends meanwhile (Asyncify).
+
+namespace morvane {
+
+class PageView : public PanelView {
+public:
+  // The picture ShowPicture shows: the panel's, which must outlive the view's use of it.
+  void SetPicture(const Canvas& picture) { picture_ = &picture; }
+
+  std::string Text(Control field) override;
+  void SetText(Control control, std::string_view text) override;
+  void SetFontColour(Control field, Colour colour) override;
+  void SetChecked(Control item, bool checked) override;
+  void SetItems(Control group, std::span<const std::string_view> items) override;
+  void SetItemIndex(Control group, int index) override;
+  void ShowPicture() override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+  char DecimalSeparator() override;
+  std::optional<SaveDialogChoice> AskSaveFileName(const std::string& file_name,
+                                                  std::span<const FileFilter> filters,
+                                                  int filter_index) override;
+  void SavePicture(PictureFormat format, const std::string& file_name) override;
+
+private:
+  const Canvas* picture_ = nullptr;
+  std::vector<std::uint8_t> rgba_;
+};
+
+// The canvas's 0xFFRRGGBB pixels as the page's ImageData holds them: red, green, blue and
+// alpha bytes, row by row.
+void PictureToRgba(const Canvas& picture, std::vector<std::uint8_t>& rgba);
+
+}  // namespace morvane

@@ -86,9 +86,15 @@ class Page:
         self.wait_ready(wait_idle)
 
     def wait_ready(self, wait_idle=True):
+        """Waits for the first picture, or for a message box the start-up shows before it."""
         self._await(
-            "(async () => { while (!window.morvane) await new Promise(r => setTimeout(r, 10));"
-            " await window.morvane.ready; })()",
+            """(async () => {
+              while (!window.morvane) await new Promise(r => setTimeout(r, 10));
+              const box = document.getElementById("MessageBox");
+              let ready = false;
+              window.morvane.ready.then(() => { ready = true; });
+              while (!ready && !box.open) await new Promise(r => setTimeout(r, 10));
+            })()""",
             "the first picture",
         )
         if wait_idle:

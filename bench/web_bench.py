@@ -56,16 +56,30 @@ WAIT_FIRST_PICTURE = """
 })()
 """
 
+# The time the page spends putting pictures on the canvas, summed.
+CANVAS_CLOCK = """
+(() => {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.putImageDataMs = 0;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    const start = performance.now();
+    put.apply(this, args);
+    window.putImageDataMs += performance.now() - start;
+  };
+})();
+"""
+
 # Redraws queued back to back, the whole batch timed, in rounds; milliseconds per redraw.
 TIME_REDRAWS = """
 (async () => {
   const item = document.getElementById("N1pixel1");
   const rounds = [];
   for (let round = 0; round < %(rounds)d; ++round) {
+    window.putImageDataMs = 0;
     const start = performance.now();
     for (let i = 0; i < %(redraws)d; ++i) item.click();
     await window.morvane.idle();
-    rounds.push((performance.now() - start) / %(redraws)d);
+    rounds.push([(performance.now() - start) / %(redraws)d, window.putImageDataMs / %(redraws)d]);
   }
   return rounds;
 })()
@@ -77,6 +91,19 @@ def native_redraw_ms(path):
         if result["name"] == "BM_RefreshScreen/lines1":
             return result["cpu_time"] * UNIT_SECONDS[result["time_unit"]] * 1e3
     sys.exit(f"{path} holds no BM_RefreshScreen/lines1")
+
+
+def page_redraw_ms(browser, site_folder, redraws, rounds):
+    """Milliseconds a redraw, and of them the canvas's share: medians of the rounds."""
+    with SiteServer(site_folder) as site:
+        tab = browser.new_tab(before_load=[CANVAS_CLOCK], language="fr-FR")
+        try:
+            tab.navigate(site.url(FOUR_NOISY_SINES))
+            tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
+            times = tab.evaluate(TIME_REDRAWS % {"rounds": rounds, "redraws": redraws}, timeout=600)
+            return statistics.median(t for t, _ in times), statistics.median(c for _, c in times)
+        finally:
+            tab.close()
 
 
 def first_picture_ms(browser, site_folder, reloads):
@@ -99,17 +126,6 @@ def first_picture_ms(browser, site_folder, reloads):
             tab.close()
 
 
-def page_redraw_ms(browser, site_folder, redraws, rounds):
-    with SiteServer(site_folder) as site:
-        tab = browser.new_tab(language="fr-FR")
-        try:
-            tab.navigate(site.url(FOUR_NOISY_SINES))
-            tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
-            return statistics.median(tab.evaluate(TIME_REDRAWS % {"rounds": rounds, "redraws": redraws}, timeout=600))
-        finally:
-            tab.close()
-
-
 def site_size(site_folder):
     files = [p for p in sorted(Path(site_folder).rglob("*")) if p.is_file()]
     plain = sum(p.stat().st_size for p in files)
@@ -121,13 +137,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True, help="the built site, build/web")
     parser.add_argument("--native", required=True, help="morvane_redraw_bench's JSON output of this run")
+    parser.add_argument("--soft", help="the same from the build with the extended arithmetic in software")
     parser.add_argument("--redraws", type=int, default=200, help="redraws a round")
     parser.add_argument("--rounds", type=int, default=5)
     args = parser.parse_args()
 
     native = native_redraw_ms(args.native)
     with Browser() as browser:
-        page = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
+        page, canvas = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
         cold, warm = first_picture_ms(browser, args.site, reloads=5)
     count, plain, compressed = site_size(args.site)
 
@@ -137,6 +154,12 @@ def main():
         f"ratio {ratio:.2f} (goal at most {RATIO_GOAL:g}: {'met' if ratio <= RATIO_GOAL else 'NOT met'}; "
         f"median of {args.rounds} rounds of {args.redraws}, wall time in the page against CPU time)"
     )
+    print(f"page redraw: of its {page:.2f} ms, {canvas:.2f} ms putting the picture on the canvas")
+    if args.soft:
+        # The module's extended arithmetic is the software type, as in the native soft build.
+        soft = native_redraw_ms(args.soft)
+        print(f"page redraw against the native build with the software extended type: {soft:.2f} ms, "
+              f"ratio {page / soft:.2f}")
     print(f"page: navigation to first picture: {cold:.0f} ms on first visit, {warm:.0f} ms on reload")
     print(
         f"site: {count} files, {plain / 1000:.0f} KB, {compressed / 1000:.0f} KB with gzip -9 "

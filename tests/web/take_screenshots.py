@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Takes the README's pictures of the page: a 1280 x 800 browser tab, the page at start-up in
-French, then switched to English through its language menu with channel 2 selected.
+"""Takes the README's pictures of the page in a 1280 x 800 browser tab: at start-up in a French
+browser, and in an English one switched to English through its language menu, channel 2
+selected.
 
   take_screenshots.py --site build/web --docs docs
 
@@ -31,6 +32,8 @@ def main():
         page.tab.evaluate("document.activeElement.blur()")
         page.tab.screenshot(docs / "screenshot-web-fr.png")
 
+        page = Page(browser.new_tab(size=SIZE, language="en-GB"), site)
+        page.open(SEED_QUERY)
         page.click("Language1")
         page.click("English1")
         page.idle()

@@ -9,10 +9,12 @@ import json
 from devtools import JavaScriptError, ProtocolError
 
 # Replaces the browser's save picker with one that records what the page asked for and the
-# bytes it wrote; `window.savePickerCancels = true` makes it behave as a cancelled picker.
+# bytes it wrote; `window.savePickerCancels = true` makes it behave as a cancelled picker,
+# `window.saveWriteRefusal = "why"` as a file that cannot be written.
 FAKE_SAVE_PICKER = r"""
 window.savedFiles = [];
 window.savePickerCancels = false;
+window.saveWriteRefusal = "";
 window.showSaveFilePicker = async (options) => {
   if (window.savePickerCancels) throw new DOMException("The user aborted a request.", "AbortError");
   const record = { options: JSON.parse(JSON.stringify(options || {})), bytes: null };
@@ -22,6 +24,7 @@ window.showSaveFilePicker = async (options) => {
     kind: "file",
     name: (options && options.suggestedName) || "picked",
     async createWritable() {
+      if (window.saveWriteRefusal) throw new DOMException(window.saveWriteRefusal, "NotAllowedError");
       return {
         async write(data) {
           if (data && data.type === "write") data = data.data;

@@ -23,11 +23,15 @@ JPEG_FILTERS = ["JPEG files (*.JPG)", "All files (*.*)"]
 JPEG_DESCRIPTION = "JPEG 541 285 90 2x2,1x1,1x1 None"
 
 
-def describe_jpeg(path):
+def describe(path, extra=""):
+    """What ImageMagick reads in a file: its format and size, and `extra` of its properties."""
     return subprocess.run(
-        ["identify", "-format", "%m %w %h %Q %[jpeg:sampling-factor] %[interlace]", str(path)],
-        capture_output=True, text=True, check=True,
+        ["identify", "-format", f"%m %w %h {extra}".strip(), str(path)], capture_output=True, text=True, check=True
     ).stdout
+
+
+def describe_jpeg(path):
+    return describe(path, "%Q %[jpeg:sampling-factor] %[interlace]")
 
 
 def djpeg_rgb(path):
@@ -81,6 +85,9 @@ class ExportTest(unittest.TestCase):
              for o in (bitmap_options, jpeg_options)],
             [("oscillogram01", [[[".bmp"]]]), ("oscillogram01.bmp", [[[".JPG"]]])],
         )
+        path = self.folder / "saved.bmp"
+        path.write_bytes(bitmap)
+        self.assertEqual(describe(path), "BMP3 541 285")
         expected = session.renderer.file("saved-bitmap", ["--timebase", "2ms"]).read_bytes()
         self.assertEqual(len(bitmap), len(expected), "the bitmap's size")
         self.assertTrue(bitmap == expected, "the bitmap's bytes differ from morvane-render's .bmp")
@@ -94,6 +101,21 @@ class ExportTest(unittest.TestCase):
         page.tab.evaluate("window.savePickerCancels = true")
         self.assertEqual(page.do([("menu", "Enregistrersous1"), ("menu", "Jpeg1")]), [], "no message box")
         self.assertEqual(self.saved(), [])
+
+    def test_a_file_that_cannot_be_written_is_reported_and_nothing_changes(self):
+        page = self.page
+        page.open(SEED_QUERY)
+        page.tab.evaluate('window.saveWriteRefusal = "The folder is read-only."')
+        messages = page.do([("menu", "Jpeg1")])
+        self.assertEqual(len(messages), 1, f"one message box expected, saw {messages}")
+        caption, text = messages[0]
+        self.assertEqual(caption, "Morvane", "an error box carries the page's title")
+        self.assertIn("The folder is read-only.", text)
+        self.assertEqual(page.value("EditBasedetemps"), "1 ms")
+        problem = difference(session.renderer.rgb("refused-save", []), rgb_of_rgba(page.rgba()), "refused-save",
+                             session.out_folder)
+        if problem:
+            self.fail(f"the picture changed:\n{problem}")
 
     def test_own_dialog_and_downloads_where_there_is_no_picker(self):
         page = session.new_page(before_load=[NO_SAVE_PICKER])
@@ -116,17 +138,22 @@ class ExportTest(unittest.TestCase):
             self.assertEqual(self.dialog(page), ["oscillogram01.bmp", JPEG_FILTERS, 0])
             page.tab.evaluate('document.getElementById("SaveDialogFilter").selectedIndex = 1')
             page.type("SaveDialogFileName", "picture")
-            page.click("SaveDialogOK")
+            page.tab.key("Enter")
             self.assertEqual(session.browser.downloaded(), "picture.JPG")
             page.idle()
             self.assert_jpeg_like_the_windows(downloads / "picture.JPG", "downloaded-jpeg", [])
 
-            # The filter entry is remembered too; a cancelled dialog changes nothing.
-            for _ in range(2):
+            # The filter entry is remembered too; a dialog cancelled (by its button, by
+            # Escape) changes nothing.
+            for cancel in (lambda: page.click("SaveDialogCancel"), lambda: page.tab.key("Escape")):
                 page.menu("Enregistrersous1")
                 self.assertEqual(self.dialog(page), ["picture.JPG", BITMAP_FILTERS, 1])
-                page.click("SaveDialogCancel")
+                cancel()
                 self.assertEqual(page.messages(), [])
+            page.menu("Enregistrersous1")
+            self.assertEqual(self.dialog(page), ["picture.JPG", BITMAP_FILTERS, 1])
+            page.click("SaveDialogCancel")
+            self.assertEqual(page.messages(), [])
             self.assertEqual(sorted(p.name for p in downloads.iterdir()), ["oscillogram01.bmp", "picture.JPG"])
         finally:
             session.browser.call("Browser.setDownloadBehavior", behavior="default")
@@ -190,6 +217,7 @@ class ExportTest(unittest.TestCase):
         page = self.page
         page.open()  # the noise clock running: the link carries the seed of the picture shown
         page.do([
+            ("enter", "EditVpp", "2,5"),
             ("choose", "RadioGroupNumeroVoie", 2),
             ("choose", "RadioGroupForme", 3),
             ("enter", "EditDutyCycle", "20"),
@@ -204,7 +232,7 @@ class ExportTest(unittest.TestCase):
         self.assertEqual(link, page.link(), "the clipboard holds the page's link")
         shown = rgb_of_rgba(page.rgba())
 
-        opened = session.new_page()
+        opened = session.new_page(language="en-GB")  # a point for a decimal separator
         try:
             query = urlsplit(link).query if "?" in link else link
             opened.open(query)
@@ -217,7 +245,8 @@ class ExportTest(unittest.TestCase):
         finally:
             opened.tab.close()
         seed = parse_qs(query)["seed"][0]
-        options = ["--ch3", "square,duty=20,pos=0.5", "--timebase", "500us", "--grid", "2", "--trace", "dots:2"]
+        options = ["--ch1", "vpp=2.5", "--ch3", "square,duty=20,pos=0.5", "--timebase", "500us", "--grid", "2",
+                   "--trace", "dots:2"]
         expected = rgb_of(session.renderer.file("link", options, seed=seed).read_bytes())
         problem = difference(expected, shown, "link-render", session.out_folder)
         if problem:

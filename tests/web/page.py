@@ -133,6 +133,12 @@ class Page:
         """A real mouse click on a visible control: a button, a field, a dialog's button."""
         self.tab.click_at(*self.centre(f"#{element_id}"))
 
+    def clicks(self, element_id, times):
+        """Clicks in a burst, each before the page has finished with the one before."""
+        place = self.centre(f"#{element_id}")
+        for _ in range(times):
+            self.tab.click_at(*place)
+
     def choose(self, group, index):
         """A real click on item `index` of a radio group."""
         self.tab.click_at(*self.centre(f'input[type="radio"][name="{group}"][value="{index}"]'))
@@ -166,7 +172,8 @@ class Page:
         self.tab.key("Enter")
 
     def do(self, steps):
-        """Runs steps such as ("click", "ButtonGainPlus"), ("choose", "RadioGroupForme", 3),
+        """Runs steps such as ("click", "ButtonGainPlus"), ("clicks", "ButtonGainPlus", 5),
+        ("choose", "RadioGroupForme", 3),
         ("menu", "Off1"), ("type", "EditVpp", "6") or ("enter", "EditVpp", "6"), each taken
         once the page is idle again, as a person waits for the picture; returns the message
         boxes they brought, each closed with OK."""

@@ -19,6 +19,7 @@ THROUGH_THE_CONTROLS = [
         ["--timebase", "5ms", "--ch1", "gain=500mV"],
     ),
     ("position up three half divisions", [("click", "ButtonPositionPlus")] * 3, ["--ch1", "pos=1.5V"]),
+    ("five quick clicks on the time base", [("clicks", "ButtonBasedetempsPlus", 5)], ["--timebase", "50ms"]),
     (
         "channel 2's values typed, each with Enter",
         [

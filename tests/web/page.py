@@ -89,10 +89,12 @@ class Page:
         self.wait_ready(wait_idle)
 
     def wait_ready(self, wait_idle=True):
-        """Waits for the first picture, or for a message box the start-up shows before it."""
+        """Waits for the first picture, or for a message box the start-up shows before it.
+        The page's scripts have run by its load event."""
         self._await(
             """(async () => {
-              while (!window.morvane) await new Promise(r => setTimeout(r, 10));
+              if (!window.morvane)
+                throw new Error(`no window.morvane in ${location.href} ("${document.title}"): the page did not load`);
               const box = document.getElementById("MessageBox");
               let ready = false;
               window.morvane.ready.then(() => { ready = true; });

@@ -272,7 +272,7 @@ class Tab:
         if "exceptionDetails" in answer:
             details = answer["exceptionDetails"]
             text = details.get("exception", {}).get("description") or details.get("text")
-            raise JavaScriptError(f"{expression[:200]!r} threw: {text}")
+            raise JavaScriptError(f"{expression.strip().splitlines()[0][:60]!r}... threw: {text}")
         return answer["result"].get("value")
 
     def console(self):

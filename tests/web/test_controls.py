@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The control panel as the page shows it: the selected channel's settings, colours and
-captions, the keyboard's walk through the fields, and the decimal separator of the browser's
-language."""
+captions, the menus' check marks, the keyboard's walk through the fields, and the decimal
+separator of the browser's language."""
 
 import unittest
 
@@ -15,6 +15,8 @@ COLOURED = [
     "EditNiveauBruit",
 ]
 CHANNEL_COLOURS = {1: "#ff0000", 2: "#0000ff", 3: "#008000", 4: "#800080"}
+GRID_ITEMS = ["On1", "Off1", "Off2"]
+SIZE_ITEMS = ["N1pixel1", "N2pixels1", "N3pixels1", "N1pixel2", "N2pixels2", "N3pixels2"]
 
 
 class ControlsTest(unittest.TestCase):
@@ -39,6 +41,20 @@ class ControlsTest(unittest.TestCase):
                 self.assertEqual(page.colour("EditBasedetemps"), time_base_colour)
                 self.assertEqual(page.caption("GroupBoxSignal"), f"Réglage Signal (Voie {channel} )")
                 self.assertEqual(page.items("RadioGroupForme")[1], waveform)
+
+    def test_menus_move_their_check_marks(self):
+        page = self.page
+        page.open(SEED_QUERY)
+        for chosen, grid, size in (
+            ([], "On1", "N1pixel1"),
+            (["Off2", "N3pixels2"], "Off2", "N3pixels2"),
+            (["N2pixels1"], "Off2", "N2pixels1"),
+            (["Off1", "Off1"], "Off1", "N2pixels1"),
+        ):
+            with self.subTest(chosen=chosen):
+                page.do([("menu", item) for item in chosen])
+                marks = {item: page.checked(item) for item in [*GRID_ITEMS, *SIZE_ITEMS]}
+                self.assertEqual(marks, {item: item in (grid, size) for item in marks})
 
     def test_tab_walks_the_fields_in_the_windows_order(self):
         page = self.page

@@ -46,17 +46,14 @@ window.showSaveFilePicker = async (options) => {
 # Where the browser has no save picker the page shows its own dialog and downloads the file.
 NO_SAVE_PICKER = "delete window.showSaveFilePicker;"
 
-# A named control's own caption: a group box's legend, a menu's title without its items.
+# A named control's own caption: a group box's legend, a menu's or an item's own text.
 CAPTION = r"""
 (id => {
   const element = document.getElementById(id);
   if (!element) throw new Error("no element with id " + id);
   const legend = element.querySelector(":scope > legend");
   if (legend) return legend.textContent.trim();
-  const own = [...element.childNodes]
-    .filter(n => n.nodeType === Node.TEXT_NODE || !n.querySelector || !n.querySelector("[id]") && !n.id)
-    .map(n => n.textContent).join("");
-  return own.trim();
+  return [...element.childNodes].filter(n => n.nodeType === Node.TEXT_NODE).map(n => n.textContent).join("").trim();
 })
 """
 
@@ -175,10 +172,9 @@ class Page:
 
     def do(self, steps):
         """Runs steps such as ("click", "ButtonGainPlus"), ("clicks", "ButtonGainPlus", 5),
-        ("choose", "RadioGroupForme", 3),
-        ("menu", "Off1"), ("type", "EditVpp", "6") or ("enter", "EditVpp", "6"), each taken
-        once the page is idle again, as a person waits for the picture; returns the message
-        boxes they brought, each closed with OK."""
+        ("choose", "RadioGroupForme", 3), ("menu", "Off1"), ("type", "EditVpp", "6") or
+        ("enter", "EditVpp", "6"), each once the page is idle again, as a person waits for the
+        picture; returns the message boxes they brought, each closed with OK."""
         seen = []
         for kind, *arguments in steps:
             getattr(self, kind)(*arguments)
@@ -213,7 +209,7 @@ class Page:
         """Every message box shown from now until the page is idle, each closed with OK."""
         seen = []
         while (message := self.next_message()) is not None:
-            seen.append(tuple(message))
+            seen.append(message)
             self.click("MessageBoxOK")
             if len(seen) > 10:
                 raise AssertionError(f"message boxes without end: {seen}")

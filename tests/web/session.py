@@ -14,7 +14,6 @@ from site_server import SiteServer
 SEED = 1700000000
 
 site_folder = None
-render_program = None
 out_folder = None
 browser = None
 site = None
@@ -22,16 +21,15 @@ renderer = None
 
 
 def start(site_path, render_path, out_path):
-    global site_folder, render_program, out_folder, browser, site, renderer
+    global site_folder, out_folder, browser, site, renderer
     site_folder = Path(site_path).resolve()
-    render_program = Path(render_path).resolve()
     out_folder = Path(out_path).resolve()
     out_folder.mkdir(parents=True, exist_ok=True)
     for old in out_folder.glob("*.png"):
         old.unlink()
     site = SiteServer(site_folder)
     browser = Browser()
-    renderer = Renderer(render_program, out_folder, SEED)
+    renderer = Renderer(render_path, out_folder, SEED)
 
 
 def stop():

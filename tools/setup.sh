@@ -41,6 +41,7 @@ web_packages=(
   emscripten
   glibc-source
   xz-utils
+  patch
   # the page's icons
   librsvg2-bin
 )

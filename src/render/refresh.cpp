@@ -161,4 +161,6 @@ void ClearMarkerColumn(Canvas& canvas) {
 
 void RefreshScreen(Canvas& canvas, RefreshHost& host) { RunCycle(canvas, host, Attempt::Entered); }
 
+void ForgetLastDrawnValues() { last_drawn.reset(); }
+
 }  // namespace morvane

@@ -34,4 +34,8 @@ void ClearMarkerColumn(Canvas& canvas);
 // last-valid values or, when those cannot be drawn either, to the values last drawn in full.
 void RefreshScreen(Canvas& canvas, RefreshHost& host);
 
+// Forgets the values of the last redraw that ran to the end, as when the program starts: a
+// fault that the last-valid values meet again then leaves the picture as drawn.
+void ForgetLastDrawnValues();
+
 }  // namespace morvane

@@ -10,6 +10,7 @@
 #include "cli/settings_state.h"
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
+#include "render/refresh.h"
 #include "web/page_controls.h"
 #include "web/page_link.h"
 #include "web/page_view.h"
@@ -44,6 +45,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   const morvane::LinkReading link = morvane::ReadLink(query);
   morvane::ResetInstrumentState();
+  morvane::ForgetLastDrawnValues();
   morvane::UseSeedClock(link.seed);
   if (link.errors.empty()) morvane::PutSettingsInForce(link.settings);
   panel.emplace(view);

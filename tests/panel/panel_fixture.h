@@ -9,6 +9,7 @@
 #include "panel/control_panel.h"
 #include "panel/recording_view.h"
 #include "render/noise.h"
+#include "render/refresh.h"
 
 // A panel over fresh start-up settings and a recording view, the clock fixed so that every
 // redraw draws the same noise. Settings may be adjusted before Start.
@@ -19,6 +20,7 @@ class PanelTest : public ::testing::Test {
 protected:
   PanelTest() {
     ResetInstrumentState();
+    ForgetLastDrawnValues();
     SetNoiseClock([] { return std::time_t{1000000}; });
     view.panel = &panel;
   }

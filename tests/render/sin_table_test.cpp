@@ -45,7 +45,7 @@ struct Sweep {
 
 TEST(Sin, GivesGlibcsBitsOverTheSynthesisArguments) {
   TableReader table(FileBytes(MORVANE_SIN_TABLE));
-  std::vector<Sweep> sweeps(table.Unsigned(4));
+  std::vector<Sweep> sweeps(static_cast<std::size_t>(table.Unsigned(4)));
   for (Sweep& sweep : sweeps) sweep = {table.Double(), table.Double(), table.Double()};
   ASSERT_EQ(sweeps.size() * kSamplesPerSweep, 100000u);
 

@@ -4,14 +4,16 @@
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "model/scale_settings.h"
+#include "render/refresh.h"
 
 // The instrument as the window's creation leaves it: ladders filled, time base and every
-// sensitivity derived, last-valid copies taken.
+// sensitivity derived, last-valid copies taken, no redraw remembered.
 
 namespace morvane {
 
 inline void PrepareStartUpState() {
   ResetInstrumentState();
+  ForgetLastDrawnValues();
   FillLaddersAndDerive();
   TakeLastValidCopies();
 }

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's element ids reach the handlers the window binds to the same controls.
+
+#include "web/page_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "panel/panel_fixture.h"
+
+namespace morvane {
+namespace {
+
+struct ControlCase {
+  const char* name;
+  std::function<void(ControlPanel&)> handler;  // as the window binds it
+  std::function<bool(ControlPanel&)> event;    // the page's call
+};
+
+std::vector<ControlCase> Clicks() {
+  using Handler = void (ControlPanel::*)();
+  const std::vector<std::pair<const char*, Handler>> bindings = {
+      {"ButtonBasedetempsPlus", &ControlPanel::ButtonBasedetempsPlusClick},
+      {"ButtonBasedetempsMoins", &ControlPanel::ButtonBasedetempsMoinsClick},
+      {"ButtonGainPlus", &ControlPanel::ButtonGainPlusClick},
+      {"ButtonGainMoins", &ControlPanel::ButtonGainMoinsClick},
+      {"ButtonPositionPlus", &ControlPanel::ButtonPositionPlusClick},
+      {"ButtonPositionMoins", &ControlPanel::ButtonPositionMoinsClick},
+      {"N1pixel1", &ControlPanel::N1pixel1Click},
+      {"N2pixels1", &ControlPanel::N2pixels1Click},
+      {"N3pixels1", &ControlPanel::N3pixels1Click},
+      {"N1pixel2", &ControlPanel::N1pixel2Click},
+      {"N2pixels2", &ControlPanel::N2pixels2Click},
+      {"N3pixels2", &ControlPanel::N3pixels2Click},
+      {"On1", &ControlPanel::On1Click},
+      {"Off1", &ControlPanel::Off1Click},
+      {"Off2", &ControlPanel::Off2Click},
+      {"Franais1", &ControlPanel::Franais1Click},
+      {"English1", &ControlPanel::English1Click},
+      {"Enregistrersous1", &ControlPanel::Enregistrersous1Click},
+      {"Jpeg1", &ControlPanel::Jpeg1Click},
+  };
+  std::vector<ControlCase> cases;
+  for (const auto& binding : bindings) {
+    const char* name = binding.first;
+    const Handler handler = binding.second;
+    cases.push_back({name, [handler](ControlPanel& panel) { (panel.*handler)(); },
+                     [name](ControlPanel& panel) { return ClickControl(panel, name); }});
+  }
+  return cases;
+}
+
+std::vector<ControlCase> KeyPresses() {
+  using Handler = void (ControlPanel::*)(char32_t);
+  const std::vector<std::pair<const char*, Handler>> bindings = {
+      {"EditFrequence", &ControlPanel::EditFrequenceKeyPress},
+      {"EditVpp", &ControlPanel::EditVppKeyPress},
+      {"EditOffset", &ControlPanel::EditOffsetKeyPress},
+      {"EditDutyCycle", &ControlPanel::EditDutyCycleKeyPress},
+      {"EditNiveauBruit", &ControlPanel::EditNiveauBruitKeyPress},
+      {"EditPhase", &ControlPanel::EditPhaseKeyPress},
+      {"EditDecalageVertical", &ControlPanel::EditDecalageVerticalKeyPress},
+  };
+  std::vector<ControlCase> cases;
+  for (const auto& binding : bindings) {
+    const char* name = binding.first;
+    const Handler handler = binding.second;
+    cases.push_back({name, [handler](ControlPanel& panel) { (panel.*handler)(U'\r'); },
+                     [name](ControlPanel& panel) { return KeyPressControl(panel, name, U'\r'); }});
+  }
+  return cases;
+}
+
+class PageControlsTest : public PanelTest {
+protected:
+  // What a view shows after `act`, on a panel just started.
+  static std::vector<std::string> LogOf(const std::function<void(ControlPanel&)>& act) {
+    ResetInstrumentState();
+    ForgetLastDrawnValues();
+    RecordingView fresh_view;
+    ControlPanel fresh_panel(fresh_view);
+    fresh_view.panel = &fresh_panel;
+    fresh_panel.FormCreate();
+    fresh_view.TakeLog();
+    act(fresh_panel);
+    return fresh_view.TakeLog();
+  }
+};
+
+TEST_F(PageControlsTest, EveryButtonMenuItemAndFieldCallsItsWindowHandler) {
+  std::vector<ControlCase> cases = Clicks();
+  for (ControlCase& key_press : KeyPresses()) cases.push_back(std::move(key_press));
+  for (const ControlCase& control : cases) {
+    const std::vector<std::string> expected = LogOf(control.handler);
+    bool found = false;
+    const std::vector<std::string> actual =
+        LogOf([&](ControlPanel& p) { found = control.event(p); });
+    EXPECT_TRUE(found) << control.name;
+    EXPECT_FALSE(actual.empty()) << control.name;
+    EXPECT_EQ(actual, expected) << control.name;
+  }
+}
+
+TEST_F(PageControlsTest, RadioGroupsTakeTheirItemsByIndex) {
+  Start();
+  EXPECT_TRUE(ChooseControlItem(panel, "RadioGroupNumeroVoie", 3));
+  EXPECT_EQ(NumeroVoie, 4);
+  EXPECT_TRUE(ChooseControlItem(panel, "RadioGroupForme", 4));
+  EXPECT_EQ(Forme[4], FormeTriangle);
+  view.TakeLog();
+  for (const auto& [name, index] : {std::pair{"RadioGroupNumeroVoie", 4},
+                                    {"RadioGroupForme", 5},
+                                    {"RadioGroupForme", -1},
+                                    {"EditFrequence", 0}}) {
+    EXPECT_FALSE(ChooseControlItem(panel, name, index)) << name << " " << index;
+  }
+  EXPECT_TRUE(view.TakeLog().empty());
+}
+
+TEST_F(PageControlsTest, UnknownNamesCallNothing) {
+  Start();
+  for (const char* name : {"", "Quitter1", "Copier1", "EditGain", "buttongainplus", "Image1"}) {
+    EXPECT_FALSE(ClickControl(panel, name)) << name;
+    EXPECT_FALSE(KeyPressControl(panel, name, U'\r')) << name;
+  }
+  EXPECT_TRUE(view.TakeLog().empty());
+}
+
+// An error that escapes a handler reaches the error box, not the page.
+TEST_F(PageControlsTest, EventsRunInsideTheHandlerGuard) {
+  Start();
+  view.unwritable_name = "full.bmp";
+  view.save_answers.push_back(SaveDialogChoice{"full.bmp", 0});
+  EXPECT_TRUE(ClickControl(panel, "Enregistrersous1"));
+  const std::vector<std::string> log = view.TakeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_TRUE(log.back().starts_with("error ")) << log.back();
+}
+
+}  // namespace
+}  // namespace morvane

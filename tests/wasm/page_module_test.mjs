@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's module as the page drives it: through its exports, with a fake `view` that keeps
+// what the module shows and answers the dialogs. Usage: node page_module_test.mjs MODULE.js
+
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { test } from "node:test";
+
+// Every module instance listens on the process for its errors.
+process.setMaxListeners(0);
+const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
+
+const kWidth = 541;
+const kHeight = 285;
+const kSeed = "seed=1700000000";
+
+// A page without a page: field texts, captions, marks and selections, every picture, and the
+// calls in order. Dialogs answer from `answers`; a message box stays open until `closeMessage`.
+function fakeView({ separator = ".", holdMessages = false } = {}) {
+  const view = {
+    texts: {}, colours: {}, marks: {}, items: {}, selected: {}, pictures: [], calls: [],
+    answers: [], saved: [], saveError: "", openMessage: null,
+    text(name) { return this.texts[name] ?? ""; },
+    setText(name, text) { this.texts[name] = text; this.calls.push(`setText ${name}`); },
+    setFontColour(name, colour) { this.colours[name] = colour; },
+    setChecked(name, checked) { this.marks[name] = checked; },
+    setItems(name, items) { this.items[name] = items; this.selected[name] = -1; },
+    setItemIndex(name, index) { this.selected[name] = index; },
+    showPicture(rgba) {
+      assert.ok(rgba instanceof Uint8ClampedArray);
+      this.pictures.push(rgba);
+      this.calls.push("showPicture");
+    },
+    showMessage(text, caption) {
+      this.calls.push(`showMessage ${caption}: ${text}`);
+      if (!holdMessages) return Promise.resolve();
+      return new Promise((resolve) => { this.openMessage = resolve; });
+    },
+    async showError(text) { this.calls.push(`showError ${text}`); },
+    decimalSeparator() { return separator; },
+    async askSaveFileName(fileName, filters, filterIndex) {
+      this.calls.push(`askSaveFileName ${fileName} ${JSON.stringify(filters)} ${filterIndex}`);
+      return this.answers.shift() ?? null;
+    },
+    async savePicture(format, fileName, bytes) {
+      this.saved.push({ format, fileName, bytes });
+      return this.saveError;
+    },
+  };
+  return view;
+}
+
+async function startPage(query, options) {
+  const view = fakeView(options);
+  const module = await createMorvane({ view });
+  const call = (name, types, args) =>
+    module.ccall(name, "number", types, args, { async: true });
+  const page = {
+    view, module,
+    start: (q) => module.ccall("morvane_start", null, ["string"], [q], { async: true }),
+    click: (name) => call("morvane_click", ["string"], [name]),
+    key: (name, code) => call("morvane_key", ["string", "number"], [name, code]),
+    choose: (name, index) => call("morvane_choose", ["string", "number"], [name, index]),
+    link: () => module.ccall("morvane_link", "string", [], []),
+    lastPicture: () => view.pictures[view.pictures.length - 1],
+  };
+  if (query !== null) await page.start(query);
+  return page;
+}
+
+// FNV-1a over the pixels as the canvas stores them, 0xFFRRGGBB little-endian: the picture
+// table's hash (tests/render/picture_table_test.cpp).
+function pictureHash(rgba) {
+  let hash = 0xcbf29ce484222325n;
+  for (let n = 0; n < rgba.length; n += 4) {
+    for (const byte of [rgba[n + 2], rgba[n + 1], rgba[n], rgba[n + 3]]) {
+      hash = ((hash ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+    }
+  }
+  return hash;
+}
+
+test("the start-up picture is the window's, pixel for pixel", async () => {
+  const page = await startPage(kSeed);
+  assert.equal(page.lastPicture().length, kWidth * kHeight * 4);
+  assert.equal(pictureHash(page.lastPicture()), 0x8f2dd19fe50c8b88n);
+  assert.equal(page.view.texts.EditFrequence, "200");
+  assert.equal(page.view.texts.EditBasedetemps, "1 ms");
+  assert.equal(page.view.selected.RadioGroupNumeroVoie, 0);
+  assert.equal(page.view.selected.RadioGroupForme, 2);
+  assert.deepEqual(page.view.marks, {
+    N1pixel1: true, N2pixels1: false, N3pixels1: false, N1pixel2: false, N2pixels2: false,
+    N3pixels2: false, On1: true, Off1: false, Off2: false, Franais1: true, English1: false,
+  });
+});
+
+test("the fields follow the browser's decimal separator", async () => {
+  const page = await startPage(kSeed, { separator: "," });
+  assert.equal(page.view.texts.EditNiveauBruit, "0,02");
+  page.view.texts.EditFrequence = "1234,5";
+  assert.equal(await page.key("EditFrequence", 13), 1);
+  assert.match(page.link(), /^ch1=sine,f=1\.2345kHz,/);
+});
+
+test("a link opens the page on exactly the picture it was taken from", async () => {
+  const page = await startPage(
+    "ch1=triangle,f=333.3,duty=70&ch3=square,f=700,duty=25,phase=-45&trace=dots:2&grid=2&" +
+      "timebase=2ms&" + kSeed);
+  await page.click("ButtonGainPlus");
+  await page.choose("RadioGroupNumeroVoie", 2);
+  await page.click("ButtonPositionPlus");
+  page.view.texts.EditVpp = "0.1234567890123";
+  await page.key("EditVpp", 13);
+  await page.click("N3pixels1");
+  const link = page.link();
+  const picture = page.lastPicture();
+
+  const copy = await startPage(link);
+  assert.equal(copy.link(), link);
+  assert.deepEqual(copy.lastPicture(), picture);
+  assert.equal(copy.view.marks.N3pixels1, true);
+  assert.equal(copy.view.marks.N2pixels2, false);
+  assert.equal(copy.view.marks.Off1, true);
+});
+
+test("settings from a link show in the fields and the menus' marks", async () => {
+  const page = await startPage("ch1=dc,offset=-1.5V,gain=2V&trace=dots:3&grid=off&" + kSeed);
+  assert.equal(page.view.texts.EditOffset, "-1.5");
+  assert.equal(page.view.texts.EditGain, "2 V");
+  assert.equal(page.view.selected.RadioGroupForme, 1);
+  assert.equal(page.view.marks.N3pixels2, true);
+  assert.equal(page.view.marks.N1pixel1, false);
+  assert.equal(page.view.marks.Off2, true);
+  assert.equal(page.view.marks.On1, false);
+});
+
+test("bad words are told in a message box, then the page starts as usual", async () => {
+  const page = await startPage("ch1=sine,f=abc&ch2=duty=150&seed=5");
+  const message = page.view.calls.find((call) => call.startsWith("showMessage"));
+  assert.equal(message,
+    "showMessage Morvane: This link cannot be opened as it stands:\n" +
+    "ch1 f=abc: not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)\n" +
+    "ch2 duty=150: the duty cycle must be between 0 and 100\n" +
+    "The page opens with the start-up settings.");
+  assert.equal(page.view.calls.indexOf(message), page.view.calls.indexOf("showPicture") + 1);
+  assert.ok(page.view.pictures[0].every((byte) => byte === 255), "a white picture under the box");
+  assert.equal(page.view.texts.EditFrequence, "200");
+  assert.equal(page.view.texts.EditDutyCycle, "50");
+  assert.ok(page.link().endsWith("&seed=5"));
+});
+
+test("without a seed the clock runs, and the link carries the picture's seed", async () => {
+  const before = Math.floor(Date.now() / 1000);
+  const page = await startPage("");
+  const seed = Number(page.link().match(/&seed=(\d+)$/)[1]);
+  assert.ok(seed >= before && seed <= Math.floor(Date.now() / 1000) + 1, String(seed));
+  const copy = await startPage(page.link());
+  assert.deepEqual(copy.lastPicture(), page.lastPicture());
+});
+
+test("a message in the middle of a redraw waits for OK over the picture drawn so far",
+  async () => {
+    const page = await startPage(kSeed, { holdMessages: true });
+    page.view.calls.length = 0;
+    page.view.texts.EditFrequence = "abc";
+    let done = false;
+    const redraw = page.key("EditFrequence", 13).then(() => { done = true; });
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.equal(done, false);
+    assert.deepEqual(page.view.calls.slice(-2),
+      ["showPicture", "showMessage Erreur 06: Valeur non valide !"]);
+    const underTheBox = page.lastPicture();
+    page.view.openMessage();
+    await redraw;
+    assert.equal(page.view.texts.EditFrequence, "200");
+    assert.equal(pictureHash(page.lastPicture()), 0x8f2dd19fe50c8b88n);
+    assert.notDeepEqual(underTheBox, page.lastPicture());
+  });
+
+test("Enregistrer sous saves the window's bitmap; a failed save is told", async () => {
+  const page = await startPage(kSeed);
+  page.view.answers.push({ fileName: "trace", filterIndex: 1 });
+  await page.click("Enregistrersous1");
+  assert.ok(page.view.calls.includes('askSaveFileName oscillogram01 [{"description":' +
+    '"Bitmap files (*.bmp)","pattern":"*.bmp"},{"description":"All files","pattern":"*.*"}] 0'));
+  const [bitmap] = page.view.saved;
+  assert.equal(bitmap.format, "bmp");
+  assert.equal(bitmap.fileName, "trace.bmp");
+  assert.ok(bitmap.bytes instanceof Uint8Array);
+  // The bytes of `morvane-render --seed 1700000000 -o start-up.bmp`, the window's writer.
+  assert.equal(createHash("sha256").update(bitmap.bytes).digest("hex"),
+    "4de3aee8d3360971293f592fd3ee55ab9b64041e4fbb282dab749e671595cf62");
+
+  page.view.answers.push({ fileName: "trace.jpg", filterIndex: 1 });
+  page.view.saveError = "The disk is full";
+  await page.click("Jpeg1");
+  assert.ok(page.view.calls.includes('askSaveFileName trace.bmp [{"description":' +
+    '"JPEG files (*.JPG)","pattern":"*.JPG"},{"description":"All files","pattern":"*.*"}] 1'));
+  assert.deepEqual(page.view.saved[1], { format: "jpeg", fileName: "trace.jpg", bytes: null });
+  assert.equal(page.view.calls[page.view.calls.length - 1], "showError The disk is full");
+});
+
+test("every control name of the page reaches a handler; others reach none", async () => {
+  const page = await startPage(kSeed);
+  const clicks = ["ButtonGainPlus", "ButtonGainMoins", "ButtonBasedetempsPlus",
+    "ButtonBasedetempsMoins", "ButtonPositionPlus", "ButtonPositionMoins", "N1pixel1",
+    "N2pixels1", "N3pixels1", "N1pixel2", "N2pixels2", "N3pixels2", "On1", "Off1", "Off2",
+    "Franais1", "English1", "Enregistrersous1", "Jpeg1"];
+  for (const name of clicks) assert.equal(await page.click(name), 1, name);
+  for (const name of ["EditFrequence", "EditVpp", "EditOffset", "EditDutyCycle",
+    "EditNiveauBruit", "EditPhase", "EditDecalageVertical"]) {
+    assert.equal(await page.key(name, 13), 1, name);
+  }
+  assert.equal(await page.choose("RadioGroupNumeroVoie", 3), 1);
+  assert.equal(await page.choose("RadioGroupForme", 4), 1);
+  for (const name of ["Quitter1", "Copier1", "CopierLien1", "EditGain", "nothing"]) {
+    assert.equal(await page.click(name), 0, name);
+  }
+  assert.equal(await page.key("ButtonGainPlus", 13), 0);
+  assert.equal(await page.choose("RadioGroupForme", 5), 0);
+  assert.equal(page.view.items.RadioGroupForme.length, 5, "English items after English1");
+});

@@ -103,7 +103,9 @@ export function setUpMenus(run) {
       if (isOpen(title)) deactivate({ restoreFocus: true });
       else openTitle(title, false);
     });
-    title.addEventListener("mouseenter", () => {
+    // Hovering follows the mouse only: a tap's emulated hover would undo the tap's click.
+    title.addEventListener("pointerenter", (event) => {
+      if (event.pointerType !== "mouse") return;
       if (titles.some(isOpen) && !isOpen(title)) openTitle(title, false);
     });
     title.addEventListener("keydown", (event) => {
@@ -142,7 +144,8 @@ export function setUpMenus(run) {
       event.stopPropagation();
       choose(item);
     });
-    item.addEventListener("mouseenter", () => {
+    item.addEventListener("pointerenter", (event) => {
+      if (event.pointerType !== "mouse") return;
       item.focus();
       if (hasPopup(item)) openSubmenu(item, false);
       else closeSiblings(menuOf(item), null);

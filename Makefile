@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test check bench setup setup-run setup-package setup-web program build build-asan build-soft build-aarch64 fuzz package web
+.PHONY: run test test-web check bench setup setup-run setup-package setup-web program build build-asan build-soft build-aarch64 fuzz package web
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -49,12 +49,18 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
 # The package test installs the package on this machine and removes it: it runs alone, last.
-test: build build-asan build-soft build-aarch64 fuzz package
+test: build build-asan build-soft build-aarch64 fuzz package test-web
 	ctest --preset dev
 	ctest --preset asan
 	ctest --preset soft
 	ctest --preset aarch64
 	/usr/bin/python3 tests/package/check_package.py --deb-folder build/package --source .
+
+# The browser edition: the built site in headless Chromium, against morvane-render's pictures.
+test-web: setup web
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target morvane-render
+	/usr/bin/python3 tests/web/run_tests.py --site build/web --render build/dev/src/cli/morvane-render --out build/web-tests
 
 package: setup-package
 	cmake --preset package >/dev/null
@@ -84,7 +90,7 @@ fuzz: setup
 	  echo "$$target: $$(grep -o 'Done [0-9]* runs' build/fuzz/$$target.log)"; \
 	done
 
-bench: build
+bench: build web
 	@test -x build/dev/bench/morvane_redraw_bench || \
 	  { echo "bench: needs Google Benchmark (Debian's libbenchmark-dev, which tools/setup.sh installs)"; exit 1; }
 	cmake --preset soft >/dev/null
@@ -92,6 +98,7 @@ bench: build
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null
 	build/soft/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/soft/redraw_bench.json --benchmark_out_format=json >/dev/null
 	bench/ratios.py build/dev/redraw_bench.json build/soft/redraw_bench.json
+	/usr/bin/python3 bench/web_bench.py --site build/web --native build/dev/redraw_bench.json --soft build/soft/redraw_bench.json
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2
 	bench/process_pair.py "start-up to first picture" 15 build/dev/bench/morvane_first_picture -- build/dev/bench/minimal_qt_window
 	bench/process_pair.py "morvane-render writing a PNG" 15 build/dev/src/cli/morvane-render --seed 1 -o build/dev/bench.png -- build/dev/src/cli/morvane-render --help

@@ -1,9 +1,86 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's own files beside the module in the site folder.
-file(GLOB_RECURSE site_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site/*)
-if(site_files)
-  add_custom_target(morvane_site ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/site ${MORVANE_SITE_DIR}
-    DEPENDS ${site_files}
-    COMMENT "Copying the page's files into ${MORVANE_SITE_DIR}")
+# The page around the module: src/web/site/ copied into the web folder (the version in the
+# page's title), the icons rendered from the window's SVG, and the service worker with its
+# list of files and a cache name carrying the version and a hash of every file, so that a new
+# build replaces an old offline copy.
+#
+# Included by src/web/CMakeLists.txt, whose target `morvane` builds morvane.js and
+# morvane.wasm into MORVANE_SITE_DIR; the same file then runs with `cmake -P` at build time to
+# do the work, once the module is there to be hashed.
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  set(site_icon ${PROJECT_SOURCE_DIR}/src/ui/morvane.svg)
+  file(GLOB site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/site/*)
+  set(site_outputs)
+  foreach(source IN LISTS site_sources)
+    get_filename_component(name ${source} NAME)
+    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${name})
+  endforeach()
+  list(APPEND site_outputs
+    ${MORVANE_SITE_DIR}/icon.svg ${MORVANE_SITE_DIR}/icon-192.png ${MORVANE_SITE_DIR}/icon-512.png)
+
+  add_custom_command(OUTPUT ${site_outputs}
+    COMMAND ${CMAKE_COMMAND}
+      -DSITE_SOURCE=${CMAKE_CURRENT_LIST_DIR}/site
+      -DSITE_OUTPUT=${MORVANE_SITE_DIR}
+      -DSITE_VERSION=${PROJECT_VERSION}
+      -DSITE_ICON=${site_icon}
+      -DRSVG_CONVERT=${RSVG_CONVERT}
+      -P ${CMAKE_CURRENT_LIST_FILE}
+    DEPENDS ${site_sources} ${site_icon} ${CMAKE_CURRENT_LIST_FILE} morvane
+    COMMENT "Web site in ${MORVANE_SITE_DIR}"
+    VERBATIM)
+  add_custom_target(morvane_site ALL DEPENDS ${site_outputs})
+  return()
 endif()
+
+# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_VERSION, SITE_ICON and RSVG_CONVERT are given.
+file(MAKE_DIRECTORY ${SITE_OUTPUT})
+set(MORVANE_VERSION ${SITE_VERSION})
+file(GLOB sources ${SITE_SOURCE}/*)
+foreach(source IN LISTS sources)
+  get_filename_component(name ${source} NAME)
+  if(name STREQUAL "index.html")
+    configure_file(${source} ${SITE_OUTPUT}/${name} @ONLY)
+  elseif(NOT name STREQUAL "sw.js")
+    configure_file(${source} ${SITE_OUTPUT}/${name} COPYONLY)
+  endif()
+endforeach()
+
+configure_file(${SITE_ICON} ${SITE_OUTPUT}/icon.svg COPYONLY)
+foreach(size 192 512)
+  execute_process(
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size}
+      --output ${SITE_OUTPUT}/icon-${size}.png ${SITE_ICON}
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# Everything the page loads, the module included: the folder's address stands for the page
+# itself, which is how the app starts.
+set(files)
+foreach(source IN LISTS sources)
+  get_filename_component(name ${source} NAME)
+  if(NOT name STREQUAL "sw.js")
+    list(APPEND files ${name})
+  endif()
+endforeach()
+list(APPEND files icon.svg icon-192.png icon-512.png morvane.js morvane.wasm)
+list(SORT files)
+
+set(digests "")
+set(listed "\"./\"")
+foreach(name IN LISTS files)
+  if(NOT EXISTS ${SITE_OUTPUT}/${name})
+    message(FATAL_ERROR "${SITE_OUTPUT}/${name} is missing: the module is built before the site")
+  endif()
+  file(SHA256 ${SITE_OUTPUT}/${name} digest)
+  string(APPEND digests "${digest} ${name}\n")
+  string(APPEND listed ", \"${name}\"")
+endforeach()
+string(SHA256 site_digest "${digests}")
+string(SUBSTRING ${site_digest} 0 12 site_digest)
+
+set(MORVANE_CACHE_NAME "morvane-${SITE_VERSION}-${site_digest}")
+set(MORVANE_SITE_FILES ${listed})
+configure_file(${SITE_SOURCE}/sw.js ${SITE_OUTPUT}/sw.js @ONLY)

@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page against the program: its redraw timed inside headless Chromium, as a ratio to the
+native redraw of the same `make bench` run; the time from navigation to the first picture;
+the size of the site as it travels, compressed.
+
+Usage: web_bench.py --site build/web --native build/dev/redraw_bench.json
+
+The page redraws the benchmark's own case (four noisy sines, 1-pixel lines, the same seed)
+as often as a menu item that redraws is chosen; the clicks go through the page's one queue,
+so each redraw is the module's whole handler plus the picture put on the canvas.
+"""
+
+import argparse
+import gzip
+import json
+import statistics
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web"))
+
+from devtools import Browser  # noqa: E402
+from site_server import SiteServer  # noqa: E402
+
+UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+FOUR_NOISY_SINES = (
+    "ch1=sine,f=200,phase=30&ch2=sine,f=400,phase=60&ch3=sine,f=600,phase=90"
+    "&ch4=sine,f=800,phase=120&trace=lines:1&seed=1700000000"
+)
+RATIO_GOAL = 3.0
+SIZE_GOAL = 400_000  # bytes
+
+# Notes when the page's first picture is shown, in the page's own clock (0 = navigation).
+FIRST_PICTURE_CLOCK = """
+(() => {
+  let door;
+  Object.defineProperty(window, "morvane", {
+    configurable: true,
+    get: () => door,
+    set: value => {
+      door = value;
+      value.ready.then(() => { window.firstPictureAt = performance.now(); });
+    },
+  });
+})();
+"""
+
+WAIT_FIRST_PICTURE = """
+(async () => {
+  while (!window.morvane) await new Promise(r => setTimeout(r, 5));
+  await window.morvane.ready;
+  const seen = performance.now();  // later than the picture by a task at most
+  await window.morvane.idle();
+  return window.firstPictureAt ?? seen;
+})()
+"""
+
+# The time the page spends putting pictures on the canvas, summed.
+CANVAS_CLOCK = """
+(() => {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.putImageDataMs = 0;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    const start = performance.now();
+    put.apply(this, args);
+    window.putImageDataMs += performance.now() - start;
+  };
+})();
+"""
+
+# Redraws queued back to back, the whole batch timed, in rounds; milliseconds per redraw.
+TIME_REDRAWS = """
+(async () => {
+  const item = document.getElementById("N1pixel1");
+  const rounds = [];
+  for (let round = 0; round < %(rounds)d; ++round) {
+    window.putImageDataMs = 0;
+    const start = performance.now();
+    for (let i = 0; i < %(redraws)d; ++i) item.click();
+    await window.morvane.idle();
+    rounds.push([(performance.now() - start) / %(redraws)d, window.putImageDataMs / %(redraws)d]);
+  }
+  return rounds;
+})()
+"""
+
+
+def native_redraw_ms(path):
+    for result in json.load(open(path))["benchmarks"]:
+        if result["name"] == "BM_RefreshScreen/lines1":
+            return result["cpu_time"] * UNIT_SECONDS[result["time_unit"]] * 1e3
+    sys.exit(f"{path} holds no BM_RefreshScreen/lines1")
+
+
+def page_redraw_ms(browser, site_folder, redraws, rounds):
+    """Milliseconds a redraw, and of them the canvas's share: medians of the rounds."""
+    with SiteServer(site_folder) as site:
+        tab = browser.new_tab(before_load=[CANVAS_CLOCK], language="fr-FR")
+        try:
+            tab.navigate(site.url(FOUR_NOISY_SINES))
+            tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
+            times = tab.evaluate(TIME_REDRAWS % {"rounds": rounds, "redraws": redraws}, timeout=600)
+            return statistics.median(t for t, _ in times), statistics.median(c for _, c in times)
+        finally:
+            tab.close()
+
+
+def first_picture_ms(browser, site_folder, reloads):
+    """The first load of a fresh origin (nothing cached, no service worker yet), then the
+    median of `reloads` reloads (the service worker's cache)."""
+    with SiteServer(site_folder) as site:
+        tab = browser.new_tab(before_load=[FIRST_PICTURE_CLOCK], language="fr-FR")
+        try:
+            tab.navigate(site.url(FOUR_NOISY_SINES))
+            cold = tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
+            tab.evaluate("navigator.serviceWorker && navigator.serviceWorker.ready.then(() => true)")
+            warm = []
+            for _ in range(reloads):
+                browser.connection.drop_events(tab.session)
+                tab.reload()
+                browser.connection.take_event("Page.loadEventFired", session=tab.session)
+                warm.append(tab.evaluate(WAIT_FIRST_PICTURE, timeout=60))
+            return cold, statistics.median(warm)
+        finally:
+            tab.close()
+
+
+def site_size(site_folder):
+    files = [p for p in sorted(Path(site_folder).rglob("*")) if p.is_file()]
+    plain = sum(p.stat().st_size for p in files)
+    compressed = sum(len(gzip.compress(p.read_bytes(), compresslevel=9)) for p in files)
+    return len(files), plain, compressed
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True, help="the built site, build/web")
+    parser.add_argument("--native", required=True, help="morvane_redraw_bench's JSON output of this run")
+    parser.add_argument("--soft", help="the same from the build with the extended arithmetic in software")
+    parser.add_argument("--redraws", type=int, default=200, help="redraws a round")
+    parser.add_argument("--rounds", type=int, default=5)
+    args = parser.parse_args()
+
+    native = native_redraw_ms(args.native)
+    with Browser() as browser:
+        page, canvas = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
+        cold, warm = first_picture_ms(browser, args.site, reloads=5)
+    count, plain, compressed = site_size(args.site)
+
+    ratio = page / native
+    print(
+        f"page redraw, 4 noisy sines, 1-pixel lines: {page:.2f} ms against {native:.2f} ms native, "
+        f"ratio {ratio:.2f} (goal at most {RATIO_GOAL:g}: {'met' if ratio <= RATIO_GOAL else 'NOT met'}; "
+        f"median of {args.rounds} rounds of {args.redraws}, wall time in the page against CPU time)"
+    )
+    print(f"page redraw: of its {page:.2f} ms, {canvas:.2f} ms putting the picture on the canvas")
+    if args.soft:
+        # The module's extended arithmetic is the software type, as in the native soft build.
+        soft = native_redraw_ms(args.soft)
+        print(f"page redraw against the native build with the software extended type: {soft:.2f} ms, "
+              f"ratio {page / soft:.2f}")
+    print(f"page: navigation to first picture: {cold:.0f} ms on first visit, {warm:.0f} ms on reload")
+    print(
+        f"site: {count} files, {plain / 1000:.0f} KB, {compressed / 1000:.0f} KB with gzip -9 "
+        f"(goal under {SIZE_GOAL / 1000:.0f} KB: {'met' if compressed < SIZE_GOAL else 'NOT met'})"
+    )
+
+
+main()

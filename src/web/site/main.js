@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's start: fit the window to the screen, load the module with the page's view,
+// start it with the URL's settings, and from then on forward every event through the queue.
+
+import { enqueue, idle, setErrorReporter } from "./call_queue.js";
+import { copyPicture, copyText } from "./clipboard.js";
+import { bindControls } from "./controls.js";
+import { fitToViewport } from "./fit.js";
+import { setUpMenus } from "./menus.js";
+import { kModuleFailed, kNoWebAssembly } from "./page_texts.js";
+import { createView } from "./view.js";
+
+const view = createView();
+let module = null;
+
+// Without a working module the window would be dead: the page says why in its place.
+function showPageMessage(text) {
+  document.getElementById("Stage").hidden = true;
+  const message = document.getElementById("PageMessage");
+  message.textContent = text;
+  message.hidden = false;
+}
+
+// Each export returns a promise: it may suspend while a dialog waits.
+function call(name, argTypes, args) {
+  if (!module) return undefined;
+  return module.ccall(name, null, argTypes, args, { async: true });
+}
+
+// The page's address with every setting and the seed of the picture on show.
+function link() {
+  const url = new URL(window.location.href);
+  url.search = `?${module.ccall("morvane_link", "string", [], [])}`;
+  url.hash = "";
+  return url.href;
+}
+
+const forward = {
+  click: (name) => enqueue(() => call("morvane_click", ["string"], [name])),
+  key: (name, code) => enqueue(() => call("morvane_key", ["string", "number"], [name, code])),
+  choose: (name, index) =>
+    enqueue(() => call("morvane_choose", ["string", "number"], [name, index])),
+};
+
+// The menu commands the page carries out itself; every other item is the panel's.
+const pageCommands = {
+  Copier1: () => copyPicture(),
+  CopierLien1: () => module && copyText(link()),
+};
+
+function runMenuItem(name) {
+  if (name in pageCommands) enqueue(pageCommands[name]);
+  else forward.click(name);
+}
+
+let startFailure = null;
+
+async function start() {
+  try {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
+      throw new Error(kNoWebAssembly);
+    if (typeof createMorvane !== "function") throw new Error(`${kModuleFailed}morvane.js`);
+    module = await createMorvane({
+      view,
+      onAbort: (what) => showPageMessage(kModuleFailed + what),
+    });
+  } catch (error) {
+    startFailure = error;
+    showPageMessage(error?.message || String(error));
+    return;
+  }
+  await call("morvane_start", ["string"], [window.location.search.replace(/^\?/, "")]);
+}
+
+fitToViewport(document.getElementById("Stage"));
+setErrorReporter((error) => view.showError(error?.message || String(error)));
+bindControls(forward);
+setUpMenus(runMenuItem);
+
+// Resolved once the start-up has drawn its picture and returned.
+const ready = enqueue(start).then(() => {
+  if (startFailure) throw startFailure;
+});
+ready.then(
+  () => {
+    // The window gives the first field the focus; a touch screen would open its keyboard.
+    if (window.matchMedia("(pointer: fine)").matches)
+      document.getElementById("EditFrequence").focus();
+  },
+  (error) => console.error(error),
+);
+
+window.morvane = {
+  ready,
+  idle,
+  link: () => enqueue(() => (module ? link() : null)),
+};
+
+if ("serviceWorker" in navigator && window.isSecureContext) {
+  navigator.serviceWorker
+    .register("sw.js")
+    .catch((error) => console.warn("No offline copy:", error));
+}

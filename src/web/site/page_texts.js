@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The only texts the page owns: what it adds to the window (the link command, its own save
+// dialog, a few messages), in both languages. The panel decides the language; the page
+// follows the check mark of Franais1.
+
+const kTexts = {
+  fr: {
+    CopierLien1: "Copier le lien",
+    saveCaption: "Enregistrer sous",
+    fileName: "Nom du fichier :",
+    fileType: "Type :",
+    save: "Enregistrer",
+    cancel: "Annuler",
+    picture: "Oscillogramme",
+    noClipboard: "Cette page n'a pas accès au presse-papiers.",
+    noPicture: "L'oscillogramme n'a pas pu être converti.",
+  },
+  en: {
+    CopierLien1: "Copy link",
+    saveCaption: "Save As",
+    fileName: "File name:",
+    fileType: "Save as type:",
+    save: "Save",
+    cancel: "Cancel",
+    picture: "Oscillogram",
+    noClipboard: "This page has no access to the clipboard.",
+    noPicture: "The oscillogram could not be converted.",
+  },
+};
+
+// Shown before any language is chosen, so in both.
+export const kNoWebAssembly =
+  "Morvane a besoin de WebAssembly, que ce navigateur n'offre pas ou a désactivé.\n" +
+  "Morvane needs WebAssembly, which this browser lacks or has turned off.";
+export const kModuleFailed =
+  "Morvane n'a pas pu se charger / Morvane could not load:\n";
+
+let language = "fr";
+
+export function pageText(key) {
+  return kTexts[language][key];
+}
+
+export function followLanguage(french) {
+  language = french ? "fr" : "en";
+  document.documentElement.lang = language;
+  const texts = kTexts[language];
+  document.getElementById("CopierLien1").textContent = texts.CopierLien1;
+  document.getElementById("SaveDialogCaption").textContent = texts.saveCaption;
+  document.getElementById("SaveDialogFileNameLabel").textContent = texts.fileName;
+  document.getElementById("SaveDialogFilterLabel").textContent = texts.fileType;
+  document.getElementById("SaveDialogOK").textContent = texts.save;
+  document.getElementById("SaveDialogCancel").textContent = texts.cancel;
+  document.getElementById("Image1").setAttribute("aria-label", texts.picture);
+}

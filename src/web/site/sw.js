@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps the site for use offline: the site's own files come from the cache first. The build
+// writes the list and a cache name that changes with any file, so that a new build replaces
+// the old cache instead of mixing with it.
+
+const kCache = "@MORVANE_CACHE_NAME@";
+const kFiles = [@MORVANE_SITE_FILES@];
+
+// Past the browser's HTTP cache, which could still hold the previous build's files.
+self.addEventListener("install", (event) => {
+  const fresh = kFiles.map((file) => new Request(file, { cache: "reload" }));
+  event.waitUntil(
+    caches
+      .open(kCache)
+      .then((cache) => cache.addAll(fresh))
+      .then(() => self.skipWaiting()),
+  );
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(
+          names
+            .filter((name) => name.startsWith("morvane-") && name !== kCache)
+            .map((name) => caches.delete(name)),
+        ),
+      )
+      .then(() => self.clients.claim()),
+  );
+});
+
+// A link's settings are in its query: the page is the same file whatever the query says.
+self.addEventListener("fetch", (event) => {
+  const { request } = event;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(
+    caches
+      .open(kCache)
+      .then((cache) => cache.match(request, { ignoreSearch: true }))
+      .then((hit) => hit ?? fetch(request)),
+  );
+});

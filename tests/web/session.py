@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the browser tests share: one Chromium, the site served once, morvane-render with the
+seed every page is opened with, and the folder where failures leave their pictures.
+`run_tests.py` sets it up before the tests run and closes it after."""
+
+from pathlib import Path
+
+from devtools import Browser
+from page import FAKE_SAVE_PICKER, Page
+from pictures import Renderer
+from site_server import SiteServer
+
+# The noise clock frozen at this second, in the page (?seed=) and in morvane-render.
+SEED = 1700000000
+
+site_folder = None
+out_folder = None
+browser = None
+site = None
+renderer = None
+
+
+def start(site_path, render_path, out_path):
+    global site_folder, out_folder, browser, site, renderer
+    site_folder = Path(site_path).resolve()
+    out_folder = Path(out_path).resolve()
+    out_folder.mkdir(parents=True, exist_ok=True)
+    for old in out_folder.glob("*.png"):
+        old.unlink()
+    site = SiteServer(site_folder)
+    browser = Browser()
+    renderer = Renderer(render_path, out_folder, SEED)
+
+
+def stop():
+    if browser:
+        browser.close()
+    if site:
+        site.stop()
+
+
+def new_page(language="fr-FR", before_load=(FAKE_SAVE_PICKER,)):
+    """A tab of the shared browser, its language set, ready to open the page."""
+    tab = browser.new_tab(before_load=before_load, language=language)
+    return Page(tab, site)

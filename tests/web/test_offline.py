@@ -1,0 +1,54 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The site as served, and the page again once the server is gone: its service worker keeps
+everything it needs to draw."""
+
+import unittest
+import urllib.request
+
+import session
+from page import FAKE_SAVE_PICKER, Page
+from pictures import difference, rgb_of_rgba
+from site_server import SiteServer
+
+
+class SiteTest(unittest.TestCase):
+    def test_the_module_is_served_as_webassembly(self):
+        with urllib.request.urlopen(f"{session.site.origin}/morvane.wasm") as answer:
+            self.assertEqual(answer.headers["Content-Type"], "application/wasm")
+
+    def test_the_page_reloads_offline(self):
+        # A server of its own, on another port: another origin, whose worker starts afresh
+        # and which this test alone takes down.
+        server = SiteServer(session.site_folder)
+        tab = session.browser.new_tab(before_load=[FAKE_SAVE_PICKER], language="fr-FR")
+        page = Page(tab, server)
+        try:
+            page.open(f"seed={session.SEED}")
+            state = tab.evaluate(
+                """(async () => {
+                  if (!navigator.serviceWorker) return "no service worker in this browser";
+                  await navigator.serviceWorker.ready;
+                  for (let i = 0; i < 500 && !navigator.serviceWorker.controller; ++i)
+                    await new Promise(r => setTimeout(r, 10));
+                  return navigator.serviceWorker.controller ? "controlled" : "not controlled";
+                })()""",
+                timeout=30,
+            )
+            if state == "not controlled":
+                page.reload()  # a worker that does not claim open pages takes the next load
+                state = tab.evaluate('navigator.serviceWorker.controller ? "controlled" : "not controlled"')
+            self.assertEqual(state, "controlled", "the page's service worker takes the page")
+            server.stop()
+            tab.set_offline(True)
+            page.reload()
+            expected = session.renderer.rgb("offline", [])
+            problem = difference(expected, rgb_of_rgba(page.rgba()), "offline", session.out_folder)
+            if problem:
+                self.fail(f"offline, the page draws another picture:\n{problem}")
+        finally:
+            tab.close()
+            server.stop()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/settings_state.h"
 #include "model/instrument_state.h"

@@ -54,6 +54,7 @@ test: build build-asan build-soft build-aarch64 fuzz package test-web
 	ctest --preset asan
 	ctest --preset soft
 	ctest --preset aarch64
+	NODE_PATH=/usr/share/nodejs ctest --preset web
 	/usr/bin/python3 tests/package/check_package.py --deb-folder build/package --source .
 
 # The browser edition: the built site in headless Chromium, against morvane-render's pictures.

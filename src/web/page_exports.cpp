@@ -32,10 +32,11 @@ constexpr Control kMarkedItems[] = {
     Control::Off2,      Control::Franais1,  Control::English1,
 };
 
+// In French, as the page starts in French; the reasons are morvane-render's, in its words.
 std::string LinkErrorText(const std::vector<std::string>& errors) {
-  std::string text = "This link cannot be opened as it stands:\n";
+  std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
   for (const std::string& error : errors) text += error + "\n";
-  return text + "The page opens with the start-up settings.";
+  return text + "La page s'ouvre avec les réglages de départ.";
 }
 
 }  // namespace

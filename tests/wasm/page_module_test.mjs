@@ -150,10 +150,10 @@ test("bad words are told in a message box, then the page starts as usual", async
   const page = await startPage("ch1=sine,f=abc&ch2=duty=150&seed=5");
   const message = page.view.calls.find((call) => call.startsWith("showMessage"));
   assert.equal(message,
-    "showMessage Morvane: This link cannot be opened as it stands:\n" +
+    "showMessage Morvane: Ce lien ne peut pas s'ouvrir tel quel :\n" +
     "ch1 f=abc: not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)\n" +
     "ch2 duty=150: the duty cycle must be between 0 and 100\n" +
-    "The page opens with the start-up settings.");
+    "La page s'ouvre avec les réglages de départ.");
   assert.equal(page.view.calls.indexOf(message), page.view.calls.indexOf("showPicture") + 1);
   assert.ok(page.view.pictures[0].every((byte) => byte === 255), "a white picture under the box");
   assert.equal(page.view.texts.EditFrequence, "200");

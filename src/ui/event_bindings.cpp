@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "panel/control_bindings.h"
 #include "ui/key_press_filter.h"
 #include "ui/radio_group.h"
 
-// Which handler each control's event calls; nothing else is bound. Every binding runs its
-// handler through the panel's guard, so no error ever reaches Qt's event loop.
+// Which handler each control's event calls, from the panel's tables by the widget's name;
+// nothing else is bound. Every binding runs its handler through the panel's guard, so no error
+// ever reaches Qt's event loop.
 
 namespace morvane {
 
@@ -42,36 +44,19 @@ void TForm1::BindEvents() {
   bind_choice(RadioGroupNumeroVoie, Control::RadioGroupNumeroVoie);
   bind_choice(RadioGroupForme, Control::RadioGroupForme);
 
-  bind_key_press(EditFrequence, &ControlPanel::EditFrequenceKeyPress);
-  bind_key_press(EditVpp, &ControlPanel::EditVppKeyPress);
-  bind_key_press(EditOffset, &ControlPanel::EditOffsetKeyPress);
-  bind_key_press(EditDutyCycle, &ControlPanel::EditDutyCycleKeyPress);
-  bind_key_press(EditNiveauBruit, &ControlPanel::EditNiveauBruitKeyPress);
-  bind_key_press(EditPhase, &ControlPanel::EditPhaseKeyPress);
-  bind_key_press(EditDecalageVertical, &ControlPanel::EditDecalageVerticalKeyPress);
+  const auto named = [](std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+  };
+  // A button's click, or a menu item's.
+  for (const auto& [name, handler] : kClickBindings) {
+    if (auto* button = findChild<QPushButton*>(named(name)))
+      bind_click(button, handler);
+    else
+      bind_item(findChild<QAction*>(named(name)), handler);
+  }
+  for (const auto& [name, handler] : kKeyPressBindings)
+    bind_key_press(findChild<QLineEdit*>(named(name)), handler);
 
-  bind_click(ButtonBasedetempsPlus, &ControlPanel::ButtonBasedetempsPlusClick);
-  bind_click(ButtonBasedetempsMoins, &ControlPanel::ButtonBasedetempsMoinsClick);
-  bind_click(ButtonGainPlus, &ControlPanel::ButtonGainPlusClick);
-  bind_click(ButtonGainMoins, &ControlPanel::ButtonGainMoinsClick);
-  bind_click(ButtonPositionPlus, &ControlPanel::ButtonPositionPlusClick);
-  bind_click(ButtonPositionMoins, &ControlPanel::ButtonPositionMoinsClick);
-
-  bind_item(N1pixel1, &ControlPanel::N1pixel1Click);
-  bind_item(N2pixels1, &ControlPanel::N2pixels1Click);
-  bind_item(N3pixels1, &ControlPanel::N3pixels1Click);
-  bind_item(N1pixel2, &ControlPanel::N1pixel2Click);
-  bind_item(N2pixels2, &ControlPanel::N2pixels2Click);
-  bind_item(N3pixels2, &ControlPanel::N3pixels2Click);
-  bind_item(On1, &ControlPanel::On1Click);
-  bind_item(Off1, &ControlPanel::Off1Click);
-  bind_item(Off2, &ControlPanel::Off2Click);
-
-  bind_item(Franais1, &ControlPanel::Franais1Click);
-  bind_item(English1, &ControlPanel::English1Click);
-
-  bind_item(Enregistrersous1, &ControlPanel::Enregistrersous1Click);
-  bind_item(Jpeg1, &ControlPanel::Jpeg1Click);
   bind_window_item(Quitter1, &TForm1::Quitter1Click);
   bind_window_item(Copier1, &TForm1::Copier1Click);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/control_bindings.h"
 #include "panel/panel_fixture.h"
 
 namespace morvane {
@@ -21,54 +22,22 @@ struct ControlCase {
 };
 
 std::vector<ControlCase> Clicks() {
-  using Handler = void (ControlPanel::*)();
-  const std::vector<std::pair<const char*, Handler>> bindings = {
-      {"ButtonBasedetempsPlus", &ControlPanel::ButtonBasedetempsPlusClick},
-      {"ButtonBasedetempsMoins", &ControlPanel::ButtonBasedetempsMoinsClick},
-      {"ButtonGainPlus", &ControlPanel::ButtonGainPlusClick},
-      {"ButtonGainMoins", &ControlPanel::ButtonGainMoinsClick},
-      {"ButtonPositionPlus", &ControlPanel::ButtonPositionPlusClick},
-      {"ButtonPositionMoins", &ControlPanel::ButtonPositionMoinsClick},
-      {"N1pixel1", &ControlPanel::N1pixel1Click},
-      {"N2pixels1", &ControlPanel::N2pixels1Click},
-      {"N3pixels1", &ControlPanel::N3pixels1Click},
-      {"N1pixel2", &ControlPanel::N1pixel2Click},
-      {"N2pixels2", &ControlPanel::N2pixels2Click},
-      {"N3pixels2", &ControlPanel::N3pixels2Click},
-      {"On1", &ControlPanel::On1Click},
-      {"Off1", &ControlPanel::Off1Click},
-      {"Off2", &ControlPanel::Off2Click},
-      {"Franais1", &ControlPanel::Franais1Click},
-      {"English1", &ControlPanel::English1Click},
-      {"Enregistrersous1", &ControlPanel::Enregistrersous1Click},
-      {"Jpeg1", &ControlPanel::Jpeg1Click},
-  };
   std::vector<ControlCase> cases;
-  for (const auto& binding : bindings) {
-    const char* name = binding.first;
-    const Handler handler = binding.second;
-    cases.push_back({name, [handler](ControlPanel& panel) { (panel.*handler)(); },
+  for (const auto& binding : kClickBindings) {
+    const std::string_view name = binding.name;
+    const ClickHandler handler = binding.handler;
+    cases.push_back({name.data(), [handler](ControlPanel& panel) { (panel.*handler)(); },
                      [name](ControlPanel& panel) { return ClickControl(panel, name); }});
   }
   return cases;
 }
 
 std::vector<ControlCase> KeyPresses() {
-  using Handler = void (ControlPanel::*)(char32_t);
-  const std::vector<std::pair<const char*, Handler>> bindings = {
-      {"EditFrequence", &ControlPanel::EditFrequenceKeyPress},
-      {"EditVpp", &ControlPanel::EditVppKeyPress},
-      {"EditOffset", &ControlPanel::EditOffsetKeyPress},
-      {"EditDutyCycle", &ControlPanel::EditDutyCycleKeyPress},
-      {"EditNiveauBruit", &ControlPanel::EditNiveauBruitKeyPress},
-      {"EditPhase", &ControlPanel::EditPhaseKeyPress},
-      {"EditDecalageVertical", &ControlPanel::EditDecalageVerticalKeyPress},
-  };
   std::vector<ControlCase> cases;
-  for (const auto& binding : bindings) {
-    const char* name = binding.first;
-    const Handler handler = binding.second;
-    cases.push_back({name, [handler](ControlPanel& panel) { (panel.*handler)(U'\r'); },
+  for (const auto& binding : kKeyPressBindings) {
+    const std::string_view name = binding.name;
+    const KeyPressHandler handler = binding.handler;
+    cases.push_back({name.data(), [handler](ControlPanel& panel) { (panel.*handler)(U'\r'); },
                      [name](ControlPanel& panel) { return KeyPressControl(panel, name, U'\r'); }});
   }
   return cases;

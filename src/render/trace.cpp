@@ -2,6 +2,7 @@
 #include "render/trace.h"
 
 #include <exception>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
@@ -75,33 +76,41 @@ void DrawDot(Canvas& canvas, int i, double y, Colour colour) {
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
 
-// Draws the sweep's samples in turn, each sample's value computed two samples ahead: the
-// processor then works on it while the samples before it go through their rows, long
-// chains of extended-precision steps, instead of waiting behind them. A fault in a value
-// ends the sweep after the sample before it, as drawing strictly in turn would. `locate`
-// takes a sample and its row value to what `draw` takes.
+// The sweep's values in turn, into values; count follows them, so that a fault leaves it at
+// the sample that faulted. No handler here: in WebAssembly every call made inside a handler's
+// reach goes out through JavaScript, which would cost more than the sample itself.
+[[gnu::noinline]] void SynthesiseValues(const ChannelSynthesis& synthesis,
+                                        std::vector<double>& values, int& count) {
+  for (count = 0; count < kSamplesPerSweep; ++count) {
+    values[static_cast<std::size_t>(count)] = synthesis.SampleValue(count);
+  }
+}
+
+// Draws the first count values in turn; `locate` takes a sample and its row value to what
+// `draw` takes. Kept out of line, away from the caller's handler, for the same reason.
+template <typename Locate, typename Draw>
+[[gnu::noinline]] void DrawValues(const std::vector<double>& values, int count,
+                                  const RowScale& scale, Locate locate, Draw draw) {
+  for (int i = 0; i < count; ++i) {
+    draw(locate(i, scale.RowValue(values[static_cast<std::size_t>(i)])));
+  }
+}
+
+// The values are all taken before any is drawn: the arithmetic's long chains then overlap
+// one another instead of waiting behind the drawing. The noise comes out as in turn, and a
+// fault in a value ends the sweep after the sample before it, as drawing strictly in turn
+// would.
 template <typename Locate, typename Draw>
 void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
-  int last = kSamplesPerSweep - 1;  // the last sample to draw
+  std::vector<double> values(kSamplesPerSweep);
+  int count = 0;
   std::exception_ptr fault;
-  const auto value_ahead = [&](int i) {
-    if (i > last) return 0.0;
-    try {
-      return synthesis.SampleValue(i);
-    } catch (const ArithmeticFault&) {
-      fault = std::current_exception();
-      last = i - 1;
-      return 0.0;
-    }
-  };
-  double value = synthesis.SampleValue(0);
-  double next = value_ahead(1);
-  for (int i = 0; i <= last; ++i) {
-    const auto point = locate(i, scale.RowValue(value));
-    value = next;
-    next = value_ahead(i + 2);
-    draw(point);
+  try {
+    SynthesiseValues(synthesis, values, count);
+  } catch (const ArithmeticFault&) {
+    fault = std::current_exception();
   }
+  DrawValues(values, count, scale, locate, draw);
   if (fault) std::rethrow_exception(fault);
 }
 

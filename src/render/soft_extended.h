@@ -198,11 +198,15 @@ public:
     return FromBits(x.significand_, static_cast<std::uint16_t>(x.sign_exponent_ & 0x7FFF));
   }
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return QuickAdd(a, b); }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+  // Inline, their usual case and all: a call passes both operands and the result through
+  // memory, which in WebAssembly costs as much as the step itself.
+  [[gnu::always_inline]] friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return QuickAdd(a, b);
+  }
+  [[gnu::always_inline]] friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
     return QuickAdd(a, -b);
   }
-  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  [[gnu::always_inline]] friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return QuickMultiply(a, b);
   }
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
@@ -343,7 +347,7 @@ private:
 
   // The redraw's usual case, inline: normal operands whose exponents lie within 63 of each
   // other, so that no bit falls off, and a normal result; everything else takes Add.
-  static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
+  [[gnu::always_inline]] static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
     using namespace soft_extended_detail;
     // The order of the magnitudes and the signs follow the data: selected without branches.
     const std::uint64_t swap = std::uint64_t{0} - (a.MagnitudeKey() < b.MagnitudeKey());
@@ -369,7 +373,8 @@ private:
     return QuickRound(a.Negative(), exponent + 1 - shift, result << shift, a, b, Add);
   }
 
-  static constexpr SoftExtended QuickMultiply(SoftExtended a, SoftExtended b) {
+  [[gnu::always_inline]] static constexpr SoftExtended QuickMultiply(SoftExtended a,
+                                                                     SoftExtended b) {
     using namespace soft_extended_detail;
     const int ea = a.Exponent();
     const int eb = b.Exponent();

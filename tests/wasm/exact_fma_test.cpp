@@ -106,5 +106,30 @@ TEST(ExactFma, NarrowProductsRoundAsTheCLibrarysFma) {
   }
 }
 
+// Sums next to a tie of their last place, where rounding the product first would move them:
+// c of every last bit near 1 or a power of two, products of half its last place or of one
+// place, times 1 plus or minus less than half a place, so that the rounded product lands on
+// the tie or on the step.
+TEST(ExactFma, SumsNearATieRoundAsTheCLibrarysFma) {
+  std::mt19937_64 random(20261218);
+  int mismatches = 0;
+  for (int n = 0; n < 2000000; ++n) {
+    const int k = n % 3 - 1;
+    const double c =
+        std::ldexp(1 + 0x1p-52 * static_cast<double>(random() % 4), k) * (n % 5 == 0 ? -1 : 1);
+    const double a = std::ldexp(1 + 0x1p-52 * static_cast<double>(random() % 3),
+                                k - 53 + static_cast<int>(random() % 3) - 1);
+    const double nudge = std::ldexp(static_cast<double>(random() >> 11), -106 - n % 20);
+    const double b = (random() % 2 == 0 ? 1 : -1) * (random() % 2 == 0 ? 1 + nudge : 1 - nudge);
+    const double expected = std::fma(a, b, c);
+    const double actual = morvane_fma_by_bounds(a, b, c);
+    if (!SameBits(expected, actual) && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hexfloat << "fma(" << a << ", " << b << ", " << c << ") = " << actual
+                    << ", not " << expected;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace
 }  // namespace morvane

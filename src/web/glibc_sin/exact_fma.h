@@ -59,6 +59,36 @@ static inline double morvane_emulated_fma(double a, double b, double c) {
   return th + morvane_add_round_to_odd(tl, ul);
 }
 
+/* Half a last place of a double from 2^-960 up: its exponent less 53. */
+static inline double morvane_half_place(double x) {
+  uint64_t bits;
+  memcpy(&bits, &x, sizeof bits);
+  bits = (bits & (UINT64_C(0x7FF) << 52)) - (UINT64_C(53) << 52);
+  double half;
+  memcpy(&half, &bits, sizeof half);
+  return half;
+}
+
+/* fma where rounding the product first cannot move the sum's rounding. The rounded product p
+   is within h(p), half its last place, of a b; p + c = sum + error exactly (two-sum). So a b + c
+   lies within |error| + h(p) of sum, and while that stays below h(sum) (sum not a power of
+   two, whose lower neighbour is nearer), a b + c rounds to sum, as the fma does. Away from the
+   range's ends, so that no step overflows or loses bits to the subnormals; otherwise, or
+   near a tie, the emulation. */
+static inline double morvane_fma_by_bounds(double a, double b, double c) {
+  const double product = a * b;
+  double sum, error;
+  morvane_two_sum(product, c, &sum, &error);
+  uint64_t sum_bits;
+  memcpy(&sum_bits, &sum, sizeof sum_bits);
+  if (fabs(product) >= 0x1p-960 && fabs(product) <= 0x1p1000 && fabs(sum) >= 0x1p-960 &&
+      fabs(sum) <= 0x1p1000 && (sum_bits & ((UINT64_C(1) << 52) - 1)) != 0 &&
+      fabs(error) + morvane_half_place(product) < morvane_half_place(sum)) {
+    return sum;
+  }
+  return morvane_emulated_fma(a, b, c);
+}
+
 /* The bits of a normal double's significand from its leading one to its last one; at least
    as many as a subnormal's. */
 static inline int morvane_significant_bits(double x) {
@@ -81,13 +111,13 @@ static inline double morvane_narrow_fma(double a, double b, double c) {
 }
 
 /* Where b is a constant narrow enough to leave room, the narrow product's check costs a few
-   integer steps against some thirty dependent double steps; elsewhere it is left out. */
+   integer steps against some thirty dependent double steps; elsewhere the bounds' check. */
 static inline __attribute__((always_inline)) double morvane_exact_fma(double a, double b,
-                                                                       double c) {
+                                                                      double c) {
   if (__builtin_constant_p(b) && morvane_significant_bits(b) <= 27) {
     return morvane_narrow_fma(a, b, c);
   }
-  return morvane_emulated_fma(a, b, c);
+  return morvane_fma_by_bounds(a, b, c);
 }
 
 #define fma morvane_exact_fma

@@ -6,8 +6,9 @@
    Computers 57(4), 2008): the product split exactly into two doubles (Dekker), the low parts
    added with rounding to odd, then one rounding to nearest. Exact while no step overflows and
    the product's low part stays clear of the subnormals (products above 2^-960), as every
-   product the sine takes does. Where the product is exact, one plain sum is the fma
-   (morvane_narrow_fma). tests/wasm/exact_fma_test.cpp holds both to the C library's exact fma;
+   product the sine takes does. Where the product is exact (morvane_narrow_fma), or where
+   rounding it first provably leaves the sum's rounding alone (morvane_fma_by_bounds), one
+   plain sum is the fma. tests/wasm/exact_fma_test.cpp holds all three to the C library's fma;
    run natively, the emulation also matched the processor's fma on 100,000,000 operand triples.
    Included before glibc's files, it stands in for their fma. */
 #pragma once

@@ -76,9 +76,14 @@ void DrawDot(Canvas& canvas, int i, double y, Colour colour) {
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
 
+// Two ways to the same pixels, by what an exception handler costs. Natively nothing until a
+// throw: each value is taken two samples ahead of the one drawn, under a handler that keeps
+// its fault for later, and the drawing overlaps the arithmetic. In WebAssembly every call
+// within a handler's reach goes out through JavaScript (emscripten's exceptions): all of the
+// sweep's values are taken first, outside any handler, then drawn.
+#if defined(__EMSCRIPTEN__)
 // The sweep's values in turn, into values; count follows them, so that a fault leaves it at
-// the sample that faulted. No handler here: in WebAssembly every call made inside a handler's
-// reach goes out through JavaScript, which would cost more than the sample itself.
+// the sample that faulted.
 [[gnu::noinline]] void SynthesiseValues(const ChannelSynthesis& synthesis,
                                         std::vector<double>& values, int& count) {
   for (count = 0; count < kSamplesPerSweep; ++count) {
@@ -87,7 +92,7 @@ bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTri
 }
 
 // Draws the first count values in turn; `locate` takes a sample and its row value to what
-// `draw` takes. Kept out of line, away from the caller's handler, for the same reason.
+// `draw` takes. Out of line, away from the caller's handler.
 template <typename Locate, typename Draw>
 [[gnu::noinline]] void DrawValues(const std::vector<double>& values, int count,
                                   const RowScale& scale, Locate locate, Draw draw) {
@@ -96,10 +101,8 @@ template <typename Locate, typename Draw>
   }
 }
 
-// The values are all taken before any is drawn: the arithmetic's long chains then overlap
-// one another instead of waiting behind the drawing. The noise comes out as in turn, and a
-// fault in a value ends the sweep after the sample before it, as drawing strictly in turn
-// would.
+// The noise comes out as in turn, and a fault in a value ends the sweep after the sample
+// before it, as drawing strictly in turn would.
 template <typename Locate, typename Draw>
 void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
   std::vector<double> values(kSamplesPerSweep);
@@ -113,6 +116,40 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
   DrawValues(values, count, scale, locate, draw);
   if (fault) std::rethrow_exception(fault);
 }
+
+#else
+
+// Draws the sweep's samples in turn, each sample's value computed two samples ahead: the
+// processor then works on it while the samples before it go through their rows, long
+// chains of extended-precision steps, instead of waiting behind them. A fault in a value
+// ends the sweep after the sample before it, as drawing strictly in turn would. `locate`
+// takes a sample and its row value to what `draw` takes.
+template <typename Locate, typename Draw>
+void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
+  int last = kSamplesPerSweep - 1;  // the last sample to draw
+  std::exception_ptr fault;
+  const auto value_ahead = [&](int i) {
+    if (i > last) return 0.0;
+    try {
+      return synthesis.SampleValue(i);
+    } catch (const ArithmeticFault&) {
+      fault = std::current_exception();
+      last = i - 1;
+      return 0.0;
+    }
+  };
+  double value = synthesis.SampleValue(0);
+  double next = value_ahead(1);
+  for (int i = 0; i <= last; ++i) {
+    const auto point = locate(i, scale.RowValue(value));
+    value = next;
+    next = value_ahead(i + 2);
+    draw(point);
+  }
+  if (fault) std::rethrow_exception(fault);
+}
+
+#endif
 
 }  // namespace
 

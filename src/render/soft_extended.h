@@ -16,7 +16,104 @@ namespace morvane {
 
 namespace soft_extended_detail {
 
-__extension__ using Wide = unsigned __int128;
+__extension__ using NativeWide = unsigned __int128;
+
+// An unsigned 128-bit integer on two 64-bit words, with the steps the type takes: where the
+// processor has no 64 x 64 -> 128 product (32-bit WebAssembly), the compiler's own 128-bit
+// shifts, products and quotients are library calls, and these inline steps cost far less.
+// Shift counts lie in 0..127, as for the native type.
+class PairWide {
+public:
+  constexpr PairWide() = default;
+  constexpr PairWide(std::uint64_t low) : low_(low) {}  // implicit, as for an integer
+  constexpr PairWide(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
+
+  explicit constexpr operator std::uint64_t() const { return low_; }
+  constexpr std::uint64_t High() const { return high_; }
+  constexpr std::uint64_t Low() const { return low_; }
+
+  friend constexpr PairWide operator<<(PairWide x, int n) {
+    if (n >= 64) return {x.low_ << (n - 64), 0};
+    // Two steps, so that n == 0 shifts by no more than 63.
+    return {(x.high_ << n) | ((x.low_ >> 1) >> (63 - n)), x.low_ << n};
+  }
+  friend constexpr PairWide operator>>(PairWide x, int n) {
+    if (n >= 64) return {0, x.high_ >> (n - 64)};
+    return {x.high_ >> n, (x.low_ >> n) | ((x.high_ << 1) << (63 - n))};
+  }
+  friend constexpr PairWide operator+(PairWide a, PairWide b) {
+    const std::uint64_t low = a.low_ + b.low_;
+    return {a.high_ + b.high_ + (low < a.low_), low};
+  }
+  friend constexpr PairWide operator-(PairWide a, PairWide b) {
+    return {a.high_ - b.high_ - (a.low_ < b.low_), a.low_ - b.low_};
+  }
+  // The low 128 bits of the product, from 32-bit halves.
+  friend constexpr PairWide operator*(PairWide a, PairWide b) {
+    constexpr std::uint64_t kHalf = 0xFFFFFFFF;
+    const std::uint64_t a0 = a.low_ & kHalf, a1 = a.low_ >> 32;
+    const std::uint64_t b0 = b.low_ & kHalf, b1 = b.low_ >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & kHalf) + (p10 & kHalf);
+    const std::uint64_t high =
+        p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32) + a.high_ * b.low_ + a.low_ * b.high_;
+    return {high, (middle << 32) | (p00 & kHalf)};
+  }
+  friend constexpr PairWide operator|(PairWide a, PairWide b) {
+    return {a.high_ | b.high_, a.low_ | b.low_};
+  }
+  friend constexpr PairWide operator^(PairWide a, PairWide b) {
+    return {a.high_ ^ b.high_, a.low_ ^ b.low_};
+  }
+  friend constexpr bool operator==(PairWide a, PairWide b) = default;
+  friend constexpr bool operator<(PairWide a, PairWide b) {
+    return a.high_ < b.high_ || (a.high_ == b.high_ && a.low_ < b.low_);
+  }
+
+private:
+  std::uint64_t high_ = 0;
+  std::uint64_t low_ = 0;
+};
+
+// numerator / divisor and its remainder, for a divisor whose top bit is set and a quotient
+// below 2^64 (the numerator's high word below the divisor).
+struct QuotientAndRemainder {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+constexpr QuotientAndRemainder DivideWide(NativeWide numerator, std::uint64_t divisor) {
+  return {static_cast<std::uint64_t>(numerator / divisor),
+          static_cast<std::uint64_t>(numerator % divisor)};
+}
+
+// Long division in 32-bit digits with 64-bit quotients of two digits by one, each estimate
+// corrected by at most two (Knuth's algorithm D, as Hacker's Delight's divlu writes it).
+constexpr QuotientAndRemainder DivideWide(PairWide numerator, std::uint64_t divisor) {
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const std::uint64_t divisor_high = divisor >> 32;
+  const std::uint64_t divisor_low = divisor & (kBase - 1);
+  const std::uint64_t numerator_1 = numerator.Low() >> 32;
+  const std::uint64_t numerator_0 = numerator.Low() & (kBase - 1);
+
+  std::uint64_t q1 = numerator.High() / divisor_high;
+  std::uint64_t rest = numerator.High() - q1 * divisor_high;
+  while (q1 >= kBase || q1 * divisor_low > kBase * rest + numerator_1) {
+    --q1;
+    rest += divisor_high;
+    if (rest >= kBase) break;
+  }
+  const std::uint64_t middle = numerator.High() * kBase + numerator_1 - q1 * divisor;
+
+  std::uint64_t q0 = middle / divisor_high;
+  rest = middle - q0 * divisor_high;
+  while (q0 >= kBase || q0 * divisor_low > kBase * rest + numerator_0) {
+    --q0;
+    rest += divisor_high;
+    if (rest >= kBase) break;
+  }
+  return {q1 * kBase + q0, middle * kBase + numerator_0 - q0 * divisor};
+}
 
 inline constexpr int kBias = 16383;
 inline constexpr int kInfinityExponent = 0x7FFF;
@@ -43,14 +140,16 @@ constexpr std::uint64_t RoundShifted(std::uint64_t x, int shift) {
 
 }  // namespace soft_extended_detail
 
-class SoftExtended {
-  using Wide = soft_extended_detail::Wide;
+// Wide is the 128-bit unsigned integer its steps use: the compiler's own or PairWide.
+template <typename Wide>
+class BasicSoftExtended {
+  using SoftExtended = BasicSoftExtended;
 
 public:
-  constexpr SoftExtended() = default;
+  constexpr BasicSoftExtended() = default;
 
   // Exact, as the x87 loads a double; a NaN keeps its payload and becomes quiet.
-  constexpr SoftExtended(double value) {  // implicit, as for long double
+  constexpr BasicSoftExtended(double value) {  // implicit, as for long double
     using namespace soft_extended_detail;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
@@ -72,7 +171,7 @@ public:
     }
   }
 
-  constexpr SoftExtended(int value) {  // implicit, as for long double
+  constexpr BasicSoftExtended(int value) {  // implicit, as for long double
     using namespace soft_extended_detail;
     if (value == 0) return;
     const bool negative = value < 0;
@@ -99,11 +198,15 @@ public:
     return FromBits(x.significand_, static_cast<std::uint16_t>(x.sign_exponent_ & 0x7FFF));
   }
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return QuickAdd(a, b); }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+  // Inline, their usual case and all: a call passes both operands and the result through
+  // memory, which in WebAssembly costs as much as the step itself.
+  [[gnu::always_inline]] friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return QuickAdd(a, b);
+  }
+  [[gnu::always_inline]] friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
     return QuickAdd(a, -b);
   }
-  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  [[gnu::always_inline]] friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return QuickMultiply(a, b);
   }
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
@@ -244,7 +347,7 @@ private:
 
   // The redraw's usual case, inline: normal operands whose exponents lie within 63 of each
   // other, so that no bit falls off, and a normal result; everything else takes Add.
-  static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
+  [[gnu::always_inline]] static constexpr SoftExtended QuickAdd(SoftExtended a, SoftExtended b) {
     using namespace soft_extended_detail;
     // The order of the magnitudes and the signs follow the data: selected without branches.
     const std::uint64_t swap = std::uint64_t{0} - (a.MagnitudeKey() < b.MagnitudeKey());
@@ -270,7 +373,8 @@ private:
     return QuickRound(a.Negative(), exponent + 1 - shift, result << shift, a, b, Add);
   }
 
-  static constexpr SoftExtended QuickMultiply(SoftExtended a, SoftExtended b) {
+  [[gnu::always_inline]] static constexpr SoftExtended QuickMultiply(SoftExtended a,
+                                                                     SoftExtended b) {
     using namespace soft_extended_detail;
     const int ea = a.Exponent();
     const int eb = b.Exponent();
@@ -278,7 +382,7 @@ private:
       return Multiply(a, b);
     }
     const Wide product = Wide{a.significand_} * b.significand_;
-    const int shift = 1 - static_cast<int>(product >> 127);
+    const int shift = 1 - static_cast<int>(static_cast<std::uint64_t>(product >> 127));
     return QuickRound(a.Negative() != b.Negative(), ea + eb - kBias + 1 - shift, product << shift,
                       a, b, Multiply);
   }
@@ -364,11 +468,10 @@ private:
     int exponent = ea - eb + kBias;
     Wide numerator = Wide{sa} << 63;
     if (sa < sb) {
-      numerator <<= 1;
+      numerator = numerator << 1;
       --exponent;
     }
-    const auto quotient = static_cast<std::uint64_t>(numerator / sb);
-    const auto remainder = static_cast<std::uint64_t>(numerator % sb);
+    const auto [quotient, remainder] = DivideWide(numerator, sb);
     std::uint64_t low = 0;
     if (remainder != 0) {
       const std::uint64_t rest = sb - remainder;
@@ -380,5 +483,12 @@ private:
   std::uint64_t significand_ = 0;
   std::uint16_t sign_exponent_ = 0;
 };
+
+// The compiler's 128-bit integer where a 64-bit processor has it; elsewhere, two words.
+#if defined(__SIZEOF_INT128__) && UINTPTR_MAX > 0xFFFFFFFFu
+using SoftExtended = BasicSoftExtended<soft_extended_detail::NativeWide>;
+#else
+using SoftExtended = BasicSoftExtended<soft_extended_detail::PairWide>;
+#endif
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #include "render/trace.h"
 
 #include <exception>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
@@ -75,6 +76,49 @@ void DrawDot(Canvas& canvas, int i, double y, Colour colour) {
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
 
+// Two ways to the same pixels, by what an exception handler costs. Natively nothing until a
+// throw: each value is taken two samples ahead of the one drawn, under a handler that keeps
+// its fault for later, and the drawing overlaps the arithmetic. In WebAssembly every call
+// within a handler's reach goes out through JavaScript (emscripten's exceptions): all of the
+// sweep's values are taken first, outside any handler, then drawn.
+#if defined(__EMSCRIPTEN__)
+// The sweep's values in turn, into values; count follows them, so that a fault leaves it at
+// the sample that faulted.
+[[gnu::noinline]] void SynthesiseValues(const ChannelSynthesis& synthesis,
+                                        std::vector<double>& values, int& count) {
+  for (count = 0; count < kSamplesPerSweep; ++count) {
+    values[static_cast<std::size_t>(count)] = synthesis.SampleValue(count);
+  }
+}
+
+// Draws the first count values in turn; `locate` takes a sample and its row value to what
+// `draw` takes. Out of line, away from the caller's handler.
+template <typename Locate, typename Draw>
+[[gnu::noinline]] void DrawValues(const std::vector<double>& values, int count,
+                                  const RowScale& scale, Locate locate, Draw draw) {
+  for (int i = 0; i < count; ++i) {
+    draw(locate(i, scale.RowValue(values[static_cast<std::size_t>(i)])));
+  }
+}
+
+// The noise comes out as in turn, and a fault in a value ends the sweep after the sample
+// before it, as drawing strictly in turn would.
+template <typename Locate, typename Draw>
+void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
+  std::vector<double> values(kSamplesPerSweep);
+  int count = 0;
+  std::exception_ptr fault;
+  try {
+    SynthesiseValues(synthesis, values, count);
+  } catch (const ArithmeticFault&) {
+    fault = std::current_exception();
+  }
+  DrawValues(values, count, scale, locate, draw);
+  if (fault) std::rethrow_exception(fault);
+}
+
+#else
+
 // Draws the sweep's samples in turn, each sample's value computed two samples ahead: the
 // processor then works on it while the samples before it go through their rows, long
 // chains of extended-precision steps, instead of waiting behind them. A fault in a value
@@ -104,6 +148,8 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
   }
   if (fault) std::rethrow_exception(fault);
 }
+
+#endif
 
 }  // namespace
 

@@ -46,10 +46,11 @@ EM_JS(void, MorvaneViewSetItemIndex, (const char* name, int index), {
   Module.view.setItemIndex(UTF8ToString(name), index);
 });
 
-// slice copies the bytes at once; a Uint8ClampedArray made from a Uint8Array would convert them
-// one by one.
+// The bytes in the module's own memory, without a copy: the page puts them on its canvas at
+// once, and a copy of the whole picture, a new buffer at every redraw, costs more than the
+// canvas. They hold until the call returns.
 EM_JS(void, MorvaneViewShowPicture, (const unsigned char* rgba, int size), {
-  Module.view.showPicture(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + size).buffer));
+  Module.view.showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, size));
 });
 
 EM_ASYNC_JS(void, MorvaneViewShowMessage, (const char* text, const char* caption), {

@@ -15,7 +15,8 @@ namespace morvane {
 static_assert(sizeof(long double) >= 10 && std::numeric_limits<long double>::digits == 64,
               "the reference is the x87's 80-bit type");
 
-inline long double ToHardware(SoftExtended x) {
+template <typename Wide>
+long double ToHardware(BasicSoftExtended<Wide> x) {
   long double value = 0;
   const std::uint64_t significand = x.Significand();
   const std::uint16_t sign_exponent = x.SignExponent();
@@ -24,19 +25,21 @@ inline long double ToHardware(SoftExtended x) {
   return value;
 }
 
-inline SoftExtended FromHardware(long double value) {
+template <typename Soft = SoftExtended>
+Soft FromHardware(long double value) {
   std::uint64_t significand = 0;
   std::uint16_t sign_exponent = 0;
   std::memcpy(&significand, &value, 8);
   std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-  return SoftExtended::FromBits(significand, sign_exponent);
+  return Soft::FromBits(significand, sign_exponent);
 }
 
 // Bit for bit; a NaN matches any NaN, as no NaN reaches a picture and the x87 keeps payload
 // and sign by rules the redraw never meets.
-inline bool SameValue(SoftExtended software, long double hardware) {
+template <typename Wide>
+bool SameValue(BasicSoftExtended<Wide> software, long double hardware) {
   if (std::isnan(hardware)) return std::isnan(ToHardware(software));
-  const SoftExtended expected = FromHardware(hardware);
+  const auto expected = FromHardware<BasicSoftExtended<Wide>>(hardware);
   return software.Significand() == expected.Significand() &&
          software.SignExponent() == expected.SignExponent();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sine's fma in double steps against the C library's exact one: random operands over the
-// sine's range of magnitudes, sums that cancel the product to its last bits, and zero addends.
+// sine's range of magnitudes, sums that cancel the product to its last bits, and zero addends;
+// then the shortcut for narrow products, on both sides of its bounds.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "glibc_sin/exact_fma.h"
 #undef fma
@@ -46,6 +48,82 @@ TEST(ExactFma, RoundsAsTheCLibrarysFma) {
     const double expected = std::fma(a, b, c);
     const double actual = morvane_exact_fma(a, b, c);
     if (std::memcmp(&expected, &actual, sizeof actual) != 0 && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hexfloat << "fma(" << a << ", " << b << ", " << c << ") = " << actual
+                    << ", not " << expected;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+// Integers of 1 to 28 bits (the reduction's quotients) times significands of 24 to 30 bits
+// (the parts of pi/2 and their neighbours), so that the widths sum to either side of 53;
+// addends that cancel the product, and products at and beyond the shortcut's range.
+TEST(ExactFma, NarrowProductsRoundAsTheCLibrarysFma) {
+  std::mt19937_64 random(20261217);
+  const auto narrow = [&](int bits) {
+    const std::uint64_t top = std::uint64_t{1} << (bits - 1);
+    return static_cast<double>(top | (random() & (top - 1)) | 1);
+  };
+  std::vector<double> scales = {1, 0x1p-27, 0x1p-55, 0x1p-520, 0x1p-480, 0x1p500, 0x1p520};
+  int mismatches = 0;
+  for (int n = 0; n < 2000000; ++n) {
+    const int a_bits = 1 + static_cast<int>(random() % 28);
+    const int b_bits = 24 + static_cast<int>(random() % 7);
+    const double a = (random() % 2 == 0 ? 1 : -1) * narrow(a_bits);
+    const double b = std::ldexp(narrow(b_bits), -b_bits + 1) * scales[n % scales.size()];
+    double c = 0;
+    switch (n % 4) {
+      case 0:
+        c = std::ldexp(narrow(53), static_cast<int>(random() % 80) - 100);
+        break;
+      case 1:
+        c = -(a * b);
+        break;
+      case 2:
+        c = -(a * b) * (1 + 0x1p-52 * static_cast<double>(static_cast<int>(random() % 7) - 3));
+        break;
+      default:
+        c = n % 8 == 3 ? 0.0 : -0.0;
+        break;
+    }
+    const double expected = std::fma(a, b, c);
+    const double actual = morvane_narrow_fma(a, b, c);
+    if (!SameBits(expected, actual) && ++mismatches <= 10) {
+      ADD_FAILURE() << std::hexfloat << "narrow fma(" << a << ", " << b << ", " << c
+                    << ") = " << actual << ", not " << expected;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  // The sine's own reduction steps, with its constants as constants.
+  const double mp1 = 0x1.921FB58000000p0;
+  const double pp3 = -0x1.CB3B398000000p-55;
+  for (int xn = -70000000; xn <= 70000000; xn += 9973) {
+    const double x = xn * 1.5707963267948966 + 0x1p-20 * (xn % 7);
+    EXPECT_TRUE(SameBits(morvane_exact_fma(-xn, mp1, x), std::fma(-xn, mp1, x))) << xn;
+    EXPECT_TRUE(SameBits(morvane_exact_fma(-xn, pp3, x), std::fma(-xn, pp3, x))) << xn;
+  }
+}
+
+// Sums next to a tie of their last place, where rounding the product first would move them:
+// c of every last bit near 1 or a power of two, products of half its last place or of one
+// place, times 1 plus or minus less than half a place, so that the rounded product lands on
+// the tie or on the step.
+TEST(ExactFma, SumsNearATieRoundAsTheCLibrarysFma) {
+  std::mt19937_64 random(20261218);
+  int mismatches = 0;
+  for (int n = 0; n < 2000000; ++n) {
+    const int k = n % 3 - 1;
+    const double c =
+        std::ldexp(1 + 0x1p-52 * static_cast<double>(random() % 4), k) * (n % 5 == 0 ? -1 : 1);
+    const double a = std::ldexp(1 + 0x1p-52 * static_cast<double>(random() % 3),
+                                k - 53 + static_cast<int>(random() % 3) - 1);
+    const double nudge = std::ldexp(static_cast<double>(random() >> 11), -106 - n % 20);
+    const double b = (random() % 2 == 0 ? 1 : -1) * (random() % 2 == 0 ? 1 + nudge : 1 - nudge);
+    const double expected = std::fma(a, b, c);
+    const double actual = morvane_fma_by_bounds(a, b, c);
+    if (!SameBits(expected, actual) && ++mismatches <= 10) {
       ADD_FAILURE() << std::hexfloat << "fma(" << a << ", " << b << ", " << c << ") = " << actual
                     << ", not " << expected;
     }

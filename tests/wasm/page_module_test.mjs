@@ -30,7 +30,7 @@ function fakeView({ separator = ".", holdMessages = false } = {}) {
     setItemIndex(name, index) { this.selected[name] = index; },
     showPicture(rgba) {
       assert.ok(rgba instanceof Uint8ClampedArray);
-      this.pictures.push(rgba);
+      this.pictures.push(rgba.slice());  // the module's bytes hold during the call only
       this.calls.push("showPicture");
     },
     showMessage(text, caption) {

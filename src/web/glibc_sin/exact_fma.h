@@ -6,8 +6,10 @@
    Computers 57(4), 2008): the product split exactly into two doubles (Dekker), the low parts
    added with rounding to odd, then one rounding to nearest. Exact while no step overflows and
    the product's low part stays clear of the subnormals (products above 2^-960), as every
-   product the sine takes does. tests/wasm/exact_fma_test.cpp holds it to the C library's exact
-   fma; run natively, it also matched the processor's fma on 100,000,000 operand triples.
+   product the sine takes does. Where the product is exact (morvane_narrow_fma), or where
+   rounding it first provably leaves the sum's rounding alone (morvane_fma_by_bounds), one
+   plain sum is the fma. tests/wasm/exact_fma_test.cpp holds all three to the C library's fma;
+   run natively, the emulation also matched the processor's fma on 100,000,000 operand triples.
    Included before glibc's files, it stands in for their fma. */
 #pragma once
 
@@ -51,11 +53,72 @@ static inline double morvane_add_round_to_odd(double a, double b) {
   return s;
 }
 
-static inline double morvane_exact_fma(double a, double b, double c) {
+static inline double morvane_emulated_fma(double a, double b, double c) {
   double uh, ul, th, tl;
   morvane_two_product(a, b, &uh, &ul);
   morvane_two_sum(c, uh, &th, &tl);
   return th + morvane_add_round_to_odd(tl, ul);
+}
+
+/* Half a last place of a double from 2^-960 up: its exponent less 53. */
+static inline double morvane_half_place(double x) {
+  uint64_t bits;
+  memcpy(&bits, &x, sizeof bits);
+  bits = (bits & (UINT64_C(0x7FF) << 52)) - (UINT64_C(53) << 52);
+  double half;
+  memcpy(&half, &bits, sizeof half);
+  return half;
+}
+
+/* fma where rounding the product first cannot move the sum's rounding. The rounded product p
+   is within h(p), half its last place, of a b; p + c = sum + error exactly (two-sum). So a b + c
+   lies within |error| + h(p) of sum, and while that stays below h(sum) (sum not a power of
+   two, whose lower neighbour is nearer), a b + c rounds to sum, as the fma does. Away from the
+   range's ends, so that no step overflows or loses bits to the subnormals; otherwise, or
+   near a tie, the emulation. */
+static inline double morvane_fma_by_bounds(double a, double b, double c) {
+  const double product = a * b;
+  double sum, error;
+  morvane_two_sum(product, c, &sum, &error);
+  uint64_t sum_bits;
+  memcpy(&sum_bits, &sum, sizeof sum_bits);
+  if (fabs(product) >= 0x1p-960 && fabs(product) <= 0x1p1000 && fabs(sum) >= 0x1p-960 &&
+      fabs(sum) <= 0x1p1000 && (sum_bits & ((UINT64_C(1) << 52) - 1)) != 0 &&
+      fabs(error) + morvane_half_place(product) < morvane_half_place(sum)) {
+    return sum;
+  }
+  return morvane_emulated_fma(a, b, c);
+}
+
+/* The bits of a normal double's significand from its leading one to its last one; at least
+   as many as a subnormal's. */
+static inline int morvane_significant_bits(double x) {
+  uint64_t bits;
+  memcpy(&bits, &x, sizeof bits);
+  return 53 - __builtin_ctzll(bits | (UINT64_C(1) << 52));
+}
+
+/* fma where the product is exact: significands of m and n bits, m + n <= 53, multiply
+   exactly while the product stays normal and finite, and then the product plus c rounds
+   once, as the fma does. The sine's reduction multiplies its quotient, a small integer, by
+   the parts of pi/2 written with 26 and 27 bits. Otherwise the emulation. */
+static inline double morvane_narrow_fma(double a, double b, double c) {
+  const double product = a * b;
+  if (morvane_significant_bits(a) + morvane_significant_bits(b) <= 53 &&
+      fabs(product) >= 0x1p-1000 && fabs(product) <= 0x1p1000) {
+    return product + c;
+  }
+  return morvane_emulated_fma(a, b, c);
+}
+
+/* Where b is a constant narrow enough to leave room, the narrow product's check costs a few
+   integer steps against some thirty dependent double steps; elsewhere the bounds' check. */
+static inline __attribute__((always_inline)) double morvane_exact_fma(double a, double b,
+                                                                      double c) {
+  if (__builtin_constant_p(b) && morvane_significant_bits(b) <= 27) {
+    return morvane_narrow_fma(a, b, c);
+  }
+  return morvane_fma_by_bounds(a, b, c);
 }
 
 #define fma morvane_exact_fma

@@ -84,7 +84,8 @@ const ready = enqueue(start).then(() => {
 ready.then(
   () => {
     // The window gives the first field the focus; a touch screen would open its keyboard.
-    if (window.matchMedia("(pointer: fine)").matches) document.getElementById("EditFrequence").focus();
+    if (window.matchMedia("(pointer: fine)").matches)
+      document.getElementById("EditFrequence").focus();
   },
   (error) => console.error(error),
 );
@@ -92,9 +93,11 @@ ready.then(
 window.morvane = {
   ready,
   idle,
-  link: () => enqueue(() => link()),
+  link: () => enqueue(() => (module ? link() : null)),
 };
 
 if ("serviceWorker" in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("No offline copy:", error));
+  navigator.serviceWorker
+    .register("sw.js")
+    .catch((error) => console.warn("No offline copy:", error));
 }

@@ -47,7 +47,9 @@ function closeAll() {
 
 // The submenus of one drop-down other than `keep`.
 function closeSiblings(popup, keep) {
-  for (const item of itemsOf(popup)) if (item !== keep && hasPopup(item) && isOpen(item)) close(item);
+  for (const item of itemsOf(popup)) {
+    if (item !== keep && hasPopup(item) && isOpen(item)) close(item);
+  }
 }
 
 function activate() {
@@ -101,7 +103,9 @@ export function setUpMenus(run) {
       if (isOpen(title)) deactivate({ restoreFocus: true });
       else openTitle(title, false);
     });
-    title.addEventListener("mouseenter", () => {
+    // Hovering follows the mouse only: a tap's emulated hover would undo the tap's click.
+    title.addEventListener("pointerenter", (event) => {
+      if (event.pointerType !== "mouse") return;
       if (titles.some(isOpen) && !isOpen(title)) openTitle(title, false);
     });
     title.addEventListener("keydown", (event) => {
@@ -140,7 +144,8 @@ export function setUpMenus(run) {
       event.stopPropagation();
       choose(item);
     });
-    item.addEventListener("mouseenter", () => {
+    item.addEventListener("pointerenter", (event) => {
+      if (event.pointerType !== "mouse") return;
       item.focus();
       if (hasPopup(item)) openSubmenu(item, false);
       else closeSiblings(menuOf(item), null);

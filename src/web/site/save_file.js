@@ -110,7 +110,8 @@ export async function askSaveFileName(fileName, filters, filterIndex) {
         excludeAcceptAllOption: false,
       });
       pickedFile = handle;
-      return { fileName: handle.name, filterIndex: filterMatching(handle.name, filters, filterIndex) };
+      const chosen = filterMatching(handle.name, filters, filterIndex);
+      return { fileName: handle.name, filterIndex: chosen };
     } catch (error) {
       if (error.name === "AbortError") return null;
       // Refused (no user gesture, a policy): the page's own dialog asks instead.

@@ -6,11 +6,13 @@
 const kCache = "@MORVANE_CACHE_NAME@";
 const kFiles = [@MORVANE_SITE_FILES@];
 
+// Past the browser's HTTP cache, which could still hold the previous build's files.
 self.addEventListener("install", (event) => {
+  const fresh = kFiles.map((file) => new Request(file, { cache: "reload" }));
   event.waitUntil(
     caches
       .open(kCache)
-      .then((cache) => cache.addAll(kFiles))
+      .then((cache) => cache.addAll(fresh))
       .then(() => self.skipWaiting()),
   );
 });

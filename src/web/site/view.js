@@ -16,6 +16,10 @@ function control(name) {
   return element;
 }
 
+function legendOf(box) {
+  return box.querySelector(":scope > legend");
+}
+
 function radioItems(group) {
   return [...control(group).querySelectorAll("label")];
 }
@@ -54,7 +58,7 @@ export function createView() {
       if (kLeftOut.has(name)) return;
       const element = control(name);
       if (element instanceof HTMLInputElement) element.value = text;
-      else if (element instanceof HTMLFieldSetElement) element.querySelector(":scope > legend").textContent = text;
+      else if (element instanceof HTMLFieldSetElement) legendOf(element).textContent = text;
       else element.textContent = text;
     },
 
@@ -78,8 +82,9 @@ export function createView() {
         });
         return;
       }
-      const legend = control(name).querySelector(":scope > legend");
-      control(name).replaceChildren(legend, ...items.map((item, index) => newRadioItem(name, index, item)));
+      const group = control(name);
+      const fresh = items.map((item, index) => newRadioItem(name, index, item));
+      group.replaceChildren(legendOf(group), ...fresh);
     },
 
     setItemIndex(name, index) {

@@ -46,8 +46,10 @@ EM_JS(void, MorvaneViewSetItemIndex, (const char* name, int index), {
   Module.view.setItemIndex(UTF8ToString(name), index);
 });
 
+// slice copies the bytes at once; a Uint8ClampedArray made from a Uint8Array would convert them
+// one by one.
 EM_JS(void, MorvaneViewShowPicture, (const unsigned char* rgba, int size), {
-  Module.view.showPicture(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + size)));
+  Module.view.showPicture(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + size).buffer));
 });
 
 EM_ASYNC_JS(void, MorvaneViewShowMessage, (const char* text, const char* caption), {

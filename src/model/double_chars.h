@@ -5,7 +5,7 @@
 
 // std::to_chars and std::from_chars for doubles, which every number text is built on. Where the
 // C++ library lacks them (WebAssembly's), the C library's exact printf and correctly rounded
-// strtod give the same texts and values.
+// strtod give the same texts and values; its only locale there is "C", whose point they use.
 
 namespace morvane {
 

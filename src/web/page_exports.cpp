@@ -6,11 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/settings_state.h"
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
 #include "render/refresh.h"
+#include "web/exact_entries.h"
 #include "web/page_controls.h"
 #include "web/page_link.h"
 #include "web/page_view.h"
@@ -52,7 +54,11 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   view.SetPicture(panel->Picture());
   for (const Control item : kMarkedItems) view.SetChecked(item, panel->IsChecked(item));
   if (!link.errors.empty()) view.ShowMessage(LinkErrorText(link.errors), "Morvane");
-  panel->Handle([] { panel->FormCreate(); });
+  const morvane::EntryValues linked = morvane::SelectedEntryValues();
+  panel->Handle([&linked] {
+    panel->FormCreate();
+    morvane::ShowExactEntries(*panel, view, linked);
+  });
 }
 
 // 1 when `name` is a button or menu item with a handler, else 0; the same for the others.

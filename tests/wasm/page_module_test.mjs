@@ -125,6 +125,16 @@ test("a link opens the page on exactly the picture it was taken from", async () 
   assert.equal(copy.view.marks.Off1, true);
 });
 
+test("a value typed with more than 15 digits comes back in full", async () => {
+  const page = await startPage(kSeed, { separator: "," });
+  page.view.texts.EditVpp = "3,1415926535897931";
+  await page.key("EditVpp", 13);
+  const copy = await startPage(page.link(), { separator: "," });
+  assert.equal(copy.view.texts.EditVpp, "3,141592653589793");
+  assert.deepEqual(copy.lastPicture(), page.lastPicture());
+  assert.equal(copy.link(), page.link());
+});
+
 test("settings from a link show in the fields and the menus' marks", async () => {
   const page = await startPage("ch1=dc,offset=-1.5V,gain=2V&trace=dots:3&grid=off&" + kSeed);
   assert.equal(page.view.texts.EditOffset, "-1.5");

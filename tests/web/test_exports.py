@@ -218,6 +218,7 @@ class ExportTest(unittest.TestCase):
         page.open()  # the noise clock running: the link carries the seed of the picture shown
         page.do([
             ("enter", "EditVpp", "2,5"),
+            ("enter", "EditFrequence", "199,99999999999997"),  # more digits than the fields write
             ("choose", "RadioGroupNumeroVoie", 2),
             ("choose", "RadioGroupForme", 3),
             ("enter", "EditDutyCycle", "20"),
@@ -242,10 +243,12 @@ class ExportTest(unittest.TestCase):
             self.assertEqual(opened.items("RadioGroupNumeroVoie")[1], 0, "the link opens on channel 1")
             self.assertTrue(opened.checked("Off1") and opened.checked("N2pixels2"), "the menus' marks")
             self.assertEqual(opened.value("EditBasedetemps"), "500 µs")
+            self.assertEqual(opened.values(["EditFrequence", "EditVpp"]),
+                             {"EditFrequence": "199.99999999999997", "EditVpp": "2.5"})
         finally:
             opened.tab.close()
         seed = parse_qs(query)["seed"][0]
-        options = ["--ch1", "vpp=2.5", "--ch3", "square,duty=20,pos=0.5", "--timebase", "500us", "--grid", "2",
+        options = ["--ch1", "vpp=2.5,f=199.99999999999997", "--ch3", "square,duty=20,pos=0.5", "--timebase", "500us", "--grid", "2",
                    "--trace", "dots:2"]
         expected = rgb_of(session.renderer.file("link", options, seed=seed).read_bytes())
         problem = difference(expected, shown, "link-render", session.out_folder)

@@ -231,11 +231,12 @@ class ExportTest(unittest.TestCase):
         page.do([("menu", "CopierLien1")])
         link = read().decode()
         self.assertEqual(link, page.link(), "the clipboard holds the page's link")
+        self.assertTrue(link.startswith(session.site.url() + "?"), f"{link} is not the page's address")
         shown = rgb_of_rgba(page.rgba())
 
         opened = session.new_page(language="en-GB")  # a point for a decimal separator
         try:
-            query = urlsplit(link).query if "?" in link else link
+            query = urlsplit(link).query
             opened.open(query)
             problem = difference(shown, rgb_of_rgba(opened.rgba()), "link", session.out_folder)
             if problem:

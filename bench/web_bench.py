@@ -69,19 +69,16 @@ CANVAS_CLOCK = """
 })();
 """
 
-# Redraws queued back to back, the whole batch timed, in rounds; milliseconds per redraw.
+# One round of redraws queued back to back and timed as a batch; milliseconds a redraw, and of
+# them the canvas's share.
 TIME_REDRAWS = """
 (async () => {
   const item = document.getElementById("N1pixel1");
-  const rounds = [];
-  for (let round = 0; round < %(rounds)d; ++round) {
-    window.putImageDataMs = 0;
-    const start = performance.now();
-    for (let i = 0; i < %(redraws)d; ++i) item.click();
-    await window.morvane.idle();
-    rounds.push([(performance.now() - start) / %(redraws)d, window.putImageDataMs / %(redraws)d]);
-  }
-  return rounds;
+  window.putImageDataMs = 0;
+  const start = performance.now();
+  for (let i = 0; i < %(redraws)d; ++i) item.click();
+  await window.morvane.idle();
+  return [(performance.now() - start) / %(redraws)d, window.putImageDataMs / %(redraws)d];
 })()
 """
 
@@ -94,16 +91,29 @@ def native_redraw_ms(path):
 
 
 def page_redraw_ms(browser, site_folder, redraws, rounds):
-    """Milliseconds a redraw, and of them the canvas's share: medians of the rounds."""
+    """Milliseconds a redraw: the CPU time of the page's main thread, where the module runs,
+    the wall time, and the canvas's share; medians of the rounds."""
     with SiteServer(site_folder) as site:
         tab = browser.new_tab(before_load=[CANVAS_CLOCK], language="fr-FR")
         try:
+            tab.call("Performance.enable", timeDomain="threadTicks")
             tab.navigate(site.url(FOUR_NOISY_SINES))
             tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
-            times = tab.evaluate(TIME_REDRAWS % {"rounds": rounds, "redraws": redraws}, timeout=600)
-            return statistics.median(t for t, _ in times), statistics.median(c for _, c in times)
+            cpu, wall, canvas = [], [], []
+            for _ in range(rounds):
+                before = thread_seconds(tab)
+                round_wall, round_canvas = tab.evaluate(TIME_REDRAWS % {"redraws": redraws}, timeout=600)
+                cpu.append((thread_seconds(tab) - before) * 1000 / redraws)
+                wall.append(round_wall)
+                canvas.append(round_canvas)
+            return statistics.median(cpu), statistics.median(wall), statistics.median(canvas)
         finally:
             tab.close()
+
+
+def thread_seconds(tab):
+    metrics = tab.call("Performance.getMetrics")["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == "ThreadTime")
 
 
 def first_picture_ms(browser, site_folder, reloads):
@@ -144,7 +154,7 @@ def main():
 
     native = native_redraw_ms(args.native)
     with Browser() as browser:
-        page, canvas = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
+        page, wall, canvas = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
         cold, warm = first_picture_ms(browser, args.site, reloads=5)
     count, plain, compressed = site_size(args.site)
 
@@ -152,9 +162,9 @@ def main():
     print(
         f"page redraw, 4 noisy sines, 1-pixel lines: {page:.2f} ms against {native:.2f} ms native, "
         f"ratio {ratio:.2f} (goal at most {RATIO_GOAL:g}: {'met' if ratio <= RATIO_GOAL else 'NOT met'}; "
-        f"median of {args.rounds} rounds of {args.redraws}, wall time in the page against CPU time)"
+        f"CPU time of the page's main thread, medians of {args.rounds} rounds of {args.redraws})"
     )
-    print(f"page redraw: of its {page:.2f} ms, {canvas:.2f} ms putting the picture on the canvas")
+    print(f"page redraw: {wall:.2f} ms of wall time, of which {canvas:.2f} ms putting the picture on the canvas")
     if args.soft:
         # The module's extended arithmetic is the software type, as in the native soft build.
         soft = native_redraw_ms(args.soft)

@@ -218,6 +218,7 @@ class ExportTest(unittest.TestCase):
         page.open()  # the noise clock running: the link carries the seed of the picture shown
         page.do([
             ("enter", "EditVpp", "2,5"),
+            ("enter", "EditFrequence", "199,99999999999997"),  # more digits than the fields write
             ("choose", "RadioGroupNumeroVoie", 2),
             ("choose", "RadioGroupForme", 3),
             ("enter", "EditDutyCycle", "20"),
@@ -230,11 +231,12 @@ class ExportTest(unittest.TestCase):
         page.do([("menu", "CopierLien1")])
         link = read().decode()
         self.assertEqual(link, page.link(), "the clipboard holds the page's link")
+        self.assertTrue(link.startswith(session.site.url() + "?"), f"{link} is not the page's address")
         shown = rgb_of_rgba(page.rgba())
 
         opened = session.new_page(language="en-GB")  # a point for a decimal separator
         try:
-            query = urlsplit(link).query if "?" in link else link
+            query = urlsplit(link).query
             opened.open(query)
             problem = difference(shown, rgb_of_rgba(opened.rgba()), "link", session.out_folder)
             if problem:
@@ -242,10 +244,12 @@ class ExportTest(unittest.TestCase):
             self.assertEqual(opened.items("RadioGroupNumeroVoie")[1], 0, "the link opens on channel 1")
             self.assertTrue(opened.checked("Off1") and opened.checked("N2pixels2"), "the menus' marks")
             self.assertEqual(opened.value("EditBasedetemps"), "500 µs")
+            self.assertEqual(opened.values(["EditFrequence", "EditVpp"]),
+                             {"EditFrequence": "199.99999999999997", "EditVpp": "2.5"})
         finally:
             opened.tab.close()
         seed = parse_qs(query)["seed"][0]
-        options = ["--ch1", "vpp=2.5", "--ch3", "square,duty=20,pos=0.5", "--timebase", "500us", "--grid", "2",
+        options = ["--ch1", "vpp=2.5,f=199.99999999999997", "--ch3", "square,duty=20,pos=0.5", "--timebase", "500us", "--grid", "2",
                    "--trace", "dots:2"]
         expected = rgb_of(session.renderer.file("link", options, seed=seed).read_bytes())
         problem = difference(expected, shown, "link-render", session.out_folder)

@@ -3,11 +3,12 @@
 seed every page is opened with, and the folder where failures leave their pictures.
 `run_tests.py` sets it up before the tests run and closes it after."""
 
+import unittest
 from pathlib import Path
 
 from devtools import Browser
 from page import FAKE_SAVE_PICKER, Page
-from pictures import Renderer
+from pictures import Renderer, difference, rgb_of_rgba
 from site_server import SiteServer
 
 # The noise clock frozen at this second, in the page (?seed=) and in morvane-render.
@@ -43,3 +44,22 @@ def new_page(language="fr-FR", before_load=(FAKE_SAVE_PICKER,)):
     """A tab of the shared browser, its language set, ready to open the page."""
     tab = browser.new_tab(before_load=before_load, language=language)
     return Page(tab, site)
+
+
+class PageTestCase(unittest.TestCase):
+    """Tests that share one tab of the page, opened before the first and closed after the last."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = new_page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+
+    def assert_picture(self, name, options):
+        """The canvas is morvane-render's picture for `options` with the pages' seed."""
+        expected = renderer.rgb(name, options)
+        problem = difference(expected, rgb_of_rgba(self.page.rgba()), name, out_folder)
+        if problem:
+            self.fail(f"the canvas differs from morvane-render {' '.join(options)}:\n{problem}")

@@ -19,15 +19,7 @@ GRID_ITEMS = ["On1", "Off1", "Off2"]
 SIZE_ITEMS = ["N1pixel1", "N2pixels1", "N3pixels1", "N1pixel2", "N2pixels2", "N3pixels2"]
 
 
-class ControlsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.page = session.new_page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-
+class ControlsTest(session.PageTestCase):
     def test_a_channel_brings_its_own_settings_colour_and_captions(self):
         page = self.page
         page.open(SEED_QUERY)

@@ -46,15 +46,15 @@ def djpeg_rgb(path):
     return ppm[header_end + 1 :]
 
 
-class ExportTest(unittest.TestCase):
+class ExportTest(session.PageTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.page = session.new_page()
+        super().setUpClass()
         cls.folder = Path(tempfile.mkdtemp(prefix="morvane-web-exports-"))
 
     @classmethod
     def tearDownClass(cls):
-        cls.page.tab.close()
+        super().tearDownClass()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def saved(self):

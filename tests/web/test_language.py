@@ -5,7 +5,6 @@ marks, the channel and waveform lists, and the fields reloaded from the stored s
 import unittest
 
 import session
-from pictures import difference, rgb_of_rgba
 
 SEED_QUERY = f"seed={session.SEED}"
 
@@ -57,15 +56,7 @@ WAVEFORMS = (["Off", "Continu", "Sinus", "Rectangle", "Triangle"], ["Off", "DC",
 FRENCH, ENGLISH = 0, 1
 
 
-class LanguageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.page = session.new_page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-
+class LanguageTest(session.PageTestCase):
     def assert_language(self, language, channel, waveform):
         page = self.page
         seen = {name: page.caption(name) for name in [*CAPTIONS, *CHANNEL_CAPTIONS, *UNCHANGED]}
@@ -78,12 +69,6 @@ class LanguageTest(unittest.TestCase):
         marks = {"Franais1": page.checked("Franais1"), "English1": page.checked("English1")}
         self.assertEqual(marks, {"Franais1": language == FRENCH, "English1": language == ENGLISH})
 
-    def assert_start_up_picture(self):
-        expected = session.renderer.rgb("language", [])
-        problem = difference(expected, rgb_of_rgba(self.page.rgba()), "language", session.out_folder)
-        if problem:
-            self.fail(f"the language changed the picture:\n{problem}")
-
     def test_french_to_english_and_back(self):
         page = self.page
         page.open(SEED_QUERY)
@@ -93,7 +78,7 @@ class LanguageTest(unittest.TestCase):
         self.assertEqual(page.do([("menu", "English1")]), [])
         self.assert_language(ENGLISH, channel=3, waveform=0)
         self.assertEqual(page.value("EditFrequence"), "200", "the text not confirmed is replaced by the stored value")
-        self.assert_start_up_picture()
+        self.assert_picture("language", [])
 
         page.do([("choose", "RadioGroupNumeroVoie", 0)])
         self.assert_language(ENGLISH, channel=1, waveform=2)
@@ -105,7 +90,7 @@ class LanguageTest(unittest.TestCase):
 
         self.assertEqual(page.do([("menu", "Franais1")]), [])
         self.assert_language(FRENCH, channel=1, waveform=2)
-        self.assert_start_up_picture()
+        self.assert_picture("language", [])
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ the picture drawn after them, and the box holding the page until it is dismissed
 import unittest
 
 import session
-from pictures import difference, rgb_of_rgba
+from pictures import rgb_of_rgba
 
 SEED_QUERY = f"seed={session.SEED}"
 
@@ -63,21 +63,7 @@ CASES = [
 TRACE_COLOURS = {(255, 0, 0), (0, 0, 255)}  # channels 1 and 2 at start-up
 
 
-class MessageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.page = session.new_page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-
-    def assert_picture(self, name, options):
-        expected = session.renderer.rgb(name, options)
-        problem = difference(expected, rgb_of_rgba(self.page.rgba()), name, session.out_folder)
-        if problem:
-            self.fail(f"the canvas differs from morvane-render {' '.join(options)}:\n{problem}")
-
+class MessageTest(session.PageTestCase):
     def test_messages_in_order_and_fields_put_back(self):
         for name, typed, expected_messages, changed, options in CASES:
             with self.subTest(name):

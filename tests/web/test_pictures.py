@@ -5,7 +5,6 @@ the same settings and seed: byte for byte."""
 import unittest
 
 import session
-from pictures import difference, rgb_of_rgba
 
 SEED_QUERY = f"seed={session.SEED}"
 
@@ -83,22 +82,7 @@ THROUGH_THE_ADDRESS = [
 ]
 
 
-class PictureTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.page = session.new_page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-
-    def assert_picture(self, name, options):
-        expected = session.renderer.rgb(name, options)
-        actual = rgb_of_rgba(self.page.rgba())
-        problem = difference(expected, actual, name, session.out_folder)
-        if problem:
-            self.fail(f"the canvas differs from morvane-render {' '.join(options)}:\n{problem}")
-
+class PictureTest(session.PageTestCase):
     def test_settings_set_through_the_controls(self):
         for name, steps, options in THROUGH_THE_CONTROLS:
             with self.subTest(name):

@@ -13,15 +13,11 @@
 #include "export/export_error.h"
 
 // Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
-// coming back is allocated with malloc by the JavaScript side and freed here.
+// coming back is allocated with malloc by the JavaScript side (allocateUTF8) and freed here.
 
 // clang-format off
 EM_JS(char*, MorvaneViewText, (const char* name), {
-  const text = String(Module.view.text(UTF8ToString(name)));
-  const size = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(text, buffer, size);
-  return buffer;
+  return allocateUTF8(String(Module.view.text(UTF8ToString(name))));
 });
 
 EM_JS(void, MorvaneViewSetText, (const char* name, const char* text, int size), {
@@ -75,11 +71,7 @@ EM_ASYNC_JS(char*, MorvaneViewAskSaveFileName, (const char* file_name, const cha
     list.push({ description: parts[i], pattern: parts[i + 1] });
   const answer = await Module.view.askSaveFileName(UTF8ToString(file_name), list, filter_index);
   if (answer === null || answer === undefined) return 0;
-  const text = String(answer.filterIndex) + "|" + String(answer.fileName);
-  const size = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(text, buffer, size);
-  return buffer;
+  return allocateUTF8(String(answer.filterIndex) + "|" + String(answer.fileName));
 });
 
 // bytes == 0: the page encodes its canvas itself.
@@ -87,11 +79,7 @@ EM_ASYNC_JS(char*, MorvaneViewSavePicture, (const char* format, const char* file
                                             const unsigned char* bytes, int size), {
   const data = bytes === 0 ? null : new Uint8Array(HEAPU8.subarray(bytes, bytes + size));
   const error = await Module.view.savePicture(UTF8ToString(format), UTF8ToString(file_name), data);
-  const text = error ? String(error) : "";
-  const length = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(length);
-  stringToUTF8(text, buffer, length);
-  return buffer;
+  return allocateUTF8(error ? String(error) : "");
 });
 // clang-format on
 

@@ -3,9 +3,9 @@
 
 #include "cli/settings_words.h"
 #include "model/entry_fields.h"
-#include "model/instrument_state.h"
 #include "model/number_text.h"
 #include "model/rung_text.h"
+#include "model/waveform_words.h"
 #include "worksheet/readings.h"
 
 namespace morvane {
@@ -16,17 +16,6 @@ namespace {
 // than the pixels, and a page takes some 25 kB.
 constexpr int kPrintScale = 3;
 
-std::string WaveformWord(int forme) {
-  switch (forme) {
-    case FormeRectangle:
-      return "square";
-    case FormeTriangle:
-      return "triangle";
-    default:
-      return "sine";
-  }
-}
-
 // ",f=12.5kHz": the field's key, then the shortest text morvane-render reads back to the value,
 // with its unit.
 std::string Item(EntryField field, const ExactDecimal& value) {
@@ -34,7 +23,7 @@ std::string Item(EntryField field, const ExactDecimal& value) {
 }
 
 std::string ChannelGroup(const Exercise& exercise, const TraceDrawing& trace) {
-  std::string settings = WaveformWord(trace.forme);
+  std::string settings(WaveformWord(trace.forme));
   settings += Item(EntryField::EditFrequence, *Frequency(exercise));
   settings += Item(EntryField::EditVpp, Voltage(trace, trace.peak_to_peak));
   if (trace.middle != 0) settings += Item(EntryField::EditOffset, Voltage(trace, trace.middle));

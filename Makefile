@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test test-web check bench setup setup-run setup-package setup-web program build build-asan build-soft build-aarch64 fuzz package web
+.PHONY: run test test-web check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -13,6 +13,9 @@ setup-package:
 
 setup-web:
 	@tools/setup.sh web
+
+setup-check:
+	@tools/setup.sh check
 
 setup:
 	@tools/setup.sh all
@@ -69,8 +72,12 @@ package: setup-package
 	cpack --preset package
 
 # The core's and the window's tests in the dev build: no soak, no real desktop, no
-# sanitisers, no fuzzing.
-check: build
+# sanitisers, no fuzzing, no page; it installs none of their tools.
+build-check: setup-check
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev
+
+check: build-check
 	ctest --preset check
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may

@@ -4,7 +4,8 @@
 #   tools/setup.sh run       building and running the program (make run)
 #   tools/setup.sh package   and building the Debian package (make package)
 #   tools/setup.sh web       building the page (make web)
-#   tools/setup.sh all       and the tests, fuzz targets and benchmarks (the default)
+#   tools/setup.sh check     the quick tests of the dev build (make check)
+#   tools/setup.sh all       and every other test, the fuzz targets and benchmarks (the default)
 set -euo pipefail
 
 run_packages=(
@@ -46,11 +47,22 @@ web_packages=(
   librsvg2-bin
 )
 
-test_packages=(
-  # tests and benchmarks
+check_packages=(
+  # the dev build's tests and benchmarks
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # independent readers of our pictures and worksheets
+  python3
+  python3-pil
+  python3-numpy
+  imagemagick
+  libjpeg-turbo-progs
+  poppler-utils
+  faketime
+)
+
+test_packages=(
   # fuzz targets: clang's libFuzzer and sanitizer runtimes
   clang
   libclang-rt-14-dev
@@ -61,24 +73,16 @@ test_packages=(
   libjpeg62-turbo-dev:arm64
   libgtest-dev:arm64
   libgmock-dev:arm64
-  # real-window tests and independent readers of our pictures
+  # real-window tests
   xvfb
   xauth
   openbox
   xdotool
   xclip
   x11-utils
-  imagemagick
-  libjpeg-turbo-progs
-  python3
-  python3-pil
-  python3-numpy
-  faketime
   # the page driven in headless Chromium over the DevTools protocol
   chromium
   python3-websocket
-  # reading worksheets back: pdftotext, pdfimages, pdftoppm
-  poppler-utils
   # the package test: its checkers and the manual's index
   lintian
   desktop-file-utils
@@ -93,9 +97,13 @@ case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
-  all) packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  check) packages=("${run_packages[@]}" "${check_packages[@]}") ;;
+  all)
+    packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}"
+      "${check_packages[@]}" "${test_packages[@]}")
+    ;;
   *)
-    echo "setup: unknown set '$1': run, package, web or all" >&2
+    echo "setup: unknown set '$1': run, package, web, check or all" >&2
     exit 2
     ;;
 esac

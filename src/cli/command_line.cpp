@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "cli/option_reader.h"
-#include "cli/settings_options.h"
-#include "cli/usage_error.h"
+#include "settings/option_reader.h"
+#include "settings/settings_options.h"
+#include "settings/usage_error.h"
 
 namespace morvane {
 

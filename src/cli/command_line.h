@@ -7,7 +7,7 @@
 
 #include "cli/output_file.h"
 #include "cli/sample_file.h"
-#include "cli/settings.h"
+#include "settings/settings.h"
 
 // The command line of morvane-render, read GNU style: "--name value" or "--name=value", and
 // "-o FILE" or "-oFILE".

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/render_oscillogram.h"
 #include "cli/sample_file.h"
-#include "cli/settings_validation.h"
-#include "cli/usage_error.h"
 #include "cli/usage_text.h"
 #include "export/export_error.h"
 #include "export/scaled_picture.h"
+#include "settings/render_oscillogram.h"
+#include "settings/settings_validation.h"
+#include "settings/usage_error.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ int Run(const std::vector<std::string_view>& arguments) {
       morvane::WriteSampleFile(morvane::DrawnSamples(), line.samples, line.samples_format);
     }
   } catch (const morvane::DrawingFault& fault) {
-    std::cerr << kProgram << ": these settings cannot be drawn (" << fault.what()
-              << "): a value is too large for the arithmetic\n";
+    std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";
     return kNotDrawnOrNotWritten;
   } catch (const morvane::ExportError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";

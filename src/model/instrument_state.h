@@ -62,4 +62,8 @@ void ResetInstrumentState();
 // Sets each last-valid copy of every slot equal to its variable, as the window's creation does.
 void TakeLastValidCopies();
 
+// Puts the seven entry values of channel `ch`, and their last-valid copies, back to their
+// values at program load; every other variable keeps its value. False when they held them.
+bool ResetEntryValues(int ch);
+
 }  // namespace morvane

@@ -20,6 +20,11 @@ public:
 // otherwise "5E-6" / "2E15" style. Zero is "0".
 std::string NumberToText(double x, char separator);
 
+// The shortest entry text that reads back to the very value, laid out as NumberToText lays
+// out its texts: fixed notation where it writes it so, else "1.2345678901234567E-20". A
+// field holding a typed value gives it to the redraw so.
+std::string ExactEntryText(double value, char separator);
+
 // Blanks, optional sign, digits with at most one separator, optional exponent, blanks;
 // nothing else. Throws ConversionError on anything else or on a magnitude beyond a double.
 double TextToNumber(std::string_view text, char separator);

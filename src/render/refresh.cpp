@@ -67,14 +67,28 @@ void KeepLastDrawnValues() {
     (*last_drawn)[i] = *kEntryFields[i].variable;
 }
 
-// Puts the selected channel back to its last drawn values, in the state, the copies and the
-// fields. False when no cycle has drawn to the end yet.
+// Puts every channel back to its last drawn values, in the state and the copies, and the
+// selected channel's into the fields. False when no cycle has drawn to the end yet.
 bool RestoreLastDrawnValues(RefreshHost& host) {
   if (!last_drawn) return false;
-  for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
-    const EntryFieldRule& rule = kEntryFields[i];
-    (*rule.variable)[NumeroVoie] = (*rule.valide)[NumeroVoie] = (*last_drawn)[i][NumeroVoie];
+  for (std::size_t i = 0; i < kEntryFields.size(); ++i)
+    *kEntryFields[i].variable = *kEntryFields[i].valide = (*last_drawn)[i];
+  for (const EntryFieldRule& rule : kEntryFields) WriteEntry(host, rule);
+  return true;
+}
+
+// The channel whose trace the last failed cycle was drawing; 0 when the fault was no trace's.
+int faulted_channel = 0;
+
+// Puts the faulted channel's entry values back to the start-up's or, when the fault was no
+// channel's own or that channel holds them already, every channel's. False when every channel
+// holds them already, so that the cycles cannot go on without end.
+bool RestoreStartUpValues(RefreshHost& host) {
+  bool changed = faulted_channel != 0 && ResetEntryValues(faulted_channel);
+  if (!changed) {
+    for (int ch = 1; ch <= 4; ++ch) changed = ResetEntryValues(ch) || changed;
   }
+  if (!changed) return false;
   for (const EntryFieldRule& rule : kEntryFields) WriteEntry(host, rule);
   return true;
 }
@@ -88,10 +102,15 @@ void RedrawLeftFrameEdge(Canvas& canvas) {
 
 // The part of the cycle whose failures the recovery catches; true when it ran to the end.
 bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
+  faulted_channel = 0;
   try {
     ReadEntryFields(host);
     TakeSelectedChannelCopies();
-    for (int ch = 1; ch <= 4; ++ch) PlotChannelTrace(canvas, ch);
+    for (int ch = 1; ch <= 4; ++ch) {
+      faulted_channel = ch;
+      PlotChannelTrace(canvas, ch);
+    }
+    faulted_channel = 0;
     ClearMarkerColumn(canvas);
     DrawChannelMarkers(canvas);
     ClearTopBand(canvas);
@@ -106,9 +125,12 @@ bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
   }
 }
 
-// The user's cycle; the recovery's, which draws the last-valid copies; and, when those fault
-// too, a last one, which draws the values of the last cycle that ran to the end.
-enum class Attempt { Entered, LastValid, LastDrawn };
+// The user's cycle; the recovery's, which draws the last-valid copies; when those fault too,
+// one that draws the values of the last cycle that ran to the end; and when those fault under
+// a setting changed since (a waveform, a rung), or no cycle has run to the end (settings given
+// before the start-up), cycles with entry values as at start-up: the faulted channel's first,
+// then every channel's.
+enum class Attempt { Entered, LastValid, LastDrawn, StartUp };
 
 void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
   ClearScreen(canvas);
@@ -120,9 +142,8 @@ void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
     return;
   }
 
-  // The user is told once; the further cycles only put back what can be drawn. A fault that
-  // the last drawn values meet again (a setting outside the fields has changed) stops there,
-  // with the picture as drawn.
+  // The user is told once; the further cycles only put back what can be drawn, so that no
+  // value that cannot be drawn stays in force to fault again at the next redraw.
   switch (attempt) {
     case Attempt::Entered:
       host.ShowMessage(kInvalidValueMessage, kInvalidValueCaption);
@@ -130,9 +151,14 @@ void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
       RunCycle(canvas, host, Attempt::LastValid);
       return;
     case Attempt::LastValid:
-      if (RestoreLastDrawnValues(host)) RunCycle(canvas, host, Attempt::LastDrawn);
-      return;
+      if (RestoreLastDrawnValues(host)) {
+        RunCycle(canvas, host, Attempt::LastDrawn);
+        return;
+      }
+      [[fallthrough]];
     case Attempt::LastDrawn:
+    case Attempt::StartUp:
+      if (RestoreStartUpValues(host)) RunCycle(canvas, host, Attempt::StartUp);
       return;
   }
 }

@@ -31,11 +31,12 @@ void ClearMarkerColumn(Canvas& canvas);
 // Rebuilds the whole picture from the instrument state, after reading and validating the
 // selected channel's seven entry fields. A text that is not a number or a value that cannot
 // be drawn is reported once ("Erreur 06"); the selected channel then goes back to its
-// last-valid values or, when those cannot be drawn either, to the values last drawn in full.
+// last-valid values or, when those cannot be drawn either, every channel to the values last
+// drawn in full, and failing those to its start-up values.
 void RefreshScreen(Canvas& canvas, RefreshHost& host);
 
 // Forgets the values of the last redraw that ran to the end, as when the program starts: a
-// fault that the last-valid values meet again then leaves the picture as drawn.
+// fault that the last-valid values meet again then goes back to the start-up values.
 void ForgetLastDrawnValues();
 
 }  // namespace morvane

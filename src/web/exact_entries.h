@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "model/entry_fields.h"
 #include "panel/control_panel.h"
@@ -23,9 +22,5 @@ EntryValues SelectedEntryValues();
 // After the start-up: each field whose text does not read back to its value gets the value in
 // full; then a redraw, as Enter in a field does, when one was rewritten.
 void ShowExactEntries(ControlPanel& panel, PanelView& view, const EntryValues& values);
-
-// The shortest entry text that reads back to the very value: fixed notation where
-// NumberToText writes it so, else "1.2345678901234567E-20".
-std::string ExactEntryText(double value, char separator);
 
 }  // namespace morvane

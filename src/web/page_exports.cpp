@@ -4,14 +4,16 @@
 
 #include <emscripten.h>
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/settings_state.h"
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
 #include "render/refresh.h"
+#include "settings/render_oscillogram.h"
+#include "settings/settings_state.h"
 #include "web/exact_entries.h"
 #include "web/page_controls.h"
 #include "web/page_link.h"
@@ -32,6 +34,20 @@ constexpr Control kMarkedItems[] = {
     Control::Off2,      Control::Franais1,  Control::English1,
 };
 
+// Settings that read but cannot be drawn (a value the arithmetic overflows on) would fault at
+// every redraw: the link is refused as a bad one, with the reason morvane-render gives.
+std::vector<std::string> LinkErrors(const morvane::LinkReading& link) {
+  if (!link.errors.empty()) return link.errors;
+  morvane::Settings settings = link.settings;
+  settings.seed = link.seed.value_or(std::time(nullptr));
+  try {
+    morvane::RenderOscillogram(settings);
+  } catch (const morvane::DrawingFault& fault) {
+    return {morvane::CannotBeDrawnMessage(fault)};
+  }
+  return {};
+}
+
 // In French, as the page starts in French; the reasons are morvane-render's, in its words.
 std::string LinkErrorText(const std::vector<std::string>& errors) {
   std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
@@ -47,14 +63,15 @@ extern "C" {
 // the window's start-up, which then shows them in the fields as it shows its own.
 EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   const morvane::LinkReading link = morvane::ReadLink(query);
+  const std::vector<std::string> errors = LinkErrors(link);
   morvane::ResetInstrumentState();
   morvane::ForgetLastDrawnValues();
   morvane::UseSeedClock(link.seed);
-  if (link.errors.empty()) morvane::PutSettingsInForce(link.settings);
+  if (errors.empty()) morvane::PutSettingsInForce(link.settings);
   panel.emplace(view);
   view.SetPicture(panel->Picture());
   for (const Control item : kMarkedItems) view.SetChecked(item, panel->IsChecked(item));
-  if (!link.errors.empty()) view.ShowMessage(LinkErrorText(link.errors), "Morvane");
+  if (!errors.empty()) view.ShowMessage(LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
   panel->Handle([&linked] {
     panel->FormCreate();

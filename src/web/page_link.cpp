@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "cli/settings_options.h"
-#include "cli/settings_validation.h"
-#include "cli/settings_words.h"
-#include "cli/usage_error.h"
+#include "settings/settings_options.h"
+#include "settings/settings_validation.h"
+#include "settings/settings_words.h"
+#include "settings/usage_error.h"
 
 namespace morvane {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/settings.h"
+#include "settings/settings.h"
 
 // The page's link: a URL's query of morvane-render's option words, one name=value pair each
 // ("ch1=sine,f=200Hz,...&timebase=1ms&grid=1&trace=lines:1&seed=1700000000"), percent-encoded

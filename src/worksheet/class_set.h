@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "worksheet/exercise.h"
+#include "exercises/exercise.h"
+#include "settings/settings.h"
 
-// A class set as the pages show it: per variant, its exercises with the command that redraws
-// each one's oscillogram.
+// A class set as the pages show it: per variant, its exercises with the settings their
+// oscillograms are drawn from and the command that redraws each one.
 
 namespace morvane {
 
 struct SetExercise {
   Exercise exercise;
+  Settings settings;
   std::vector<std::string> command;  // "morvane-render" and its arguments
 };
 

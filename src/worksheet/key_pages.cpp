@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "worksheet/exercise_texts.h"
+#include "exercises/exercise_texts.h"
 #include "worksheet/page_layout.h"
 
 namespace morvane {

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/render_oscillogram.h"
-#include "cli/usage_error.h"
+#include "exercises/exercise_kinds.h"
+#include "exercises/variant_draw.h"
 #include "export/export_error.h"
 #include "export/replace_file.h"
-#include "worksheet/exercise_kinds.h"
+#include "settings/render_oscillogram.h"
+#include "settings/usage_error.h"
 #include "worksheet/pdf_document.h"
-#include "worksheet/variant_draw.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
 #include "worksheet/worksheet_usage.h"

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "exercises/exercise_texts.h"
+#include "exercises/readings.h"
 #include "render/canvas.h"
-#include "worksheet/exercise_texts.h"
 #include "worksheet/page_layout.h"
-#include "worksheet/readings.h"
 
 namespace morvane {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "worksheet/exercise.h"
+#include "exercises/exercise.h"
 #include "worksheet/pdf_document.h"
 #include "worksheet/worksheet_request.h"
 

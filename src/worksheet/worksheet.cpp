@@ -5,20 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "cli/command_line.h"
-#include "cli/render_oscillogram.h"
-#include "cli/settings_validation.h"
-#include "cli/usage_error.h"
+#include "exercises/exercise_settings.h"
+#include "exercises/variant_draw.h"
 #include "export/scaled_picture.h"
+#include "settings/render_oscillogram.h"
+#include "settings/settings_words.h"
+#include "settings/usage_error.h"
 #include "worksheet/key_pages.h"
 #include "worksheet/page_layout.h"
-#include "worksheet/render_arguments.h"
 #include "worksheet/student_page.h"
-#include "worksheet/variant_draw.h"
 
 namespace morvane {
 
 namespace {
+
+// Three times the screen's resolution, 288 pixels per inch: a laser printer's dots are finer
+// than the pixels, and a page takes some 25 kB.
+constexpr int kPrintScale = 3;
 
 // "v07-2.png": variant 7's second exercise, numbered as wide as the set needs.
 std::string PictureName(std::size_t variant, std::size_t exercise, std::size_t variants) {
@@ -33,24 +36,16 @@ ClassSet CommandsFor(const std::vector<std::vector<Exercise>>& variants,
   for (std::size_t v = 0; v < variants.size(); ++v) {
     std::vector<SetExercise>& exercises = set.emplace_back();
     for (std::size_t k = 0; k < variants[v].size(); ++k) {
+      Settings settings = ExerciseSettings(variants[v][k], request.seed);
       std::vector<std::string> command = {"morvane-render"};
-      for (std::string& argument : RenderArguments(variants[v][k], request.seed)) {
+      for (std::string& argument : SettingsArguments(settings))
         command.push_back(std::move(argument));
-      }
-      command.insert(command.end(), {"-o", PictureName(v + 1, k + 1, variants.size())});
-      exercises.push_back({variants[v][k], std::move(command)});
+      command.insert(command.end(), {"--scale", std::to_string(kPrintScale), "-o",
+                                     PictureName(v + 1, k + 1, variants.size())});
+      exercises.push_back({variants[v][k], std::move(settings), std::move(command)});
     }
   }
   return set;
-}
-
-// The command as morvane-render reads and checks it.
-CommandLine ParsedCommand(const std::vector<std::string>& command) {
-  const std::vector<std::string_view> arguments(command.begin() + 1, command.end());
-  const CommandLine line = ParseCommandLine(arguments);
-  const std::vector<std::string> errors = SettingsErrors(line.settings, line.typed);
-  if (!errors.empty()) throw std::logic_error("a refused exercise: " + errors.front());
-  return line;
 }
 
 void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
@@ -69,11 +64,9 @@ void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
 void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {
   for (std::size_t v = 0; v < set.size(); ++v) {
     for (std::size_t k = 0; k < set[v].size(); ++k) {
-      // The picture exactly as the key's command draws it.
-      const CommandLine line = ParsedCommand(set[v][k].command);
-      const Canvas oscillogram = RenderOscillogram(line.settings);
+      const Canvas oscillogram = RenderOscillogram(set[v][k].settings);
       DrawStudentPage(document, request, {v + 1, k + 1, set[v].size()}, set[v][k].exercise,
-                      ScaledPicture(oscillogram, line.scale));
+                      ScaledPicture(oscillogram, kPrintScale));
     }
   }
 }

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <optional>
 
-#include "cli/option_reader.h"
-#include "cli/usage_error.h"
+#include "exercises/exercise_kinds.h"
 #include "model/lower_case.h"
-#include "worksheet/exercise_kinds.h"
+#include "settings/option_reader.h"
+#include "settings/usage_error.h"
 
 namespace morvane {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "worksheet/exercise.h"
-#include "worksheet/wording.h"
+#include "exercises/exercise.h"
+#include "exercises/wording.h"
 
 // What a teacher asks of morvane-worksheet.
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/usage_error.h"
 #include "cli/usage_text.h"
 #include "model/entry_fields.h"
+#include "settings/usage_error.h"
 
 namespace morvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/render_oscillogram.h"
 #include "cli/run_program.h"
+#include "settings/render_oscillogram.h"
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
 #include "support/pixel_assertions.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/render_oscillogram.h"
 #include "cli/run_program.h"
 #include "render/canvas.h"
+#include "settings/render_oscillogram.h"
 #include "support/external_tool.h"
 #include "support/png_io.h"
 #include "support/scratch_folder.h"

@@ -23,13 +23,6 @@
 namespace morvane {
 namespace {
 
-std::time_t FixedClock() { return 1700000000; }
-
-void SetTimeBaseIndex(int index) {
-  IndexBasedetemps = index;
-  Basedetemps = ValeursBasedetemps[static_cast<std::size_t>(index)];
-}
-
 void AllWaveforms() {
   Forme = {FormeOff, FormeContinu, FormeSinus, FormeRectangle, FormeTriangle};
   Offset[1] = 1.25;
@@ -101,7 +94,8 @@ void FarOffScreen() {
 }
 
 // Channel 3's sine leaves the 2^63-pixel range a little way into its sweep: the message, then
-// the recovery's cycle stops at the same sample, leaving what was drawn up to it.
+// the recovery's cycles fault at the same sample until channel 3 alone is back to its start-up
+// values, which draw in full.
 void FaultMidSweep() {
   AllWaveforms();
   SetGainIndex(3, 0);
@@ -133,7 +127,7 @@ const PictureCase kPictureCases[] = {
     {"coarsest_sensitivity", CoarsestSensitivity, false, 2, 1, 0x22d84bbda93af6e8},
     {"heavy_noise", HeavyNoise, true, 1, 2, 0x515cd3a32e29d860},
     {"far_off_screen", FarOffScreen, true, 3, 1, 0xe8649d004c0efea9},
-    {"fault_mid_sweep", FaultMidSweep, true, 1, 1, 0x1a8d06e2c5cd4695},
+    {"fault_mid_sweep", FaultMidSweep, true, 1, 1, 0x1d6527772c94da28},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }

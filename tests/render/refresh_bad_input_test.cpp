@@ -19,8 +19,6 @@
 namespace morvane {
 namespace {
 
-std::time_t FixedClock() { return 1700000000; }
-
 constexpr int kOneVolt = 18;
 constexpr int kOneMicrovolt = 0;
 constexpr int kOneMs = 18;

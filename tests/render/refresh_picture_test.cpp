@@ -17,8 +17,6 @@
 namespace morvane {
 namespace {
 
-std::time_t FixedClock() { return 1700000000; }
-
 class RefreshPicture : public testing::Test {
 protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -325,21 +326,47 @@ TEST_P(RefreshRecurringFault, GoesBackToTheLastDrawnValues) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefreshRecurringFault, testing::ValuesIn(kRecurringFaults));
 
-// When the last drawn values fault too (here the sensitivity has changed since they were
-// drawn), the repetition stops after that one further cycle: still one message, and the
-// selected channel holds those values everywhere.
-TEST_F(RefreshValidation, FaultOfTheLastDrawnValuesEndsTheRepetition) {
-  Refresh({"200", "4", "0", "50", "0", "1e12", "0"});
+// When the last drawn values fault too, under a setting changed since they were drawn, the
+// faulted channel's entry values go back to the start-up's, the others' stay: still one
+// message, and the next redraw shows none, so that nothing that cannot be drawn stays in force.
+struct ChangedSetting {
+  std::string name;
+  EntryTexts drawn;  // drawn in full, then the setting changes
+  std::function<void()> change;
+};
+void PrintTo(const ChangedSetting& c, std::ostream* os) { *os << c.name; }
+
+const ChangedSetting kChangedSettings[] = {
+    {"sensitivity under a far position",
+     {"200", "4", "0", "50", "0", "1e12", "0"},
+     [] { SetGainIndex(1, 0); }},  // 1 uV/div: 1e12 V lies 3.2e19 rows away
+    {"triangle at a frequency that reads as almost 0",
+     {"1e-320", "4", "0", "50", "0", "0", "0"},
+     [] { Forme[1] = FormeTriangle; }},
+};
+
+class RefreshChangedSetting : public RefreshValidation,
+                              public testing::WithParamInterface<ChangedSetting> {};
+
+TEST_P(RefreshChangedSetting, GoesBackToTheStartUpValues) {
+  const ChangedSetting& c = GetParam();
+  Frequence[3] = 1234;  // another channel's value, which stays
+  Refresh(c.drawn);
   ASSERT_TRUE(host_->messages.empty());
-  SetGainIndex(1, 0);  // 1 uV/div: 1e12 V lies 3.2e19 rows away
+  c.change();
   clock_reads = 0;
-  FakeHost& host = Refresh({"200", "4", "0", "50", "0", "1e12", "0"});
+  FakeHost& host = Refresh(c.drawn);
   EXPECT_EQ(Messages(host), (std::vector<Message>{{kErreur06, "Erreur 06"}}));
-  EXPECT_EQ(clock_reads, 3);
-  EXPECT_EQ(Value(EditDecalageVertical), 1e12);
-  EXPECT_EQ(Copy(EditDecalageVertical), 1e12);
-  EXPECT_EQ(host.Text(EditDecalageVertical), "1000000000000");
+  EXPECT_EQ(clock_reads, 4);
+  const EntryTexts start_up = {"200", "4", "0", "50", "0.02", "0", "0"};
+  EXPECT_EQ(host.texts, start_up);
+  EXPECT_EQ(Frequence[3], 1234);
+  const Canvas recovered = canvas_;
+  EXPECT_TRUE(Refresh(host.texts).messages.empty());
+  EXPECT_TRUE(MatchesPicture(recovered, canvas_));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefreshChangedSetting, testing::ValuesIn(kChangedSettings));
 
 }  // namespace
 }  // namespace morvane

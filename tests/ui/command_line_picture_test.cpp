@@ -9,9 +9,9 @@
 #include <ctime>
 #include <iterator>
 
-#include "cli/render_oscillogram.h"
-#include "cli/settings.h"
 #include "render/noise.h"
+#include "settings/render_oscillogram.h"
+#include "settings/settings.h"
 #include "support/pixel_assertions.h"
 
 // morvane-render draws what the window shows: the window is driven through its widgets, the

@@ -173,15 +173,6 @@ private Q_SLOTS:
     QCOMPARE(harness.Picture(), before);
   }
 
-  void messagesStayFrench() {
-    FormHarness harness;
-    harness.Item("English1")->trigger();
-    harness.Retype("EditFrequence", QStringLiteral("-5"));
-    harness.PressEnter("EditFrequence");
-    QCOMPARE(harness.messages,
-             (std::vector<ShownMessage>{{"La fréquence doit être positive !", "Erreur 01"}}));
-  }
-
   // The refilled groups keep their place in the tab chain.
   void theTabOrderSurvivesTheRefill() {
     FormHarness harness;

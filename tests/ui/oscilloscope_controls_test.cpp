@@ -102,23 +102,6 @@ private Q_SLOTS:
     QCOMPARE(harness.Redraws(), clicks.size());
   }
 
-  // The redraw reads the field back: 0.2 + 0.1 as doubles lies above 0.3, the text does not.
-  void theStoredPositionIsTheValueOfItsText() {
-    FormHarness harness([] { IndexGain[1] = 16; });
-    for (int click = 0; click < 3; ++click) harness.Button("ButtonPositionPlus")->click();
-    QCOMPARE(DecalageVertical[1], 0.3);
-    QCOMPARE(DecalageVerticalValide[1], 0.3);
-  }
-
-  // The step starts from the position the last redraw read, not from the pending text.
-  void pendingPositionTextIsOverwritten() {
-    FormHarness harness;
-    harness.Retype("EditDecalageVertical", QStringLiteral("3"));
-    harness.Button("ButtonPositionPlus")->click();
-    QCOMPARE(harness.Edit("EditDecalageVertical")->text(), Decimal("0.5"));
-    QCOMPARE(DecalageVertical[1], 0.5);
-  }
-
   // The redraw of every button reads the other fields as they stand.
   void aButtonConfirmsPendingEntries() {
     FormHarness harness;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/settings_state.h"
 #include "model/instrument_state.h"
+#include "settings/settings_state.h"
 
 namespace morvane {
 namespace {

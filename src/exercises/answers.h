@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "exercises/exact_decimal.h"
+#include "exercises/exercise.h"
+
+// What a student is asked to find on an exercise's picture, in the order of the questions.
+
+namespace morvane {
+
+enum class Quantity {
+  Period,
+  Frequency,
+  PeakToPeak,
+  Maximum,
+  DcLevel,
+  TimeShift,  // channel 2 ahead of channel 1; negative when it lags
+  PhaseAngle,
+  HighTime,
+  DutyRatio,
+};
+
+struct Answer {
+  Quantity quantity;
+  ExactDecimal value;  // in s, Hz, V, degrees or per cent
+  bool operator==(const Answer&) const = default;
+  auto operator<=>(const Answer&) const = default;
+};
+
+// Throws std::logic_error for an exercise whose answers are not readable values, which the
+// readable exercises never are.
+std::vector<Answer> Answers(const Exercise& exercise);
+
+}  // namespace morvane

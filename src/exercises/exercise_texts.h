@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exercises/exercise.h"
+#include "exercises/wording.h"
+
+// What the pages say about an exercise: its title, its questions and, in the key, its answers
+// with the way each is read.
+
+namespace morvane {
+
+std::string KindTitle(ExerciseKind kind, Language language);
+
+std::vector<std::string> Questions(ExerciseKind kind, Language language);
+
+// One line an answer, as a student works it out: "T = 4 div × 1 ms/div = 4 ms",
+// "f = 1/T = 1/(4 ms) = 250 Hz".
+std::vector<std::string> KeyLines(const Exercise& exercise, Language language);
+
+}  // namespace morvane

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/readable_exercises.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+
+#include "exercises/readings.h"
+#include "model/instrument_state.h"
+#include "model/ladders.h"
+
+namespace morvane {
+
+namespace {
+
+// The screen is 10 divisions wide and 8 high. A trace keeps half a division from the frame, where
+// 1-pixel lines would vanish into it.
+constexpr HalfDivisions kScreenWidth = 20;
+constexpr HalfDivisions kHighestPeak = 7;
+
+// Periods of two divisions or more, so a period spans enough of the graticule to read, and of five
+// or fewer, so that two of them show; eight divisions for the slower signals.
+const std::vector<HalfDivisions> kPeriods = {4, 5, 8, 10, 16};
+// Periods of whole divisions for the phase shift, read in halves of them.
+const std::vector<HalfDivisions> kWholePeriods = {8, 10, 16};
+
+const std::vector<int> kWaveforms = {FormeSinus, FormeTriangle, FormeRectangle};
+
+int RungIndex(std::string_view label, std::span<const std::string_view> labels) {
+  return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+}
+
+std::vector<int> RungsBetween(std::string_view first, std::string_view last,
+                              std::span<const std::string_view> labels) {
+  std::vector<int> rungs;
+  for (int i = RungIndex(first, labels); i <= RungIndex(last, labels); ++i) rungs.push_back(i);
+  return rungs;
+}
+
+// Audio and low radio frequencies, as a school's generator gives them.
+std::vector<int> TimeBases() {
+  FillBasedetempsLabels();
+  return RungsBetween("1 \u00B5s", "100 ms", LibellesBasedetemps);
+}
+
+std::vector<int> Gains() {
+  FillGainLabels();
+  return RungsBetween("1 mV", "10 V", LibellesGain);
+}
+
+struct Timing {
+  int index_basedetemps;
+  HalfDivisions period;
+};
+
+// Every time base and period whose frequency reads as a short decimal.
+std::vector<Timing> ReadableTimings(const std::vector<HalfDivisions>& periods) {
+  std::vector<Timing> timings;
+  for (const int time_base : TimeBases()) {
+    for (const HalfDivisions period : periods) {
+      const Exercise probe{ExerciseKind::Period, time_base, period, {}};
+      if (Frequency(probe)) timings.push_back({time_base, period});
+    }
+  }
+  return timings;
+}
+
+// A trace of 4 or 6 divisions peak to peak, centred on its ground marker.
+TraceDrawing AnyTrace(VariantRandom& random) {
+  return {.forme = random.OneOf(kWaveforms),
+          .index_gain = random.OneOf(Gains()),
+          .peak_to_peak = random.OneOf(std::vector<HalfDivisions>{8, 12})};
+}
+
+Exercise WithTiming(ExerciseKind kind, Timing timing, std::vector<TraceDrawing> traces) {
+  return {kind, timing.index_basedetemps, timing.period, std::move(traces)};
+}
+
+std::vector<Exercise> PeriodExercises(ExerciseKind kind, VariantRandom& random) {
+  std::vector<Exercise> exercises;
+  for (const Timing timing : ReadableTimings(kPeriods)) {
+    TraceDrawing trace = AnyTrace(random);
+    trace.noisy = kind == ExerciseKind::Noise;
+    exercises.push_back(WithTiming(kind, timing, {trace}));
+  }
+  return exercises;
+}
+
+// Whole divisions peak to peak, so that the maximum falls on a whole or half division.
+std::vector<Exercise> AmplitudeExercises(VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(kPeriods);
+  std::vector<Exercise> exercises;
+  for (const int gain : Gains()) {
+    for (HalfDivisions peak_to_peak = 4; peak_to_peak <= 2 * kHighestPeak; peak_to_peak += 2) {
+      const TraceDrawing trace{random.OneOf(kWaveforms), gain, peak_to_peak};
+      exercises.push_back(WithTiming(ExerciseKind::Amplitude, random.OneOf(timings), {trace}));
+    }
+  }
+  return exercises;
+}
+
+std::vector<Exercise> OffsetExercises(VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(kPeriods);
+  std::vector<Exercise> exercises;
+  for (const int gain : Gains()) {
+    for (HalfDivisions middle = -6; middle <= 6; ++middle) {
+      std::vector<HalfDivisions> heights;
+      for (HalfDivisions height = 4; height / 2 + std::abs(middle) <= kHighestPeak; height += 2) {
+        heights.push_back(height);
+      }
+      if (middle == 0 || heights.empty()) continue;
+      const HalfDivisions peak_to_peak = random.OneOf(heights);
+      const TraceDrawing trace{random.OneOf(kWaveforms), gain, peak_to_peak, middle};
+      exercises.push_back(WithTiming(ExerciseKind::DcComponent, random.OneOf(timings), {trace}));
+    }
+  }
+  return exercises;
+}
+
+// Channel 2 ahead or behind by less than half a period, so that which one leads is plain.
+std::vector<Exercise> PhaseExercises(VariantRandom& random) {
+  std::vector<Exercise> exercises;
+  for (const Timing timing : ReadableTimings(kWholePeriods)) {
+    for (HalfDivisions shift = 1; 2 * shift < timing.period; ++shift) {
+      const Exercise probe{ExerciseKind::PhaseShift, timing.index_basedetemps, timing.period, {}};
+      if (!LeadDegrees(probe, shift)) continue;
+      for (const int sign : {1, -1}) {
+        TraceDrawing first{FormeSinus, random.OneOf(Gains()), 12};
+        TraceDrawing second{FormeSinus, random.OneOf(Gains()), 8};
+        second.lead = sign * shift;
+        exercises.push_back(WithTiming(ExerciseKind::PhaseShift, timing, {first, second}));
+      }
+    }
+  }
+  return exercises;
+}
+
+// A rectangle between 0 and its top level, or centred on its ground marker.
+std::vector<Exercise> DutyCycleExercises(VariantRandom& random) {
+  std::vector<Exercise> exercises;
+  for (const Timing timing : ReadableTimings(kPeriods)) {
+    if (timing.period > kScreenWidth / 2) continue;  // two periods at least
+    for (HalfDivisions high = 1; high < timing.period; ++high) {
+      TraceDrawing trace = AnyTrace(random);
+      trace.forme = FormeRectangle;
+      trace.high = high;
+      if (random.Below(2) == 0) {
+        trace.peak_to_peak = random.OneOf(std::vector<HalfDivisions>{4, 6});
+        trace.middle = trace.peak_to_peak / 2;
+      }
+      exercises.push_back(WithTiming(ExerciseKind::DutyRatio, timing, {trace}));
+    }
+  }
+  return exercises;
+}
+
+}  // namespace
+
+std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random) {
+  switch (kind) {
+    case ExerciseKind::Period:
+    case ExerciseKind::Noise:
+      return PeriodExercises(kind, random);
+    case ExerciseKind::Amplitude:
+      return AmplitudeExercises(random);
+    case ExerciseKind::DcComponent:
+      return OffsetExercises(random);
+    case ExerciseKind::PhaseShift:
+      return PhaseExercises(random);
+    case ExerciseKind::DutyRatio:
+      return DutyCycleExercises(random);
+  }
+  return {};
+}
+
+}  // namespace morvane

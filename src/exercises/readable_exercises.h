@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "exercises/exercise.h"
+#include "exercises/variant_random.h"
+
+// Every exercise of a kind whose readings fall on whole or half divisions of rungs a student can
+// read, and whose worked-out values (frequency, phase shift, duty cycle) have few digits. What
+// the questions do not ask (the waveform, a trace's height, the time base of an amplitude
+// reading) is drawn at random, so that pictures vary beyond their answers.
+
+namespace morvane {
+
+std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random);
+
+}  // namespace morvane

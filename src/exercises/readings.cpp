@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/readings.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "model/ladders.h"
+
+namespace morvane {
+
+namespace {
+
+ExactDecimal LabelValue(std::string_view label, std::string_view unit) {
+  const std::optional<ExactDecimal> value = ExactDecimal::FromLabel(label, unit);
+  if (!value) throw std::logic_error("not a ladder label: " + std::string(label));
+  return *value;
+}
+
+}  // namespace
+
+std::string_view TimeBaseLabel(const Exercise& exercise) {
+  FillBasedetempsLabels();
+  return LibellesBasedetemps[static_cast<std::size_t>(exercise.index_basedetemps)];
+}
+
+std::string_view GainLabel(const TraceDrawing& trace) {
+  FillGainLabels();
+  return LibellesGain[static_cast<std::size_t>(trace.index_gain)];
+}
+
+ExactDecimal Divisions(HalfDivisions length) { return ExactDecimal(length * 5, -1); }
+
+ExactDecimal Duration(const Exercise& exercise, HalfDivisions length) {
+  return Divisions(length) * LabelValue(TimeBaseLabel(exercise), "s");
+}
+
+ExactDecimal Voltage(const TraceDrawing& trace, HalfDivisions length) {
+  return Divisions(length) * LabelValue(GainLabel(trace), "V");
+}
+
+std::optional<ExactDecimal> Frequency(const Exercise& exercise) {
+  return ExactDecimal::Quotient(ExactDecimal(1, 0), Duration(exercise, exercise.period),
+                                kReadableDigits);
+}
+
+std::optional<ExactDecimal> LeadDegrees(const Exercise& exercise, HalfDivisions lead) {
+  return ExactDecimal::Quotient(ExactDecimal(360 * lead, 0), ExactDecimal(exercise.period, 0),
+                                kReadableDigits);
+}
+
+std::optional<ExactDecimal> HighPercent(const Exercise& exercise, HalfDivisions high) {
+  return ExactDecimal::Quotient(ExactDecimal(100 * high, 0), ExactDecimal(exercise.period, 0),
+                                kReadableDigits);
+}
+
+}  // namespace morvane

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "exercises/exact_decimal.h"
+#include "exercises/exercise.h"
+
+// The values an exercise is drawn with and read as, worked out exactly from its divisions and
+// rungs.
+
+namespace morvane {
+
+// The most significant digits a worked-out value may have and still be read off a picture.
+inline constexpr int kReadableDigits = 4;
+
+std::string_view TimeBaseLabel(const Exercise& exercise);  // "1 ms"
+std::string_view GainLabel(const TraceDrawing& trace);     // "500 mV"
+
+ExactDecimal Divisions(HalfDivisions length);
+ExactDecimal Duration(const Exercise& exercise, HalfDivisions length);  // seconds
+ExactDecimal Voltage(const TraceDrawing& trace, HalfDivisions length);  // volts
+
+// 1 / period, the lead in degrees (360 x lead / period) and the time high in per cent of the
+// period; nothing when the value has more than kReadableDigits digits.
+std::optional<ExactDecimal> Frequency(const Exercise& exercise);
+std::optional<ExactDecimal> LeadDegrees(const Exercise& exercise, HalfDivisions lead);
+std::optional<ExactDecimal> HighPercent(const Exercise& exercise, HalfDivisions high);
+
+}  // namespace morvane

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "exercises/exercise.h"
+
+// A class set: one exercise of each asked kind per variant, no two variants with the same answers
+// to any exercise, so that a neighbour's sheet does not help.
+
+namespace morvane {
+
+// Fewer readable exercises of a kind than variants asked for.
+class TooFewReadable : public std::runtime_error {
+public:
+  TooFewReadable(ExerciseKind kind, std::size_t readable);
+  ExerciseKind Kind() const { return kind_; }
+  std::size_t Readable() const { return readable_; }
+
+private:
+  ExerciseKind kind_;
+  std::size_t readable_;
+};
+
+// variants[v][k] is variant v + 1's exercise of kinds[k]. The same arguments give the same set.
+std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>& kinds,
+                                                std::size_t count, std::uint64_t seed);
+
+}  // namespace morvane

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/render_oscillogram.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "model/instrument_state.h"
+#include "model/number_text.h"
+#include "model/scale_settings.h"
+#include "render/arithmetic.h"
+#include "render/noise.h"
+#include "render/refresh.h"
+#include "settings/settings_state.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr char kSeparator = '.';
+
+constexpr const char* kInvalidValue = "Erreur 06: Valeur non valide !";
+
+// What the window would hold with these values typed into its fields: each value exactly as
+// given, on every channel.
+void SetInstrumentState(const Settings& settings) {
+  ResetInstrumentState();
+  PutSettingsInForce(settings);
+  FillLaddersAndDerive();
+  TakeLastValidCopies();
+}
+
+// SeedNoise reads the clock through a plain function, so the chosen time waits here.
+std::time_t fixed_clock_time = 0;
+
+void FixNoiseClock(std::time_t time) {
+  fixed_clock_time = time;
+  SetNoiseClock([] { return fixed_clock_time; });
+}
+
+// The window's fields of the selected channel, each holding its value as typed. Every value
+// already passed the window's checks, so any message the redraw shows means it could not draw.
+class EntryFieldsHost : public RefreshHost {
+public:
+  EntryFieldsHost() {
+    for (const EntryFieldRule& rule : kEntryFields) {
+      texts_[Slot(rule.field)] = ExactEntryText((*rule.variable)[NumeroVoie], kSeparator);
+    }
+  }
+
+  std::string EntryText(EntryField field) override { return texts_[Slot(field)]; }
+  void SetEntryText(EntryField field, const std::string& text) override {
+    texts_[Slot(field)] = text;
+  }
+  [[noreturn]] void ShowMessage(const std::string& text, const std::string& caption) override {
+    throw DrawingFault(caption + ": " + text);
+  }
+  char DecimalSeparator() override { return kSeparator; }
+
+private:
+  static std::size_t Slot(EntryField field) { return static_cast<std::size_t>(field); }
+
+  std::array<std::string, kEntryFieldCount> texts_;
+};
+
+}  // namespace
+
+std::string CannotBeDrawnMessage(const DrawingFault& fault) {
+  return std::string("these settings cannot be drawn (") + fault.what() +
+         "): a value is too large for the arithmetic";
+}
+
+Canvas RenderOscillogram(const Settings& settings) {
+  SetInstrumentState(settings);
+  FixNoiseClock(settings.seed.value_or(std::time(nullptr)));
+  Canvas canvas;
+  EntryFieldsHost host;
+  RefreshScreen(canvas, host);
+  return canvas;
+}
+
+SweepSamples DrawnSamples() {
+  try {
+    return SynthesiseSweep();
+  } catch (const ArithmeticFault&) {
+    throw DrawingFault(kInvalidValue);
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "render/canvas.h"
+#include "render/sweep_samples.h"
+#include "settings/settings.h"
+
+// Draws one oscillogram exactly as the window would show it for the same settings and the same
+// noise seed.
+
+namespace morvane {
+
+// The redraw failed (an arithmetic fault with extreme values); the text is the window's message.
+class DrawingFault : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the programs and the page tell the user of it.
+std::string CannotBeDrawnMessage(const DrawingFault& fault);
+
+// `settings` must have passed SettingsErrors. Sets the whole instrument state and the noise
+// clock; throws DrawingFault where the window would report "Valeur non valide !".
+Canvas RenderOscillogram(const Settings& settings);
+
+// The samples the last RenderOscillogram drew its traces from: the same doubles, same noise.
+SweepSamples DrawnSamples();
+
+}  // namespace morvane

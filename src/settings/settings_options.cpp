@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/settings_options.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/entry_fields.h"
+#include "model/lower_case.h"
+#include "model/quantity_text.h"
+#include "model/rung_text.h"
+#include "model/waveform_words.h"
+#include "settings/usage_error.h"
+
+namespace morvane {
+
+namespace {
+
+double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::string_view item,
+                  std::string_view value) {
+  const QuantityReading reading = ReadQuantity(value, rule.unit);
+  if (reading.status == QuantityStatus::Read) return reading.value;
+  if (reading.status == QuantityStatus::WrongUnit) {
+    throw UsageError(AsWritten(option, item) + ": expected " + std::string(rule.expected));
+  }
+  throw UsageError(AsWritten(option, item) +
+                   ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
+}
+
+// A ladder as the messages name it.
+struct LadderNames {
+  Ladder ladder;
+  const char* what;      // "a sensitivity"
+  const char* unit;      // "V"
+  const char* range;     // "1µV to 500V"
+  const char* examples;  // "500mV or 2 V/div"
+};
+
+constexpr LadderNames kGainNames = {Ladder::Sensitivity, "a sensitivity", "V",
+                                    "1\u00B5V to 500V per division", "500mV or 2 V/div"};
+constexpr LadderNames kTimebaseNames = {Ladder::TimeBase, "a time base", "s",
+                                        "1ns to 100s per division", "2ms or 2 ms/div"};
+
+std::string RungLabels(Ladder ladder, const std::vector<int>& rungs) {
+  std::string labels;
+  for (const int rung : rungs) labels += (labels.empty() ? "" : " ") + RungText(ladder, rung);
+  return labels;
+}
+
+// The rung `value` names; UsageError, starting with `as_written`, for anything else.
+int RungOf(const LadderNames& names, const std::string& as_written, std::string_view value) {
+  const Ladder ladder = names.ladder;
+  const RungReading reading = ReadRung(value, ladder);
+  switch (reading.status) {
+    case RungStatus::Read:
+      return reading.index;
+    case RungStatus::BareNumber:
+      throw UsageError(as_written + ": give a rung with its unit, such as " +
+                       RungText(ladder, reading.index) +
+                       "; rungs near it: " + RungLabels(ladder, reading.near));
+    case RungStatus::BetweenRungs:
+      throw UsageError(as_written + ": not a rung; the nearest are " +
+                       RungText(ladder, reading.near[0]) + " and " +
+                       RungText(ladder, reading.near[1]));
+    case RungStatus::NoSuchIndex:
+      throw UsageError(as_written + ": no such rung; the indexes run from #0 to #" +
+                       std::to_string(RungCount(ladder) - 1));
+    case RungStatus::WrongUnit:
+      throw UsageError(as_written + ": expected " + names.what + " in " + names.unit +
+                       ", such as " + names.examples);
+    case RungStatus::NotARung:
+      break;
+  }
+  throw UsageError(as_written + ": not " + names.what + " (" + names.range +
+                   " in 1-2-5 steps, such as " + names.examples + ", or an index #0 to #" +
+                   std::to_string(RungCount(ladder) - 1) + ")");
+}
+
+// One item of a channel group: a waveform name or key=value.
+void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_view option,
+                      std::string_view item) {
+  const std::size_t equals = item.find('=');
+  if (equals == std::string_view::npos) {
+    channel.forme = ReadWaveformWord(item);
+    if (channel.forme) return;
+    // "vpp=1,5" splits into "vpp=1" and "5": a decimal comma, most likely.
+    if (ReadQuantity(item, Unit::Volt).status == QuantityStatus::Read) {
+      throw UsageError(AsWritten(option, item) +
+                       ": a number without its key; the decimal separator is a point (vpp=1.5)");
+    }
+    throw UsageError(AsWritten(option, item) +
+                     ": unknown waveform (off, dc, sine, square or triangle; arr\u00EAt, continu,"
+                     " sinus, carr\u00E9 or rectangle)");
+  }
+  const std::string_view key = item.substr(0, equals);
+  const std::string_view value = item.substr(equals + 1);
+  if (key == "gain") {
+    channel.index_gain = RungOf(kGainNames, AsWritten(option, item), value);
+    return;
+  }
+  for (const EntryFieldRule& rule : kEntryFields) {
+    if (key != rule.key) continue;
+    channel.*EntryValue(rule.field) = QuantityOf(rule, option, item, value);
+    typed.insert_or_assign(std::string(key), AsWritten(option, item));
+    return;
+  }
+  throw UsageError(AsWritten(option, item) +
+                   ": unknown setting (f, vpp, offset, phase, duty, noise, gain or pos)");
+}
+
+void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_view option,
+                       std::string_view group) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = group.find(',', start);
+    const std::string_view item = group.substr(start, comma - start);
+    if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
+    ApplyChannelItem(channel, typed, option, item);
+    if (comma == std::string_view::npos) return;
+    start = comma + 1;
+  }
+}
+
+// "ch1" to "ch4": the channel number, or nothing for any other name.
+std::optional<int> ChannelOption(std::string_view name) {
+  if (name.size() != 3 || !name.starts_with("ch")) return std::nullopt;
+  const int channel = name[2] - '0';
+  if (channel < 1 || channel > 4) return std::nullopt;
+  return channel;
+}
+
+void ApplyTimebase(Settings& settings, std::string_view option, std::string_view value) {
+  settings.index_basedetemps = RungOf(kTimebaseNames, AsWritten(option, value), value);
+}
+
+void ApplyGrid(Settings& settings, std::string_view option, std::string_view value) {
+  if (value == "1") {
+    settings.grille = 1;
+  } else if (value == "2") {
+    settings.grille = 2;
+  } else if (LowerCase(value) == "off") {
+    settings.grille = 3;
+  } else {
+    throw UsageError(AsWritten(option, value) + ": expected 1, 2 or off");
+  }
+}
+
+// "lines" or "dots", optionally with ":1", ":2" or ":3".
+void ApplyTrace(Settings& settings, std::string_view option, std::string_view value) {
+  const std::size_t colon = value.find(':');
+  const std::string style = LowerCase(value.substr(0, colon));
+  const std::string_view size =
+      colon == std::string_view::npos ? std::string_view{} : value.substr(colon + 1);
+  const bool good_style = style == "lines" || style == "dots";
+  const bool good_size =
+      colon == std::string_view::npos || (size.size() == 1 && size[0] >= '1' && size[0] <= '3');
+  if (!good_style || !good_size) {
+    throw UsageError(AsWritten(option, value) + ": expected lines or dots, then :1, :2 or :3");
+  }
+  settings.vecteur = style == "lines";
+  if (!size.empty()) settings.epaisseur_vecteur = size[0] - '0';
+}
+
+// A whole number of seconds since the epoch, as the clock gives it.
+void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
+  std::time_t seed = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, seed);
+  if (value.empty() || error != std::errc{} || stop != end) {
+    throw UsageError(AsWritten(option, value) + ": expected a whole number of seconds");
+  }
+  settings.seed = seed;
+}
+
+}  // namespace
+
+bool IsSettingsOption(std::string_view name) {
+  return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
+         name == "seed";
+}
+
+void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
+                         std::string_view written, std::string_view value) {
+  if (const std::optional<int> channel = ChannelOption(name)) {
+    ApplyChannelGroup(settings.channels[*channel], typed[*channel], written, value);
+  } else if (name == "timebase") {
+    ApplyTimebase(settings, written, value);
+  } else if (name == "grid") {
+    ApplyGrid(settings, written, value);
+  } else if (name == "trace") {
+    ApplyTrace(settings, written, value);
+  } else if (name == "seed") {
+    ApplySeed(settings, written, value);
+  } else {
+    throw UsageError("unknown option '" + std::string(written) + "'");
+  }
+}
+
+}  // namespace morvane

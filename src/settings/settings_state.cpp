@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/settings_state.h"
+
+#include "model/entry_fields.h"
+
+namespace morvane {
+
+namespace {
+
+template <typename T>
+void SetIfGiven(T& variable, const std::optional<T>& value) {
+  if (value) variable = *value;
+}
+
+}  // namespace
+
+void PutSettingsInForce(const Settings& settings) {
+  for (int ch = 1; ch <= 4; ++ch) {
+    const ChannelSettings& channel = settings.channels[ch];
+    SetIfGiven(Forme[ch], channel.forme);
+    SetIfGiven(IndexGain[ch], channel.index_gain);
+    for (const EntryFieldRule& rule : kEntryFields)
+      SetIfGiven((*rule.variable)[ch], channel.*EntryValue(rule.field));
+  }
+  SetIfGiven(IndexBasedetemps, settings.index_basedetemps);
+  SetIfGiven(Grille, settings.grille);
+  SetIfGiven(Vecteur, settings.vecteur);
+  SetIfGiven(EpaisseurVecteur, settings.epaisseur_vecteur);
+}
+
+Settings SettingsInForce() {
+  Settings settings;
+  for (int ch = 1; ch <= 4; ++ch) {
+    ChannelSettings& channel = settings.channels[ch];
+    channel.forme = Forme[ch];
+    channel.index_gain = IndexGain[ch];
+    for (const EntryFieldRule& rule : kEntryFields)
+      channel.*EntryValue(rule.field) = (*rule.variable)[ch];
+  }
+  settings.index_basedetemps = IndexBasedetemps;
+  settings.grille = Grille;
+  settings.vecteur = Vecteur;
+  settings.epaisseur_vecteur = EpaisseurVecteur;
+  return settings;
+}
+
+}  // namespace morvane

@@ -18,7 +18,8 @@ namespace {
 
 // The same values again, apart from the variables, for a part of the state to go back to.
 namespace at_load {
-#define MORVANE_DEFINE_LOAD_VALUE(type, name, ...) constexpr type name = {__VA_ARGS__};
+#define MORVANE_DEFINE_LOAD_VALUE(type, name, ...) \
+  [[maybe_unused]] constexpr type name = {__VA_ARGS__};
 MORVANE_INSTRUMENT_STATE(MORVANE_DEFINE_LOAD_VALUE)
 #undef MORVANE_DEFINE_LOAD_VALUE
 }  // namespace at_load

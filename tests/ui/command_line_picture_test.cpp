@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <iterator>
+#include <string>
 
 #include "render/noise.h"
 #include "settings/render_oscillogram.h"
@@ -124,6 +125,23 @@ const Scenario kScenarios[] = {
     {"all of them", Everything, Everything},
 };
 
+// Frequencies typed with more than 15 significant digits, on the 100 s/div rung where the last
+// digits move pixels: the window's field holds the text as typed, and so must the words.
+struct ManyDigits {
+  const char* text;
+  double value;
+  int forme;
+};
+
+const ManyDigits kManyDigits[] = {
+    {"103037015.03899457", 103037015.03899457, 2},
+    {"103037015.03899457", 103037015.03899457, 4},
+    {"860392800449316.62", 860392800449316.62, 2},
+    {"1.2345678901234567e300", 1.2345678901234567e300, 2},
+};
+
+constexpr int kHundredSecondsRung = 33;
+
 Canvas CanvasOf(const QImage& image) {
   Canvas canvas;
   for (int y = 0; y < Canvas::kHeight; ++y) {
@@ -158,6 +176,37 @@ private Q_SLOTS:
     chosen.set(settings);
     const testing::AssertionResult same =
         MatchesPicture(RenderOscillogram(settings), CanvasOf(window));
+    QVERIFY2(same, same.message());
+  }
+
+  void manyDigitValuesDrawTheSame_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < static_cast<int>(std::size(kManyDigits)); ++i) {
+      QTest::newRow(
+          (std::string(kManyDigits[i].text) + " forme " + std::to_string(kManyDigits[i].forme))
+              .c_str())
+          << i;
+    }
+  }
+
+  void manyDigitValuesDrawTheSame() {
+    QFETCH(int, row);
+    const ManyDigits& c = kManyDigits[row];
+    FormHarness harness;
+    SetNoiseClock([] { return kSeed; });
+    harness.Choose("RadioGroupForme", c.forme);
+    harness.Retype("EditFrequence", Decimal(c.text));
+    harness.PressEnter("EditFrequence");
+    for (int rung = 18; rung < kHundredSecondsRung; ++rung)
+      harness.Button("ButtonBasedetempsPlus")->click();
+    QVERIFY(harness.messages.empty());
+
+    Settings settings{.seed = kSeed};
+    settings.channels[1].forme = c.forme;
+    settings.channels[1].frequence = c.value;
+    settings.index_basedetemps = kHundredSecondsRung;
+    const testing::AssertionResult same =
+        MatchesPicture(RenderOscillogram(settings), CanvasOf(harness.Picture()));
     QVERIFY2(same, same.message());
   }
 };

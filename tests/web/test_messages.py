@@ -75,6 +75,16 @@ class MessageTest(session.PageTestCase):
                 self.assertEqual(self.page.values(FIELDS), {**START_UP_FIELDS, **changed})
                 self.assert_picture(name.replace(" ", "-"), options)
 
+    def test_a_waveform_that_cannot_draw_the_values_goes_back_to_the_start_up_values(self):
+        page = self.page
+        page.open(SEED_QUERY)
+        page.enter("EditFrequence", "1e-320")
+        self.assertEqual(page.messages(), [])
+        self.assertEqual(page.do([("choose", "RadioGroupForme", 4)]), [NOT_A_NUMBER])
+        self.assertEqual(page.values(FIELDS), START_UP_FIELDS)
+        self.assertEqual(page.do([("click", "ButtonBasedetempsPlus")]), [], "no box afterwards")
+        self.assert_picture("triangle-after-a-tiny-frequency", ["--ch1", "triangle", "--timebase", "2ms"])
+
     def test_the_box_shows_the_picture_so_far_and_holds_the_page(self):
         page = self.page
         page.open(SEED_QUERY)

@@ -79,6 +79,13 @@ THROUGH_THE_ADDRESS = [
         ["--ch2", "off", "--ch3", "sine,f=1k,vpp=2,gain=500mV,pos=-1", "--timebase", "2ms", "--grid", "2",
          "--trace", "dots:2"],
     ),
+] + [
+    # More than 15 significant digits, where the last ones move pixels: taken exactly, as the
+    # window's field holding the typed text takes them.
+    (f"many digits {group}", f"ch1={group}&ch2=off&timebase=100s",
+     ["--ch1", group, "--ch2", "off", "--timebase", "100s"])
+    for group in ["sine,f=103037015.03899457", "triangle,f=103037015.03899457",
+                  "sine,f=860392800449316.62", "sine,f=1.2345678901234567e300"]
 ]
 
 
@@ -105,6 +112,16 @@ class PictureTest(session.PageTestCase):
         self.assertIn("f=-5", messages[0][1], "the message names the word that is wrong")
         self.assertEqual(self.page.value("EditFrequence"), "200")
         self.assert_picture("bad-word", [])
+
+    def test_words_that_read_but_cannot_be_drawn_are_told_once_then_the_start_up_drawn(self):
+        for words in ["ch1=vpp=1e308", "ch2=offset=1e308", "ch1=noise=1e308", "ch1=pos=1.7976931348623157e308"]:
+            with self.subTest(words):
+                self.page.open(f"{words}&{SEED_QUERY}", wait_idle=False)
+                messages = self.page.messages()
+                self.assertEqual(len(messages), 1, f"one message box expected, saw {messages}")
+                self.assertIn("cannot be drawn", messages[0][1])
+                self.assert_picture("undrawable-" + words.split("=")[1], [])
+                self.assertEqual(self.page.do([("click", "ButtonBasedetempsPlus")]), [], "no box afterwards")
 
 
 if __name__ == "__main__":

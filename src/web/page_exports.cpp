@@ -11,6 +11,7 @@
 #include "cli/settings_state.h"
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
+#include "panel/window_menus.h"
 #include "render/refresh.h"
 #include "web/exact_entries.h"
 #include "web/page_controls.h"
@@ -24,13 +25,6 @@ using morvane::Control;
 
 morvane::PageView view;
 std::optional<morvane::ControlPanel> panel;
-
-// The menu items that carry a mark; the page's menus start with the start-up's marks.
-constexpr Control kMarkedItems[] = {
-    Control::N1pixel1,  Control::N2pixels1, Control::N3pixels1, Control::N1pixel2,
-    Control::N2pixels2, Control::N3pixels2, Control::On1,       Control::Off1,
-    Control::Off2,      Control::Franais1,  Control::English1,
-};
 
 // In French, as the page starts in French; the reasons are morvane-render's, in its words.
 std::string LinkErrorText(const std::vector<std::string>& errors) {
@@ -53,7 +47,12 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   if (link.errors.empty()) morvane::PutSettingsInForce(link.settings);
   panel.emplace(view);
   view.SetPicture(panel->Picture());
-  for (const Control item : kMarkedItems) view.SetChecked(item, panel->IsChecked(item));
+  // The page's menus carry the start-up's marks; a link may have given others.
+  for (const morvane::WindowMenuEntry& entry : morvane::kWindowMenus) {
+    if (entry.kind != morvane::MenuKind::MarkedItem) continue;
+    const Control item = *morvane::FindControl(entry.name);
+    view.SetChecked(item, panel->IsChecked(item));
+  }
   if (!link.errors.empty()) view.ShowMessage(LinkErrorText(link.errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
   panel->Handle([&linked] {
@@ -67,8 +66,10 @@ EMSCRIPTEN_KEEPALIVE int morvane_click(const char* name) {
   return panel && morvane::ClickControl(*panel, name) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int morvane_key(const char* name, int code) {
-  return panel && morvane::KeyPressControl(*panel, name, static_cast<char32_t>(code)) ? 1 : 0;
+// `key`: the key's name as the browser gives it, "Enter" or the one character it types.
+EMSCRIPTEN_KEEPALIVE int morvane_key(const char* name, const char* key) {
+  const std::optional<char32_t> typed = morvane::KeyCharacter(key);
+  return panel && typed && morvane::KeyPressControl(*panel, name, *typed) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {

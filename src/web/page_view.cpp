@@ -175,13 +175,14 @@ std::optional<SaveDialogChoice> PageView::AskSaveFileName(const std::string& fil
   std::vector<const char*> texts;
   for (const FileFilter& filter : filters) captions.push_back(FilterCaption(filter));
   for (std::size_t i = 0; i < filters.size(); ++i)
-    texts.insert(texts.end(), {filters[i].description.c_str(), filters[i].pattern.c_str(),
-                               captions[i].c_str()});
-  int chosen = filter_index;
+    texts.insert(texts.end(),
+                 {filters[i].description.c_str(), filters[i].pattern.c_str(), captions[i].c_str()});
+  // On the heap: the page writes it after the module has slept through the dialog.
+  const auto chosen = std::make_unique<int>(filter_index);
   const JsString answer(MorvaneViewAskSaveFileName(file_name.c_str(), texts.data(),
-                                                   static_cast<int>(filters.size()), &chosen));
+                                                   static_cast<int>(filters.size()), chosen.get()));
   if (!answer) return std::nullopt;
-  return SaveDialogChoice{answer.get(), chosen};
+  return SaveDialogChoice{answer.get(), *chosen};
 }
 
 // A bitmap is ours, byte for byte the window's; a JPEG is the browser's encoder's, from the
@@ -190,9 +191,10 @@ void PageView::SavePicture(PictureFormat format, const std::string& file_name) {
   std::vector<std::uint8_t> bytes;
   if (format == PictureFormat::Bitmap && picture_ != nullptr)
     bytes = BmpBytes(ScaledPicture(*picture_, 1));
-  const JsString error(MorvaneViewSavePicture(
-      format == PictureFormat::Bitmap ? "bmp" : "jpeg", file_name.c_str(),
-      bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size()), kJpegQuality / 100.0));
+  const JsString error(
+      MorvaneViewSavePicture(format == PictureFormat::Bitmap ? "bmp" : "jpeg", file_name.c_str(),
+                             bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size()),
+                             kJpegQuality / 100.0));
   if (*error) throw ExportError(error.get());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,13 +68,11 @@ TEST(WindowTablesTest, CaptionsTheSameInBothLanguages) {
 
 // The window starts in French, with the start-up settings' marks.
 TEST(WindowTablesTest, TheStartCaptionsAreTheFrenchOnes) {
-  for (const Control control : kCaptionedControls) {
-    const std::string_view name = ControlName(control);
-    if (name.starts_with("GroupBoxGain") || name.starts_with("GroupBoxSignal") ||
-        name.starts_with("GroupBoxDecalageVertical"))
-      continue;
-    EXPECT_EQ(TableCaption(name), *LanguageCaption(kFrenchTexts, control, 1)) << name;
-  }
+  // The channel captions excepted: they start without the blank the panel writes.
+  const std::span fixed(kCaptionedControls.begin(),
+                        kCaptionedControls.end() - kChannelCaptionCount);
+  for (const Control control : fixed)
+    EXPECT_EQ(TableCaption(ControlName(control)), *LanguageCaption(kFrenchTexts, control, 1));
   EXPECT_EQ(TableCaption("GroupBoxSignal"), "Réglage Signal (Voie 1)");
   std::set<std::string_view> marked;
   const std::array<bool, kControlCount> marks = MarksOfSettingsInForce();

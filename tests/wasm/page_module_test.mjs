@@ -104,6 +104,13 @@ test("the fields follow the browser's decimal separator", async () => {
   assert.match(page.link(), /^ch1=sine,f=1\.2345kHz,/);
 });
 
+test("a separator that is not one ASCII character gives the point", async () => {
+  for (const separator of ["\u066B", "", "\u202F,"]) {
+    const page = await startPage(kSeed, { separator });
+    assert.equal(page.view.texts.EditNiveauBruit, "0.02", JSON.stringify(separator));
+  }
+});
+
 test("a link opens the page on exactly the picture it was taken from", async () => {
   const page = await startPage(
     "ch1=triangle,f=333.3,duty=70&ch3=square,f=700,duty=25,phase=-45&trace=dots:2&grid=2&" +

@@ -64,7 +64,8 @@ test: build build-asan build-soft build-aarch64 fuzz package test-web
 test-web: setup web
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev --target morvane-render
-	/usr/bin/python3 tests/web/run_tests.py --site build/web --render build/dev/src/cli/morvane-render --out build/web-tests
+	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
+	  --render build/dev/src/cli/morvane-render --out build/web-tests
 
 package: setup-package
 	cmake --preset package >/dev/null

@@ -43,6 +43,8 @@ web_packages=(
   glibc-source
   xz-utils
   patch
+  # runs the build's tool that writes the window into the page
+  nodejs
   # the page's icons
   librsvg2-bin
 )

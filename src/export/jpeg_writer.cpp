@@ -13,13 +13,12 @@
 #include <jpeglib.h>
 
 #include "export/export_error.h"
+#include "export/jpeg_quality.h"
 #include "export/replace_file.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr int kQuality = 90;
 
 // libjpeg is C: it reports a fatal error by calling error_exit, which must not return. We leave
 // through longjmp back to Compress; no frame in between holds anything with a destructor.
@@ -72,7 +71,7 @@ bool Compress(JpegRun& run, const ScaledPicture& picture, std::span<RgbPixel> ro
   compressor.input_components = 3;
   compressor.in_color_space = JCS_RGB;
   jpeg_set_defaults(&compressor);
-  jpeg_set_quality(&compressor, kQuality, TRUE);  // baseline-compatible tables
+  jpeg_set_quality(&compressor, kJpegQuality, TRUE);  // baseline-compatible tables
   compressor.density_unit = density.unit;
   compressor.X_density = density.dots;
   compressor.Y_density = density.dots;

@@ -6,7 +6,7 @@
 #include "export/scaled_picture.h"
 #include "render/canvas.h"
 
-// The picture as a baseline colour JFIF file at quality 90, encoded by libjpeg.
+// The picture as a baseline colour JFIF file at kJpegQuality, encoded by libjpeg.
 
 namespace morvane {
 

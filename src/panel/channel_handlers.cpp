@@ -9,16 +9,6 @@
 
 namespace morvane {
 
-namespace {
-
-constexpr char32_t kCarriageReturn = 13;
-
-std::string ChannelCaption(std::string_view prefix) {
-  return std::string(prefix) + std::to_string(NumeroVoie) + " )";
-}
-
-}  // namespace
-
 // The fields are overwritten before anything reads them: text typed and not confirmed is lost.
 void ControlPanel::RadioGroupNumeroVoieClick() {
   NumeroVoie = channel_item_index_ + 1;
@@ -36,7 +26,7 @@ void ControlPanel::RadioGroupFormeClick() {
 }
 
 void ControlPanel::EnterKeyPress(char32_t key) {
-  if (key == kCarriageReturn) RefreshScreen();
+  if (key == kEnterKey) RefreshScreen();
 }
 
 void ControlPanel::EditFrequenceKeyPress(char32_t key) { EnterKeyPress(key); }
@@ -54,10 +44,10 @@ const InterfaceTexts& ControlPanel::CurrentTexts() const {
 
 void ControlPanel::SetChannelCaptions() {
   const InterfaceTexts& texts = CurrentTexts();
-  view_.SetText(Control::GroupBoxGain, ChannelCaption(texts.GroupBoxGainPrefix));
-  view_.SetText(Control::GroupBoxSignal, ChannelCaption(texts.GroupBoxSignalPrefix));
-  view_.SetText(Control::GroupBoxDecalageVertical,
-                ChannelCaption(texts.GroupBoxDecalageVerticalPrefix));
+  const std::span channel_captions(kCaptionedControls.end() - kChannelCaptionCount,
+                                   kCaptionedControls.end());
+  for (const Control control : channel_captions)
+    view_.SetText(control, *LanguageCaption(texts, control, NumeroVoie));
 }
 
 void ControlPanel::SetEntryFieldColours() {

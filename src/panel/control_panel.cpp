@@ -10,19 +10,23 @@
 
 namespace morvane {
 
-// The marks agree with the display settings in force: the start-up ones, or those a link gave
-// the page before its start-up.
-ControlPanel::ControlPanel(PanelView& view) : view_(view) {
+// The start-up settings, or those a link gave the page before its start-up.
+std::array<bool, kControlCount> MarksOfSettingsInForce() {
   constexpr std::array<Control, 3> kLineSizes = {Control::N1pixel1, Control::N2pixels1,
                                                  Control::N3pixels1};
   constexpr std::array<Control, 3> kDotSizes = {Control::N1pixel2, Control::N2pixels2,
                                                 Control::N3pixels2};
   constexpr std::array<Control, 3> kGrids = {Control::On1, Control::Off1, Control::Off2};
+  const auto index = [](Control control) { return static_cast<std::size_t>(control); };
   const auto size = static_cast<std::size_t>(EpaisseurVecteur - 1);
-  marks_[Index(Vecteur ? kLineSizes[size] : kDotSizes[size])] = true;
-  marks_[Index(kGrids[static_cast<std::size_t>(Grille - 1)])] = true;
-  marks_[Index(Control::Franais1)] = true;
+  std::array<bool, kControlCount> marks = {};
+  marks[index(Vecteur ? kLineSizes[size] : kDotSizes[size])] = true;
+  marks[index(kGrids[static_cast<std::size_t>(Grille - 1)])] = true;
+  marks[index(Control::Franais1)] = true;
+  return marks;
 }
+
+ControlPanel::ControlPanel(PanelView& view) : view_(view) {}
 
 void ControlPanel::FormCreate() {
   FillLaddersAndDerive();

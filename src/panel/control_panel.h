@@ -21,6 +21,12 @@ namespace morvane {
 
 struct InterfaceTexts;
 
+// The character Enter types into an entry field.
+inline constexpr char32_t kEnterKey = U'\r';
+
+// The menus' check marks that agree with the display settings in force, and French.
+std::array<bool, kControlCount> MarksOfSettingsInForce();
+
 class ControlPanel : private RefreshHost {
 public:
   explicit ControlPanel(PanelView& view);
@@ -41,7 +47,7 @@ public:
   // choosing the item already selected does nothing.
   void ChooseItem(Control group, int index);
 
-  // Enter (a carriage return) in an entry field redraws; any other character does nothing.
+  // Enter in an entry field redraws; any other character does nothing.
   void EditFrequenceKeyPress(char32_t key);
   void EditVppKeyPress(char32_t key);
   void EditOffsetKeyPress(char32_t key);
@@ -111,8 +117,7 @@ private:
 
   PanelView& view_;
   Canvas picture_;
-  // The check marks of the menus; the constructor sets those of the settings in force.
-  std::array<bool, kControlCount> marks_ = {};
+  std::array<bool, kControlCount> marks_ = MarksOfSettingsInForce();
   int channel_item_index_ = -1;
   int forme_item_index_ = -1;
   SaveDialogMemory SaveDialog1;

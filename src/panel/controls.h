@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "model/entry_fields.h"
@@ -105,6 +106,13 @@ static_assert(kControlNames.back() == "English1", "one name per control, in the 
 
 constexpr std::string_view ControlName(Control control) {
   return kControlNames[static_cast<std::size_t>(control)];
+}
+
+constexpr std::optional<Control> FindControl(std::string_view name) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (kControlNames[i] == name) return static_cast<Control>(i);
+  }
+  return std::nullopt;
 }
 
 constexpr Control EntryControl(EntryField field) { return static_cast<Control>(field); }

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "panel/controls.h"
 
 // The captions and items that change with the interface language, one table per language.
 // Everything else the window shows is the same in both.
@@ -45,5 +49,38 @@ struct InterfaceTexts {
 
 extern const InterfaceTexts kFrenchTexts;
 extern const InterfaceTexts kEnglishTexts;
+
+// The controls whose caption changes with the language, in the order the switch writes them;
+// the three that name the selected channel last.
+inline constexpr std::array<Control, 22> kCaptionedControls = {
+    Control::Fichier1,
+    Control::Enregistrersous1,
+    Control::Jpeg1,
+    Control::Quitter1,
+    Control::Copier1,
+    Control::ligne1,
+    Control::Grille1,
+    Control::On1,
+    Control::Off1,
+    Control::Language1,
+    Control::RadioGroupNumeroVoie,
+    Control::GroupBoxOscillo,
+    Control::GroupBoxBasedetemps,
+    Control::RadioGroupForme,
+    Control::GroupBoxFrequence,
+    Control::GroupBoxVpp,
+    Control::GroupPhase,
+    Control::GroupBoxDutyCycle,
+    Control::GroupBoxBruit,
+    Control::GroupBoxGain,
+    Control::GroupBoxSignal,
+    Control::GroupBoxDecalageVertical,
+};
+inline constexpr std::size_t kChannelCaptionCount = 3;
+
+// The caption `texts` give `control` while channel `channel` is selected; nothing for a
+// control whose caption is the same in both languages.
+std::optional<std::string> LanguageCaption(const InterfaceTexts& texts, Control control,
+                                           int channel);
 
 }  // namespace morvane

@@ -19,28 +19,8 @@ void ControlPanel::SwitchLanguage(const InterfaceTexts& texts, bool french) {
   SetChecked(Control::Franais1, french);
   SetChecked(Control::English1, !french);
 
-  view_.SetText(Control::Fichier1, texts.Fichier1);
-  view_.SetText(Control::Enregistrersous1, texts.Enregistrersous1);
-  view_.SetText(Control::Jpeg1, texts.Jpeg1);
-  view_.SetText(Control::Quitter1, texts.Quitter1);
-  view_.SetText(Control::Copier1, texts.Copier1);
-  view_.SetText(Control::ligne1, texts.ligne1);
-  view_.SetText(Control::Grille1, texts.Grille1);
-  view_.SetText(Control::On1, texts.On1);
-  view_.SetText(Control::Off1, texts.Off1);
-  view_.SetText(Control::Language1, texts.Language1);
-
-  view_.SetText(Control::RadioGroupNumeroVoie, texts.RadioGroupNumeroVoie);
-  view_.SetText(Control::GroupBoxOscillo, texts.GroupBoxOscillo);
-  view_.SetText(Control::GroupBoxBasedetemps, texts.GroupBoxBasedetemps);
-  view_.SetText(Control::RadioGroupForme, texts.RadioGroupForme);
-  view_.SetText(Control::GroupBoxFrequence, texts.GroupBoxFrequence);
-  view_.SetText(Control::GroupBoxVpp, texts.GroupBoxVpp);
-  view_.SetText(Control::GroupPhase, texts.GroupPhase);
-  view_.SetText(Control::GroupBoxDutyCycle, texts.GroupBoxDutyCycle);
-  view_.SetText(Control::GroupBoxBruit, texts.GroupBoxBruit);
-
-  SetChannelCaptions();
+  for (const Control control : kCaptionedControls)
+    view_.SetText(control, *LanguageCaption(texts, control, NumeroVoie));
 
   SetItems(Control::RadioGroupNumeroVoie, texts.ChannelItems);
   ChooseItem(Control::RadioGroupNumeroVoie, NumeroVoie - 1);

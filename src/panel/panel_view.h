@@ -7,19 +7,13 @@
 #include <string_view>
 
 #include "panel/controls.h"
+#include "panel/file_filter.h"
 #include "render/colours.h"
 
 // What the control panel needs of a front end: the window, the page, or a test's recording
 // fake. The panel decides every text, mark, colour and selection; the view only shows them.
 
 namespace morvane {
-
-// One entry of a save dialog's filter list: "Bitmap files (*.bmp)" matching "*.bmp".
-struct FileFilter {
-  std::string description;
-  std::string pattern;
-  bool operator==(const FileFilter&) const = default;
-};
 
 enum class PictureFormat { Bitmap, Jpeg };
 
@@ -50,7 +44,7 @@ public:
   virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
   // An error that escaped a handler.
   virtual void ShowError(const std::string& text) = 0;
-  // The decimal separator of the user's locale, used both ways.
+  // The decimal separator of the user's locale, used both ways (DecimalSeparatorFor).
   virtual char DecimalSeparator() = 0;
 
   // A modal file-save dialog proposing `file_name` with filter `filter_index` selected;

@@ -5,19 +5,6 @@
 
 namespace morvane {
 
-void SaveDialogMemory::SetFilter(std::string_view filter) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t bar = filter.find('|', start);
-    parts.emplace_back(filter.substr(start, bar - start));
-    if (bar == std::string_view::npos) break;
-    start = bar + 1;
-  }
-  filters_.clear();
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-    filters_.push_back({parts[i], parts[i + 1]});
-}
-
 bool SaveDialogMemory::Execute(PanelView& view) {
   const std::optional<SaveDialogChoice> choice =
       view.AskSaveFileName(file_name_, filters_, filter_index_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ namespace morvane {
 class SaveDialogMemory {
 public:
   void SetDefaultExt(std::string_view extension) { default_ext_ = extension; }
-  // Description and pattern pairs separated by vertical bars: "Bitmaps|*.bmp|All files|*.*".
-  void SetFilter(std::string_view filter);
+  void SetFilters(std::span<const FileFilter> filters) {
+    filters_.assign(filters.begin(), filters.end());
+  }
 
   // Asks the view for a name; false when the user cancelled, which changes nothing. A name
   // without an extension gets the default one.

@@ -10,15 +10,15 @@ namespace morvane {
 namespace {
 
 // The same in both languages.
-constexpr const char* kBitmapFilter = "Bitmap files (*.bmp)|*.bmp|All files|*.*";
-constexpr const char* kJpegFilter = "JPEG files (*.JPG)|*.JPG|All files|*.*";
+const FileFilter kBitmapFilters[] = {{"Bitmap files (*.bmp)", "*.bmp"}, {"All files", "*.*"}};
+const FileFilter kJpegFilters[] = {{"JPEG files (*.JPG)", "*.JPG"}, {"All files", "*.*"}};
 
 }  // namespace
 
 // The file is a bitmap whatever extension its name has.
 void ControlPanel::Enregistrersous1Click() {
   SaveDialog1.SetDefaultExt("bmp");
-  SaveDialog1.SetFilter(kBitmapFilter);
+  SaveDialog1.SetFilters(kBitmapFilters);
   if (!SaveDialog1.Execute(view_)) return;
   view_.SavePicture(PictureFormat::Bitmap, SaveDialog1.FileName());
 }
@@ -26,7 +26,7 @@ void ControlPanel::Enregistrersous1Click() {
 // The file is a JPEG whatever extension its name has.
 void ControlPanel::Jpeg1Click() {
   SaveDialog1.SetDefaultExt("JPG");
-  SaveDialog1.SetFilter(kJpegFilter);
+  SaveDialog1.SetFilters(kJpegFilters);
   if (!SaveDialog1.Execute(view_)) return;
   view_.SavePicture(PictureFormat::Jpeg, SaveDialog1.FileName());
 }

@@ -15,12 +15,6 @@
 #include "ui/save_dialog.h"
 
 class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
 
 namespace morvane {
 
@@ -82,63 +76,12 @@ private:
   // Every control the panel names, in the order of Control.
   std::array<QObject*, kControlCount> controls_ = {};
 
+  // The controls the window itself reaches; the panel reaches the others by name.
   PictureView* Image1 = nullptr;
-  QLabel* Label6 = nullptr;
   RadioGroup* RadioGroupNumeroVoie = nullptr;
-  QGroupBox* GroupBoxOscillo = nullptr;
-  QGroupBox* GroupBoxBasedetemps = nullptr;
-  QLineEdit* EditBasedetemps = nullptr;
-  QLabel* Label10 = nullptr;
-  QPushButton* ButtonBasedetempsPlus = nullptr;
-  QPushButton* ButtonBasedetempsMoins = nullptr;
-  QGroupBox* GroupBoxGain = nullptr;
-  QLineEdit* EditGain = nullptr;
-  QLabel* Label11 = nullptr;
-  QPushButton* ButtonGainMoins = nullptr;
-  QPushButton* ButtonGainPlus = nullptr;
-  QGroupBox* GroupBoxDecalageVertical = nullptr;
-  QLineEdit* EditDecalageVertical = nullptr;
-  QLabel* Label1 = nullptr;
-  QPushButton* ButtonPositionMoins = nullptr;
-  QPushButton* ButtonPositionPlus = nullptr;
-  QGroupBox* GroupBoxSignal = nullptr;
   RadioGroup* RadioGroupForme = nullptr;
-  QGroupBox* GroupBoxFrequence = nullptr;
-  QGroupBox* GroupBoxVpp = nullptr;
-  QGroupBox* GroupBoxOffset = nullptr;
-  QGroupBox* GroupPhase = nullptr;
-  QGroupBox* GroupBoxDutyCycle = nullptr;
-  QGroupBox* GroupBoxBruit = nullptr;
-  QLineEdit* EditFrequence = nullptr;
-  QLineEdit* EditVpp = nullptr;
-  QLineEdit* EditOffset = nullptr;
-  QLineEdit* EditPhase = nullptr;
-  QLineEdit* EditDutyCycle = nullptr;
-  QLineEdit* EditNiveauBruit = nullptr;
-
-  QMenuBar* MainMenu1 = nullptr;
-  QMenu* Fichier1 = nullptr;
-  QAction* Enregistrersous1 = nullptr;
-  QAction* Jpeg1 = nullptr;
   QAction* Quitter1 = nullptr;
-  QMenu* Edition1 = nullptr;
   QAction* Copier1 = nullptr;
-  QMenu* ligne1 = nullptr;
-  QMenu* ligne2 = nullptr;
-  QAction* N1pixel1 = nullptr;
-  QAction* N2pixels1 = nullptr;
-  QAction* N3pixels1 = nullptr;
-  QMenu* point1 = nullptr;
-  QAction* N1pixel2 = nullptr;
-  QAction* N2pixels2 = nullptr;
-  QAction* N3pixels2 = nullptr;
-  QMenu* Grille1 = nullptr;
-  QAction* On1 = nullptr;
-  QAction* Off1 = nullptr;
-  QAction* Off2 = nullptr;
-  QMenu* Language1 = nullptr;
-  QAction* Franais1 = nullptr;
-  QAction* English1 = nullptr;
 };
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMenu>
 
+#include "panel/decimal_separator.h"
 #include "ui/control_look.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
@@ -73,9 +74,7 @@ void TForm1::ShowMessage(const std::string& text, const std::string& caption) {
 void TForm1::ShowError(const std::string& text) { error_presenter_(QString::fromUtf8(text)); }
 
 char TForm1::DecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  if (point.size() != 1 || point.front().unicode() > 0x7F) return '.';
-  return point.front().toLatin1();
+  return DecimalSeparatorFor(ToUtf8(QLocale::system().decimalPoint()));
 }
 
 std::optional<SaveDialogChoice> TForm1::AskSaveFileName(const std::string& file_name,

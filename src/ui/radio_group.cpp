@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 
+#include "panel/window_layout.h"
+
 namespace morvane {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
@@ -63,17 +65,14 @@ void RadioGroup::PlaceInTabChain(QRadioButton* item) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-// The items share the height below the caption equally, the remainder split above and below.
 void RadioGroup::ArrangeItems() {
-  if (items_.empty()) return;
   const int caption_height = QFontMetrics(font()).height();
-  const int count = ItemCount();
-  const int free_height = height() - caption_height - 5;
-  const int item_height = free_height / count;
-  const int top_margin = caption_height + 1 + (free_height % count) / 2;
-  for (int row = 0; row < count; ++row)
-    items_[static_cast<std::size_t>(row)]->setGeometry(8, top_margin + row * item_height,
-                                                       width() - 10, item_height);
+  const ControlPlace group = {x(), y(), width(), height()};
+  for (int row = 0; row < ItemCount(); ++row) {
+    const ControlPlace place = RadioItemPlace(group, caption_height, ItemCount(), row);
+    items_[static_cast<std::size_t>(row)]->setGeometry(place.left, place.top, place.width,
+                                                       place.height);
+  }
 }
 
 // The group is one stop of the tab chain: the selected item, or the first while none is.

@@ -7,22 +7,9 @@
 
 namespace morvane {
 
-namespace {
-
-// "Bitmap files (*.bmp)" with "*.bmp" stays as it is; "All files" with "*.*" becomes
-// "All files (*.*)", since Qt reads the patterns from the parentheses that end an entry.
-QString NameFilter(const QString& description, const QString& pattern) {
-  const QString ending = QLatin1Char('(') + pattern + QLatin1Char(')');
-  if (description.endsWith(ending)) return description;
-  return description + QLatin1Char(' ') + ending;
-}
-
-}  // namespace
-
 QStringList NameFilters(std::span<const FileFilter> filters) {
   QStringList name_filters;
-  for (const FileFilter& filter : filters)
-    name_filters.append(NameFilter(ToQString(filter.description), ToQString(filter.pattern)));
+  for (const FileFilter& filter : filters) name_filters.append(ToQString(FilterCaption(filter)));
   return name_filters;
 }
 

@@ -26,7 +26,7 @@ struct SaveDialogAnswer {
 using SaveDialogAsk = std::function<SaveDialogAnswer(const QString& file_name,
                                                      const QStringList& filters, int filter_index)>;
 
-// The filter entries as Qt writes them: "All files" with "*.*" becomes "All files (*.*)".
+// The filter entries as the dialog lists them (FilterCaption): Qt reads the patterns there.
 QStringList NameFilters(std::span<const FileFilter> filters);
 
 // A modal QFileDialog: the same on every desktop, and replacing a file asks nothing.

@@ -24,7 +24,7 @@ void ShowExactEntries(ControlPanel& panel, PanelView& view, const EntryValues& v
     view.SetText(field, ExactEntryText(value, separator));
     rewritten = true;
   }
-  if (rewritten) panel.EditFrequenceKeyPress(U'\r');
+  if (rewritten) panel.EditFrequenceKeyPress(kEnterKey);
 }
 
 }  // namespace morvane

@@ -48,6 +48,12 @@ bool KeyPressControl(ControlPanel& panel, std::string_view name, char32_t key) {
   return true;
 }
 
+std::optional<char32_t> KeyCharacter(std::string_view key) {
+  if (key == "Enter") return kEnterKey;
+  if (key.size() == 1 && static_cast<unsigned char>(key.front()) < 0x80) return key.front();
+  return std::nullopt;
+}
+
 bool ChooseControlItem(ControlPanel& panel, std::string_view name, int index) {
   for (const RadioGroupBinding& binding : kRadioGroups) {
     if (ControlName(binding.group) != name) continue;

@@ -11,6 +11,7 @@
 
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
+#include "panel/window_menus.h"
 #include "render/refresh.h"
 #include "settings/render_oscillogram.h"
 #include "settings/settings_state.h"
@@ -26,13 +27,6 @@ using morvane::Control;
 
 morvane::PageView view;
 std::optional<morvane::ControlPanel> panel;
-
-// The menu items that carry a mark; the page's menus start with the start-up's marks.
-constexpr Control kMarkedItems[] = {
-    Control::N1pixel1,  Control::N2pixels1, Control::N3pixels1, Control::N1pixel2,
-    Control::N2pixels2, Control::N3pixels2, Control::On1,       Control::Off1,
-    Control::Off2,      Control::Franais1,  Control::English1,
-};
 
 // Settings that read but cannot be drawn (a value the arithmetic overflows on) would fault at
 // every redraw: the link is refused as a bad one, with the reason morvane-render gives.
@@ -70,7 +64,12 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   if (errors.empty()) morvane::PutSettingsInForce(link.settings);
   panel.emplace(view);
   view.SetPicture(panel->Picture());
-  for (const Control item : kMarkedItems) view.SetChecked(item, panel->IsChecked(item));
+  // The page's menus carry the start-up's marks; a link may have given others.
+  for (const morvane::WindowMenuEntry& entry : morvane::kWindowMenus) {
+    if (entry.kind != morvane::MenuKind::MarkedItem) continue;
+    const Control item = *morvane::FindControl(entry.name);
+    view.SetChecked(item, panel->IsChecked(item));
+  }
   if (!errors.empty()) view.ShowMessage(LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
   panel->Handle([&linked] {
@@ -84,8 +83,10 @@ EMSCRIPTEN_KEEPALIVE int morvane_click(const char* name) {
   return panel && morvane::ClickControl(*panel, name) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int morvane_key(const char* name, int code) {
-  return panel && morvane::KeyPressControl(*panel, name, static_cast<char32_t>(code)) ? 1 : 0;
+// `key`: the key's name as the browser gives it, "Enter" or the one character it types.
+EMSCRIPTEN_KEEPALIVE int morvane_key(const char* name, const char* key) {
+  const std::optional<char32_t> typed = morvane::KeyCharacter(key);
+  return panel && typed && morvane::KeyPressControl(*panel, name, *typed) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {

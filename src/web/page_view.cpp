@@ -3,7 +3,6 @@
 
 #include <emscripten.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +10,8 @@
 
 #include "export/bmp_writer.h"
 #include "export/export_error.h"
+#include "export/jpeg_quality.h"
+#include "panel/decimal_separator.h"
 
 // Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
 // coming back is allocated with malloc by the JavaScript side (allocateUTF8) and freed here.
@@ -57,28 +58,33 @@ EM_ASYNC_JS(void, MorvaneViewShowError, (const char* text), {
   await Module.view.showError(UTF8ToString(text));
 });
 
-EM_JS(int, MorvaneViewDecimalSeparator, (), {
-  return String(Module.view.decimalSeparator()) === "," ? 44 : 46;
+EM_JS(char*, MorvaneViewDecimalSeparator, (), {
+  return allocateUTF8(String(Module.view.decimalSeparator()));
 });
 
-// The filters arrive as "description|pattern|description|pattern"; the answer leaves as
-// "filterIndex|fileName", or null when the user cancelled.
-EM_ASYNC_JS(char*, MorvaneViewAskSaveFileName, (const char* file_name, const char* filters,
-                                                int filter_index), {
-  const parts = UTF8ToString(filters).split("|");
+// `filters`: three strings for each of `count` filters, its description, pattern and caption.
+// The chosen filter's index goes to *filter_index; the name comes back, or null when the user
+// cancelled.
+EM_ASYNC_JS(char*, MorvaneViewAskSaveFileName, (const char* file_name, const char* const* filters,
+                                                int count, int* filter_index), {
   const list = [];
-  for (let i = 0; i + 1 < parts.length; i += 2)
-    list.push({ description: parts[i], pattern: parts[i + 1] });
-  const answer = await Module.view.askSaveFileName(UTF8ToString(file_name), list, filter_index);
+  for (let i = 0; i < count; ++i) {
+    const text = (field) => UTF8ToString(HEAPU32[(filters >> 2) + 3 * i + field]);
+    list.push({ description: text(0), pattern: text(1), caption: text(2) });
+  }
+  const answer = await Module.view.askSaveFileName(UTF8ToString(file_name), list,
+                                                   HEAP32[filter_index >> 2]);
   if (answer === null || answer === undefined) return 0;
-  return allocateUTF8(String(answer.filterIndex) + "|" + String(answer.fileName));
+  HEAP32[filter_index >> 2] = answer.filterIndex;
+  return allocateUTF8(String(answer.fileName));
 });
 
-// bytes == 0: the page encodes its canvas itself.
+// bytes == 0: the page encodes its canvas itself, at `quality` (0 to 1) for a JPEG.
 EM_ASYNC_JS(char*, MorvaneViewSavePicture, (const char* format, const char* file_name,
-                                            const unsigned char* bytes, int size), {
+                                            const unsigned char* bytes, int size, double quality), {
   const data = bytes === 0 ? null : new Uint8Array(HEAPU8.subarray(bytes, bytes + size));
-  const error = await Module.view.savePicture(UTF8ToString(format), UTF8ToString(file_name), data);
+  const error = await Module.view.savePicture(UTF8ToString(format), UTF8ToString(file_name), data,
+                                              quality);
   return allocateUTF8(error ? String(error) : "");
 });
 // clang-format on
@@ -158,24 +164,25 @@ void PageView::ShowMessage(const std::string& text, const std::string& caption) 
 
 void PageView::ShowError(const std::string& text) { MorvaneViewShowError(text.c_str()); }
 
-char PageView::DecimalSeparator() { return static_cast<char>(MorvaneViewDecimalSeparator()); }
+char PageView::DecimalSeparator() {
+  return DecimalSeparatorFor(JsString(MorvaneViewDecimalSeparator()).get());
+}
 
 std::optional<SaveDialogChoice> PageView::AskSaveFileName(const std::string& file_name,
                                                           std::span<const FileFilter> filters,
                                                           int filter_index) {
-  std::string joined;
-  for (const FileFilter& filter : filters) {
-    if (!joined.empty()) joined += '|';
-    joined += filter.description + '|' + filter.pattern;
-  }
-  const JsString answer(
-      MorvaneViewAskSaveFileName(file_name.c_str(), joined.c_str(), filter_index));
+  std::vector<std::string> captions;
+  std::vector<const char*> texts;
+  for (const FileFilter& filter : filters) captions.push_back(FilterCaption(filter));
+  for (std::size_t i = 0; i < filters.size(); ++i)
+    texts.insert(texts.end(),
+                 {filters[i].description.c_str(), filters[i].pattern.c_str(), captions[i].c_str()});
+  // On the heap: the page writes it after the module has slept through the dialog.
+  const auto chosen = std::make_unique<int>(filter_index);
+  const JsString answer(MorvaneViewAskSaveFileName(file_name.c_str(), texts.data(),
+                                                   static_cast<int>(filters.size()), chosen.get()));
   if (!answer) return std::nullopt;
-  const std::string_view text = answer.get();
-  const std::size_t bar = text.find('|');
-  SaveDialogChoice choice{std::string(text.substr(bar + 1)), 0};
-  std::from_chars(text.data(), text.data() + bar, choice.filter_index);
-  return choice;
+  return SaveDialogChoice{answer.get(), *chosen};
 }
 
 // A bitmap is ours, byte for byte the window's; a JPEG is the browser's encoder's, from the
@@ -184,9 +191,10 @@ void PageView::SavePicture(PictureFormat format, const std::string& file_name) {
   std::vector<std::uint8_t> bytes;
   if (format == PictureFormat::Bitmap && picture_ != nullptr)
     bytes = BmpBytes(ScaledPicture(*picture_, 1));
-  const JsString error(MorvaneViewSavePicture(
-      format == PictureFormat::Bitmap ? "bmp" : "jpeg", file_name.c_str(),
-      bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size())));
+  const JsString error(
+      MorvaneViewSavePicture(format == PictureFormat::Bitmap ? "bmp" : "jpeg", file_name.c_str(),
+                             bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size()),
+                             kJpegQuality / 100.0));
   if (*error) throw ExportError(error.get());
 }
 

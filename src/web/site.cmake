@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page around the module: src/web/site/ copied into the web folder (the version in the
-# page's title), the icons rendered from the window's SVG, and the service worker with its
+# page's title, the window's controls and menus in index.html), the icons rendered from the window's SVG, and the service worker with its
 # list of files and a cache name carrying the version and a hash of every file, so that a new
 # build replaces an old offline copy.
 #
@@ -26,18 +26,21 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DSITE_OUTPUT=${MORVANE_SITE_DIR}
       -DSITE_VERSION=${PROJECT_VERSION}
       -DSITE_ICON=${site_icon}
+      -DSITE_WINDOW=${MORVANE_WINDOW_HTML}
       -DRSVG_CONVERT=${RSVG_CONVERT}
       -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${site_sources} ${site_icon} ${CMAKE_CURRENT_LIST_FILE} morvane
+    DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${CMAKE_CURRENT_LIST_FILE} morvane
     COMMENT "Web site in ${MORVANE_SITE_DIR}"
     VERBATIM)
   add_custom_target(morvane_site ALL DEPENDS ${site_outputs})
   return()
 endif()
 
-# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_VERSION, SITE_ICON and RSVG_CONVERT are given.
+# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_VERSION, SITE_ICON, SITE_WINDOW and RSVG_CONVERT
+# are given.
 file(MAKE_DIRECTORY ${SITE_OUTPUT})
 set(MORVANE_VERSION ${SITE_VERSION})
+file(READ ${SITE_WINDOW} MORVANE_WINDOW)
 file(GLOB sources ${SITE_SOURCE}/*)
 foreach(source IN LISTS sources)
   get_filename_component(name ${source} NAME)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "panel/interface_texts.h"
@@ -14,6 +17,51 @@ namespace morvane {
 namespace {
 
 using LanguageTest = PanelTest;
+
+// Every caption that changes with the language, both ways, the first channel selected.
+TEST_F(LanguageTest, CaptionsFollowTheLanguage) {
+  const std::tuple<Control, std::string_view, std::string_view> kCaptions[] = {
+      {Control::Fichier1, "Fichier", "File"},
+      {Control::Enregistrersous1, "Enregistrer l'oscillogramme (bitmap 541x285 pixels)",
+       "Save Oscillogram (bitmap 541x285 pixels)"},
+      {Control::Jpeg1, "Enregistrer l'oscillogramme (JPEG 541x285 pixels)",
+       "Save Oscillogram (JPEG 541x285 pixels)"},
+      {Control::Quitter1, "Quitter", "Exit"},
+      {Control::Copier1, "Copier l'oscillogramme", "Copy to clipboard"},
+      {Control::ligne1, "Vecteur", "Vector"},
+      {Control::Grille1, "Grille", "Grid"},
+      {Control::On1, "Grille 1", "Grid 1"},
+      {Control::Off1, "Grille 2", "Grid 2"},
+      {Control::Language1, "Language", "Langue"},
+      {Control::RadioGroupNumeroVoie, "Sélection Voie", "Channel Selection"},
+      {Control::GroupBoxOscillo, "Réglage Oscilloscope", "Oscilloscope Setup"},
+      {Control::GroupBoxBasedetemps, "Base de temps", "Horizontal"},
+      {Control::RadioGroupForme, "Forme", "Waveform"},
+      {Control::GroupBoxFrequence, "Fréquence (Hz)", "Frequency (Hz)"},
+      {Control::GroupBoxVpp, "Amplitude crête à crête (V)", "Amplitude (Vpp)"},
+      {Control::GroupPhase, "Phase à l'origine (°)", "Phase (°)"},
+      {Control::GroupBoxDutyCycle, "Rapport cyclique (%)", "Duty cycle (%)"},
+      {Control::GroupBoxBruit, "Valeur efficace du bruit (V)", "Noise (Vrms)"},
+      {Control::GroupBoxGain, "Amplification (Voie 1 )", "Vertical (Channel 1 )"},
+      {Control::GroupBoxSignal, "Réglage Signal (Voie 1 )", "Signal Setup (Channel 1 )"},
+      {Control::GroupBoxDecalageVertical, "Position (Voie 1 )", "Position (Channel 1 )"},
+  };
+  Start();
+  panel.English1Click();
+  std::map<Control, std::string> english;
+  for (const auto& [control, french, in_english] : kCaptions)
+    english[control] = std::string(in_english);
+  for (const Control control : kCaptionedControls) EXPECT_TRUE(english.contains(control));
+  for (const auto& [control, french, in_english] : kCaptions) {
+    EXPECT_EQ(view.texts[control], in_english) << ControlName(control);
+    EXPECT_EQ(*LanguageCaption(kEnglishTexts, control, 1), in_english) << ControlName(control);
+  }
+  panel.Franais1Click();
+  for (const auto& [control, french, in_english] : kCaptions) {
+    EXPECT_EQ(view.texts[control], french) << ControlName(control);
+    EXPECT_EQ(*LanguageCaption(kFrenchTexts, control, 1), french) << ControlName(control);
+  }
+}
 
 TEST_F(LanguageTest, EnglishWithTheThirdChannelSelected) {
   Forme[3] = FormeRectangle;

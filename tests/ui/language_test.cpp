@@ -11,7 +11,16 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "model/instrument_state.h"
+#include "panel/interface_texts.h"
+#include "panel/window_layout.h"
+#include "panel/window_menus.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 
 // Switching the interface between French and English.
@@ -37,6 +46,16 @@ QStringList Items(const RadioGroup* group) {
   return items;
 }
 
+QStringList Texts(std::span<const std::string_view> texts) {
+  QStringList list;
+  for (const std::string_view text : texts) list << ToQString(text);
+  return list;
+}
+
+QString Named(std::string_view name) {
+  return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 void SelectChannel3WithItsOwnWaveform() { Forme[3] = FormeContinu; }
 
 }  // namespace
@@ -45,59 +64,62 @@ class LanguageTest : public QObject {
   Q_OBJECT
 
 private Q_SLOTS:
-  void captionsFollowTheLanguage_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("french");
-    QTest::addColumn<QString>("english");
-    const auto row = [](const char* name, const char* french, const char* english) {
-      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(french)
-                          << QString::fromUtf8(english);
+  // Every caption of the window's controls and menus is the panel's, in both languages; the
+  // rule that picks each is the panel's and tested there.
+  void captionsAreThePanels() {
+    FormHarness harness;
+    const auto expect_language = [&harness](const InterfaceTexts& texts) {
+      const auto expected = [&texts](std::string_view name, std::string_view fixed) {
+        const std::optional<Control> control = FindControl(name);
+        std::optional<std::string> caption;
+        if (control) caption = LanguageCaption(texts, *control, 1);
+        return ToQString(caption.value_or(std::string(fixed)));
+      };
+      for (const WindowMenuEntry& entry : kWindowMenus)
+        QCOMPARE(Caption(harness, Named(entry.name)), expected(entry.name, entry.caption));
+      for (const WindowControl& control : kWindowControls) {
+        if (!control.caption.empty())
+          QCOMPARE(Caption(harness, Named(control.name)), expected(control.name, control.caption));
+      }
+      QCOMPARE(Items(harness.Group("RadioGroupNumeroVoie")), Texts(texts.ChannelItems));
+      QCOMPARE(Items(harness.Group("RadioGroupForme")), Texts(texts.FormeItems));
     };
-    row("Fichier1", "Fichier", "File");
-    row("Enregistrersous1", "Enregistrer l'oscillogramme (bitmap 541x285 pixels)",
-        "Save Oscillogram (bitmap 541x285 pixels)");
-    row("Jpeg1", "Enregistrer l'oscillogramme (JPEG 541x285 pixels)",
-        "Save Oscillogram (JPEG 541x285 pixels)");
-    row("Quitter1", "Quitter", "Exit");
-    row("Copier1", "Copier l'oscillogramme", "Copy to clipboard");
-    row("ligne1", "Vecteur", "Vector");
-    row("Grille1", "Grille", "Grid");
-    row("On1", "Grille 1", "Grid 1");
-    row("Off1", "Grille 2", "Grid 2");
-    row("Language1", "Language", "Langue");
-    row("RadioGroupNumeroVoie", "Sélection Voie", "Channel Selection");
-    row("GroupBoxOscillo", "Réglage Oscilloscope", "Oscilloscope Setup");
-    row("GroupBoxBasedetemps", "Base de temps", "Horizontal");
-    row("RadioGroupForme", "Forme", "Waveform");
-    row("GroupBoxFrequence", "Fréquence (Hz)", "Frequency (Hz)");
-    row("GroupBoxVpp", "Amplitude crête à crête (V)", "Amplitude (Vpp)");
-    row("GroupPhase", "Phase à l'origine (°)", "Phase (°)");
-    row("GroupBoxDutyCycle", "Rapport cyclique (%)", "Duty cycle (%)");
-    row("GroupBoxBruit", "Valeur efficace du bruit (V)", "Noise (Vrms)");
-    // The same in both languages.
-    row("Edition1", "Edition", "Edition");
-    row("ligne2", "On", "On");
-    row("point1", "Off", "Off");
-    row("N2pixels2", "2 pixels", "2 pixels");
-    row("Off2", "Off", "Off");
-    row("Franais1", "Français", "Français");
-    row("English1", "English", "English");
-    row("GroupBoxOffset", "Offset (V)", "Offset (V)");
-    row("Label10", "/ div.", "/ div.");
-    row("Label1", "V", "V");
-    row("ButtonGainPlus", "+", "+");
+    expect_language(kFrenchTexts);
+    harness.Item("English1")->trigger();
+    expect_language(kEnglishTexts);
+    harness.Item("Franais1")->trigger();
+    expect_language(kFrenchTexts);
   }
 
-  void captionsFollowTheLanguage() {
-    QFETCH(QString, name);
-    QFETCH(QString, french);
-    QFETCH(QString, english);
+  void marksStartAsThePanelsSettings() {
     FormHarness harness;
-    QCOMPARE(Caption(harness, name), french);
-    harness.Item("English1")->trigger();
-    QCOMPARE(Caption(harness, name), english);
-    harness.Item("Franais1")->trigger();
-    QCOMPARE(Caption(harness, name), french);
+    const std::array<bool, kControlCount> marks = MarksOfSettingsInForce();
+    for (const WindowMenuEntry& entry : kWindowMenus) {
+      if (entry.kind != MenuKind::MarkedItem) continue;
+      QCOMPARE(harness.Form().findChild<QAction*>(Named(entry.name))->isChecked(),
+               marks[static_cast<std::size_t>(*FindControl(entry.name))]);
+    }
+  }
+
+  // Tab walks the controls in the table's order, round to the first again.
+  void tabWalksTheTablesOrder() {
+    FormHarness harness;
+    harness.Form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&harness.Form()));
+    QStringList order;
+    for (const WindowControl& control : kWindowControls) {
+      if (TakesFocus(control.kind)) order << Named(control.name);
+    }
+    harness.Widget(qPrintable(order.front()))->setFocus();
+    QStringList walk;
+    for (qsizetype step = 0; step < order.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      if (qobject_cast<QRadioButton*>(focused) != nullptr) focused = focused->parentWidget();
+      walk << focused->objectName();
+    }
+    order.append(order.takeFirst());
+    QCOMPARE(walk, order);
   }
 
   void marksTellTheLanguage() {

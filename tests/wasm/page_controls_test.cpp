@@ -98,6 +98,15 @@ TEST_F(PageControlsTest, UnknownNamesCallNothing) {
   EXPECT_TRUE(view.TakeLog().empty());
 }
 
+// The page sends a key by the browser's name for it; only the panel knows what Enter types.
+TEST(KeyCharacterTest, EnterAndAsciiCharactersTypeThemselves) {
+  EXPECT_EQ(KeyCharacter("Enter"), kEnterKey);
+  EXPECT_EQ(KeyCharacter("a"), U'a');
+  EXPECT_EQ(KeyCharacter(","), U',');
+  for (const char* key : {"", "Escape", "Tab", "\xC3\xA9", "ab", "enter"})
+    EXPECT_EQ(KeyCharacter(key), std::nullopt) << key;
+}
+
 // An error that escapes a handler reaches the error box, not the page.
 TEST_F(PageControlsTest, EventsRunInsideTheHandlerGuard) {
   Start();

@@ -44,8 +44,8 @@ function fakeView({ separator = ".", holdMessages = false } = {}) {
       this.calls.push(`askSaveFileName ${fileName} ${JSON.stringify(filters)} ${filterIndex}`);
       return this.answers.shift() ?? null;
     },
-    async savePicture(format, fileName, bytes) {
-      this.saved.push({ format, fileName, bytes });
+    async savePicture(format, fileName, bytes, quality) {
+      this.saved.push({ format, fileName, bytes, quality });
       return this.saveError;
     },
   };
@@ -61,7 +61,7 @@ async function startPage(query, options) {
     view, module,
     start: (q) => module.ccall("morvane_start", null, ["string"], [q], { async: true }),
     click: (name) => call("morvane_click", ["string"], [name]),
-    key: (name, code) => call("morvane_key", ["string", "number"], [name, code]),
+    key: (name, key) => call("morvane_key", ["string", "string"], [name, key]),
     choose: (name, index) => call("morvane_choose", ["string", "number"], [name, index]),
     link: () => module.ccall("morvane_link", "string", [], []),
     lastPicture: () => view.pictures[view.pictures.length - 1],
@@ -100,8 +100,15 @@ test("the fields follow the browser's decimal separator", async () => {
   const page = await startPage(kSeed, { separator: "," });
   assert.equal(page.view.texts.EditNiveauBruit, "0,02");
   page.view.texts.EditFrequence = "1234,5";
-  assert.equal(await page.key("EditFrequence", 13), 1);
+  assert.equal(await page.key("EditFrequence", "Enter"), 1);
   assert.match(page.link(), /^ch1=sine,f=1\.2345kHz,/);
+});
+
+test("a separator that is not one ASCII character gives the point", async () => {
+  for (const separator of ["\u066B", "", "\u202F,"]) {
+    const page = await startPage(kSeed, { separator });
+    assert.equal(page.view.texts.EditNiveauBruit, "0.02", JSON.stringify(separator));
+  }
 });
 
 test("a link opens the page on exactly the picture it was taken from", async () => {
@@ -112,7 +119,7 @@ test("a link opens the page on exactly the picture it was taken from", async () 
   await page.choose("RadioGroupNumeroVoie", 2);
   await page.click("ButtonPositionPlus");
   page.view.texts.EditVpp = "0.1234567890123";
-  await page.key("EditVpp", 13);
+  await page.key("EditVpp", "Enter");
   await page.click("N3pixels1");
   const link = page.link();
   const picture = page.lastPicture();
@@ -128,7 +135,7 @@ test("a link opens the page on exactly the picture it was taken from", async () 
 test("a value typed with more than 15 digits comes back in full", async () => {
   const page = await startPage(kSeed, { separator: "," });
   page.view.texts.EditVpp = "3,1415926535897931";
-  await page.key("EditVpp", 13);
+  await page.key("EditVpp", "Enter");
   const copy = await startPage(page.link(), { separator: "," });
   assert.equal(copy.view.texts.EditVpp, "3,141592653589793");
   assert.deepEqual(copy.lastPicture(), page.lastPicture());
@@ -176,7 +183,7 @@ test("a message in the middle of a redraw waits for OK over the picture drawn so
     page.view.calls.length = 0;
     page.view.texts.EditFrequence = "abc";
     let done = false;
-    const redraw = page.key("EditFrequence", 13).then(() => { done = true; });
+    const redraw = page.key("EditFrequence", "Enter").then(() => { done = true; });
     await new Promise((resolve) => setTimeout(resolve, 50));
     assert.equal(done, false);
     assert.deepEqual(page.view.calls.slice(-2),
@@ -194,7 +201,8 @@ test("Enregistrer sous saves the window's bitmap; a failed save is told", async 
   page.view.answers.push({ fileName: "trace", filterIndex: 1 });
   await page.click("Enregistrersous1");
   assert.ok(page.view.calls.includes('askSaveFileName oscillogram01 [{"description":' +
-    '"Bitmap files (*.bmp)","pattern":"*.bmp"},{"description":"All files","pattern":"*.*"}] 0'));
+    '"Bitmap files (*.bmp)","pattern":"*.bmp","caption":"Bitmap files (*.bmp)"},' +
+    '{"description":"All files","pattern":"*.*","caption":"All files (*.*)"}] 0'));
   const [bitmap] = page.view.saved;
   assert.equal(bitmap.format, "bmp");
   assert.equal(bitmap.fileName, "trace.bmp");
@@ -207,8 +215,10 @@ test("Enregistrer sous saves the window's bitmap; a failed save is told", async 
   page.view.saveError = "The disk is full";
   await page.click("Jpeg1");
   assert.ok(page.view.calls.includes('askSaveFileName trace.bmp [{"description":' +
-    '"JPEG files (*.JPG)","pattern":"*.JPG"},{"description":"All files","pattern":"*.*"}] 1'));
-  assert.deepEqual(page.view.saved[1], { format: "jpeg", fileName: "trace.jpg", bytes: null });
+    '"JPEG files (*.JPG)","pattern":"*.JPG","caption":"JPEG files (*.JPG)"},' +
+    '{"description":"All files","pattern":"*.*","caption":"All files (*.*)"}] 1'));
+  assert.deepEqual(page.view.saved[1],
+    { format: "jpeg", fileName: "trace.jpg", bytes: null, quality: 0.9 });
   assert.equal(page.view.calls[page.view.calls.length - 1], "showError The disk is full");
 });
 
@@ -221,14 +231,14 @@ test("every control name of the page reaches a handler; others reach none", asyn
   for (const name of clicks) assert.equal(await page.click(name), 1, name);
   for (const name of ["EditFrequence", "EditVpp", "EditOffset", "EditDutyCycle",
     "EditNiveauBruit", "EditPhase", "EditDecalageVertical"]) {
-    assert.equal(await page.key(name, 13), 1, name);
+    assert.equal(await page.key(name, "Enter"), 1, name);
   }
   assert.equal(await page.choose("RadioGroupNumeroVoie", 3), 1);
   assert.equal(await page.choose("RadioGroupForme", 4), 1);
   for (const name of ["Quitter1", "Copier1", "CopierLien1", "EditGain", "nothing"]) {
     assert.equal(await page.click(name), 0, name);
   }
-  assert.equal(await page.key("ButtonGainPlus", 13), 0);
+  assert.equal(await page.key("ButtonGainPlus", "Enter"), 0);
   assert.equal(await page.choose("RadioGroupForme", 5), 0);
   assert.equal(page.view.items.RadioGroupForme.length, 5, "English items after English1");
 });

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the browser tests share: one Chromium, the site served once, morvane-render with the
-seed every page is opened with, and the folder where failures leave their pictures.
+"""What the browser tests share: one Chromium, the site served once, the panel's tables the
+page must show, morvane-render with the seed every page is opened with, and the folder where
+failures leave their pictures.
 `run_tests.py` sets it up before the tests run and closes it after."""
 
+import json
 import unittest
 from pathlib import Path
 
@@ -15,15 +17,17 @@ from site_server import SiteServer
 SEED = 1700000000
 
 site_folder = None
+tables = None
 out_folder = None
 browser = None
 site = None
 renderer = None
 
 
-def start(site_path, render_path, out_path):
-    global site_folder, out_folder, browser, site, renderer
+def start(site_path, tables_path, render_path, out_path):
+    global site_folder, tables, out_folder, browser, site, renderer
     site_folder = Path(site_path).resolve()
+    tables = json.loads(Path(tables_path).read_text(encoding="utf-8"))
     out_folder = Path(out_path).resolve()
     out_folder.mkdir(parents=True, exist_ok=True)
     for old in out_folder.glob("*.png"):

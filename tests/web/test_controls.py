@@ -63,6 +63,20 @@ class ControlsTest(session.PageTestCase):
             ["EditVpp", "EditOffset", "EditDutyCycle", "EditNiveauBruit", "EditPhase", "RadioGroupForme 2"],
         )
 
+    def test_start_marks_and_tab_order_are_the_panels(self):
+        page = self.page
+        page.open(SEED_QUERY)
+        marks = session.tables["marks"]
+        self.assertEqual({item: page.checked(item) for item in marks}, marks)
+        # The window's order; past its last control the browser takes the focus, not the page.
+        order = session.tables["tabOrder"]
+        page.click(order[0])
+        walk = []
+        for _ in order[1:]:
+            page.tab.key("Tab")
+            walk.append(page.tab.evaluate("document.activeElement.id || document.activeElement.name"))
+        self.assertEqual(walk, order[1:])
+
     def test_an_english_browser_writes_and_reads_points(self):
         page = session.new_page(language="en-GB")
         try:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's events, forwarded and nothing more: a button's click, Enter in an entry field
-// (other keys only edit the field), a radio group's choice. The panel decides what follows.
+// by its key's name (other keys only edit the field), a radio group's choice. The panel
+// decides what follows.
 
 export function bindControls({ click, key, choose }) {
   for (const button of document.querySelectorAll("#Client button")) {
@@ -10,7 +11,7 @@ export function bindControls({ click, key, choose }) {
     field.addEventListener("keydown", (event) => {
       if (event.key !== "Enter" || event.isComposing) return;
       event.preventDefault();
-      key(field.id, 13);
+      key(field.id, event.key);
     });
   }
   // Items are replaced on a language switch; the group hears its items' changes.

@@ -2,12 +2,12 @@
 // The window keeps its own pixel geometry and is scaled as a whole to the largest size that
 // fits the browser's viewport, from a phone held sideways to a desktop screen.
 
-const kWidth = 729;
-const kHeight = 480;
-
-export function fitToViewport(stage) {
+export function fitToViewport(stage, form) {
+  // The window's own size, which the scaling does not change.
+  const width = form.offsetWidth;
+  const height = form.offsetHeight;
   const fit = () => {
-    const scale = Math.min(window.innerWidth / kWidth, window.innerHeight / kHeight);
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     stage.style.setProperty("--scale", String(scale));
     // Below one screen pixel per picture pixel, dropping pixels would lose thin lines and
     // legends: the picture is then smoothed instead of kept blocky.

@@ -7,7 +7,7 @@ import { copyPicture, copyText } from "./clipboard.js";
 import { bindControls } from "./controls.js";
 import { fitToViewport } from "./fit.js";
 import { setUpMenus } from "./menus.js";
-import { kModuleFailed, kNoWebAssembly } from "./page_texts.js";
+import { followLanguage, kModuleFailed, kNoWebAssembly } from "./page_texts.js";
 import { createView } from "./view.js";
 
 const view = createView();
@@ -37,7 +37,7 @@ function link() {
 
 const forward = {
   click: (name) => enqueue(() => call("morvane_click", ["string"], [name])),
-  key: (name, code) => enqueue(() => call("morvane_key", ["string", "number"], [name, code])),
+  key: (name, key) => enqueue(() => call("morvane_key", ["string", "string"], [name, key])),
   choose: (name, index) =>
     enqueue(() => call("morvane_choose", ["string", "number"], [name, index])),
 };
@@ -72,7 +72,9 @@ async function start() {
   await call("morvane_start", ["string"], [window.location.search.replace(/^\?/, "")]);
 }
 
-fitToViewport(document.getElementById("Stage"));
+// The page's own texts in the language the window starts in, before the module says more.
+followLanguage(document.getElementById("Franais1").getAttribute("aria-checked") === "true");
+fitToViewport(document.getElementById("Stage"), document.getElementById("Form1"));
 setErrorReporter((error) => view.showError(error?.message || String(error)));
 bindControls(forward);
 setUpMenus(runMenuItem);

@@ -14,10 +14,11 @@ const isOpen = (opener) => opener.getAttribute("aria-expanded") === "true";
 const hasPopup = (item) => item.hasAttribute("aria-haspopup");
 const dialogOpen = () => document.querySelector("dialog[open]") !== null;
 
+// The items shown: the window's Exit is in the page, hidden.
 function itemsOf(popup) {
-  return [...popup.children].map((child) =>
-    child.classList.contains("menu") ? child.firstElementChild : child,
-  );
+  return [...popup.children]
+    .map((child) => (child.classList.contains("menu") ? child.firstElementChild : child))
+    .filter((item) => !item.hidden);
 }
 
 // The menu an item belongs to, and the item or title that opened it.

@@ -55,16 +55,10 @@ function filterMatching(name, filters, fallback) {
   return index < 0 ? fallback : index;
 }
 
-// "Bitmap files (*.bmp)" stays; "All files" becomes "All files (*.*)", as the window shows it.
-function filterCaption({ description, pattern }) {
-  const ending = `(${pattern})`;
-  return description.endsWith(ending) ? description : `${description} ${ending}`;
-}
-
 function askWithDialog(fileName, filters, filterIndex) {
   nameField.value = fileName;
   filterList.replaceChildren(
-    ...filters.map((filter, index) => new Option(filterCaption(filter), String(index))),
+    ...filters.map(({ caption }, index) => new Option(caption, String(index))),
   );
   filterList.selectedIndex = Math.min(Math.max(filterIndex, 0), filters.length - 1);
   return new Promise((resolve) => {
@@ -99,6 +93,7 @@ nameField.addEventListener("keydown", (event) => {
   confirmDialog();
 });
 
+// filters: { description, pattern, caption }, the caption as the dialog lists it.
 // { fileName, filterIndex } or null when the user cancels; filterIndex counts from 0.
 export async function askSaveFileName(fileName, filters, filterIndex) {
   pickedFile = null;
@@ -134,15 +129,15 @@ function download(blob, name) {
 }
 
 // Writes the picture: "bmp" with the module's bytes, "jpeg" encoded from the canvas at
-// quality 0.9. Returns "" or why the file could not be written.
-export async function savePicture(format, fileName, bytes) {
+// `quality` (0 to 1). Returns "" or why the file could not be written.
+export async function savePicture(format, fileName, bytes, quality) {
   const file = pickedFile;
   pickedFile = null;
   try {
     const blob =
       format === "bmp"
         ? new Blob([bytes], { type: "image/bmp" })
-        : await pictureBlob("image/jpeg", 0.9);
+        : await pictureBlob("image/jpeg", quality);
     if (file) {
       const writable = await file.createWritable();
       await writable.write(blob);

@@ -7,9 +7,6 @@ import { followLanguage } from "./page_texts.js";
 import { showPicture } from "./picture.js";
 import { askSaveFileName, savePicture } from "./save_file.js";
 
-// The window's Exit command: a tab is closed by the browser, so the page has no such item.
-const kLeftOut = new Set(["Quitter1"]);
-
 function control(name) {
   const element = document.getElementById(name);
   if (!element) throw new Error(`The page has no control named ${name}`);
@@ -34,8 +31,8 @@ function newRadioItem(group, index, caption) {
   return label;
 }
 
-// The decimal separator of the browser's language, as the window takes the locale's: a
-// separator that is not one ASCII character falls back to the point.
+// The decimal separator of the browser's language as it writes it; the module decides what
+// the fields use.
 let separator = null;
 addEventListener("languagechange", () => {
   separator = null;
@@ -43,8 +40,7 @@ addEventListener("languagechange", () => {
 
 function localSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const point = parts.find((part) => part.type === "decimal")?.value ?? ".";
-  return point.length === 1 && point.charCodeAt(0) < 0x80 ? point : ".";
+  return parts.find((part) => part.type === "decimal")?.value ?? "";
 }
 
 export function createView() {
@@ -55,7 +51,6 @@ export function createView() {
 
     // A field's text, a group box's or radio group's caption, a menu's or an item's caption.
     setText(name, text) {
-      if (kLeftOut.has(name)) return;
       const element = control(name);
       if (element instanceof HTMLInputElement) element.value = text;
       else if (element instanceof HTMLFieldSetElement) legendOf(element).textContent = text;

@@ -63,6 +63,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     if (option.name.starts_with("--") && IsSettingsOption(option.name.substr(2))) {
       ApplySettingsOption(line.settings, line.typed, option.name.substr(2), option.name,
                           reader.ValueOf(option));
+    } else if (option.name == "--marks") {
+      OptionReader::RefuseValue(option);
+      line.marks = TraceMarks::PatternsAndNumbers;
     } else if (option.name == "--scale") {
       ApplyScale(line, reader.ValueOf(option));
     } else if (option.name == "--output" || option.name == "-o") {

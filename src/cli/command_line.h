@@ -7,6 +7,7 @@
 
 #include "cli/output_file.h"
 #include "cli/sample_file.h"
+#include "settings/render_oscillogram.h"
 #include "settings/settings.h"
 
 // The command line of morvane-render, read GNU style: "--name value" or "--name=value", and
@@ -25,6 +26,7 @@ struct CommandLine {
   std::string samples;  // empty: no sample file
   SampleFormat samples_format = SampleFormat::Csv;
   int scale = 1;  // kMinPictureScale..kMaxPictureScale
+  TraceMarks marks = TraceMarks::ColourOnly;
 };
 
 // `arguments` without the program's name. Throws UsageError naming the option at fault; the

@@ -46,7 +46,7 @@ int Run(const std::vector<std::string_view>& arguments) {
   const std::vector<std::string> errors = morvane::SettingsErrors(line.settings, line.typed);
   if (!errors.empty()) return ReportBadCommandLine(errors);
   try {
-    const morvane::Canvas picture = morvane::RenderOscillogram(line.settings);
+    const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
     if (!line.output.empty()) {
       morvane::WriteOscillogram(morvane::ScaledPicture(picture, line.scale), line.output,
                                 line.format);

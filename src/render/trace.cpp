@@ -9,6 +9,7 @@
 #include "render/picture_geometry.h"
 #include "render/row_mapping.h"
 #include "render/synthesis.h"
+#include "render/trace_patterns.h"
 
 namespace morvane {
 
@@ -151,6 +152,36 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
 
 #endif
 
+// The same samples at the same points, drawn where the channel's pattern draws: the lines'
+// pieces, or the dots that fall on them.
+void PlotPatternedTrace(Canvas& canvas, int ch, const ChannelSynthesis& synthesis,
+                        const RowScale& scale) {
+  PatternedPen pen(canvas, TracePattern(ch));
+  const Colour colour = ChannelColour(ch);
+  if (Vecteur) {
+    DrawSweep(
+        synthesis, scale,
+        [](int i, double y) {
+          return Point{SampleColumn(i, 0), PixelRow(y, 0)};
+        },
+        [&pen](Point end) { pen.LineTo(end); });
+    return;
+  }
+  struct Dot {
+    int i;
+    double y;
+  };
+  DrawSweep(
+      synthesis, scale,
+      [](int i, double y) {
+        return Dot{i, y};
+      },
+      [&canvas, &pen, colour](const Dot& dot) {
+        pen.Advance({SampleColumn(dot.i, 0), PixelRow(dot.y, 0)});
+        if (pen.Drawing()) DrawDot(canvas, dot.i, dot.y, colour);
+      });
+}
+
 }  // namespace
 
 void PlotChannelTrace(Canvas& canvas, int ch) {
@@ -161,6 +192,10 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
 
   const ChannelSynthesis synthesis(ch);
   const RowScale scale(ch);
+  if (TracePatternsInUse() && !TracePattern(ch).empty()) {
+    PlotPatternedTrace(canvas, ch, synthesis, scale);
+    return;
+  }
   if (Vecteur) {
     DrawSweep(
         synthesis, scale,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "model/number_text.h"
@@ -11,6 +12,8 @@
 #include "render/arithmetic.h"
 #include "render/noise.h"
 #include "render/refresh.h"
+#include "render/row_mapping.h"
+#include "render/trace_patterns.h"
 #include "settings/settings_state.h"
 
 namespace morvane {
@@ -63,6 +66,19 @@ private:
   std::array<std::string, kEntryFieldCount> texts_;
 };
 
+// The drawn samples' rows, as the traces put them.
+void NumberTheTraces(Canvas& canvas) {
+  const SweepSamples samples = DrawnSamples();
+  std::vector<std::vector<int>> rows;
+  for (std::size_t k = 0; k < samples.channels.size(); ++k) {
+    const RowScale scale(samples.channels[k]);
+    std::vector<int>& trace = rows.emplace_back();
+    for (const double value : samples.values[k])
+      trace.push_back(PixelRow(scale.RowValue(value), 0));
+  }
+  DrawTraceNumbers(canvas, samples.channels, rows);
+}
+
 }  // namespace
 
 std::string CannotBeDrawnMessage(const DrawingFault& fault) {
@@ -70,12 +86,21 @@ std::string CannotBeDrawnMessage(const DrawingFault& fault) {
          "): a value is too large for the arithmetic";
 }
 
-Canvas RenderOscillogram(const Settings& settings) {
+Canvas RenderOscillogram(const Settings& settings, TraceMarks marks) {
   SetInstrumentState(settings);
   FixNoiseClock(settings.seed.value_or(std::time(nullptr)));
   Canvas canvas;
   EntryFieldsHost host;
-  RefreshScreen(canvas, host);
+  const bool patterned = marks == TraceMarks::PatternsAndNumbers;
+  UseTracePatterns(patterned);
+  try {
+    RefreshScreen(canvas, host);
+  } catch (...) {
+    UseTracePatterns(false);
+    throw;
+  }
+  UseTracePatterns(false);
+  if (patterned) NumberTheTraces(canvas);
   return canvas;
 }
 

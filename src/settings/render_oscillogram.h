@@ -22,9 +22,13 @@ public:
 // What the programs and the page tell the user of it.
 std::string CannotBeDrawnMessage(const DrawingFault& fault);
 
+// How the traces are told apart: by colour alone, as in the window; or also by a pattern of
+// their own and their numbers written beside them, for copies in black and white.
+enum class TraceMarks { ColourOnly, PatternsAndNumbers };
+
 // `settings` must have passed SettingsErrors. Sets the whole instrument state and the noise
 // clock; throws DrawingFault where the window would report "Valeur non valide !".
-Canvas RenderOscillogram(const Settings& settings);
+Canvas RenderOscillogram(const Settings& settings, TraceMarks marks = TraceMarks::ColourOnly);
 
 // The samples the last RenderOscillogram drew its traces from: the same doubles, same noise.
 SweepSamples DrawnSamples();

@@ -37,6 +37,9 @@ std::size_t Characters(std::string_view utf8) {
 // A name in a category path, where "/" separates names: Moodle reads "//" as a "/" of the name,
 // and trims the blanks around each name, which keeps a "/" at either end apart from the next.
 std::string PathName(std::string_view name) {
+  if (name.find_first_not_of(' ') == std::string_view::npos) {
+    throw UsageError("the bank's category needs a name: give a --title or a --class");
+  }
   if (Characters(name) > kLongestCategoryName) {
     throw UsageError("the category '" + std::string(name) + "' has a longer name than the " +
                      std::to_string(kLongestCategoryName) +
@@ -51,7 +54,9 @@ std::string PathName(std::string_view name) {
 
 std::string TopCategory(const WorksheetRequest& request) {
   std::string name = request.title;
-  if (!request.class_name.empty()) name += " \u2014 " + request.class_name;
+  if (!request.class_name.empty()) {
+    name += (name.empty() ? "" : " \u2014 ") + request.class_name;
+  }
   return "$course$/top/" + PathName(name);
 }
 

@@ -200,6 +200,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
       {{"--kinds", "period", "--variants", "60", "-o", (folder / "bank.xml").string()},
        2,
        "ask for --variants 45 or fewer"},
+      {{"--title", " ", "-o", (folder / "bank.xml").string()}, 2, "category needs a name"},
       {{"--title", std::string(260, 'W'), "-o", (folder / "bank.xml").string()},
        2,
        "than the 255 characters Moodle keeps"},

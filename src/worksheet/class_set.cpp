@@ -12,12 +12,16 @@ namespace morvane {
 namespace {
 
 std::string PictureName(std::size_t variant, std::size_t exercise, std::size_t variants) {
-  std::string number = std::to_string(variant);
-  number.insert(0, std::to_string(variants).size() - number.size(), '0');
-  return "v" + number + "-" + std::to_string(exercise) + ".png";
+  return "v" + VariantNumber(variant, variants) + "-" + std::to_string(exercise) + ".png";
 }
 
 }  // namespace
+
+std::string VariantNumber(std::size_t variant, std::size_t variants) {
+  std::string number = std::to_string(variant);
+  number.insert(0, std::to_string(variants).size() - number.size(), '0');
+  return number;
+}
 
 ClassSet DrawClassSet(const WorksheetRequest& request, int scale) {
   const std::vector<std::vector<Exercise>> variants =

@@ -38,12 +38,6 @@ constexpr Wording kToleranceRule{
 // The penalty Moodle proposes for each wrong try, where a quiz allows several.
 constexpr const char* kPenalty = "0.3333333";
 
-std::string Numbered(std::size_t number, std::size_t widest) {
-  std::string text = std::to_string(number);
-  text.insert(0, std::to_string(widest).size() - text.size(), '0');
-  return text;
-}
-
 // An answer as a student types it, in the unit the key writes it in: 4 and 0.2 in "ms". A time
 // shift goes without its sign, which a box of its own asks for.
 struct TypedAnswer {
@@ -67,7 +61,7 @@ std::string UnitAfterNumber(const std::string& unit) {
   return unit == "\u00B0" ? unit : " " + unit;
 }
 
-// "T = {1:NUMERICAL:=4:0.2} ms". Moodle's grammar wants a point before the decimals.
+// "T = {1:NUMERICAL:=4:0.2} ms", with a point before the decimals as Moodle stores numbers.
 std::string Box(const Exercise& exercise, const Answer& answer, Language language) {
   const TypedAnswer typed = Typed(exercise, answer);
   return std::string(QuantitySymbol(answer.quantity, language)) +
@@ -175,7 +169,7 @@ void AppendClozeQuestion(pugi::xml_node quiz, Language language, ClozePlace plac
   question.append_attribute("type") = "cloze";
   const std::string name = KindTitle(exercise.exercise.kind, language) + " \u2014 " +
                            std::string(kVariantInName.In(language)) + " " +
-                           Numbered(place.variant, place.variants);
+                           VariantNumber(place.variant, place.variants);
   question.append_child("name").append_child("text").text().set(name.c_str());
   pugi::xml_node text = AppendHtml(question, "questiontext", QuestionText(language, exercise));
   pugi::xml_node file = text.append_child("file");

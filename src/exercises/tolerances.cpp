@@ -45,6 +45,7 @@ ExactDecimal RoundedUp(ExactDecimal factor, Ratio spread, ExactDecimal divisor =
                                          kToleranceDigits);
 }
 
+// One division across, two halves.
 ExactDecimal TimeBase(const Exercise& exercise) { return Duration(exercise, 2); }
 
 }  // namespace
@@ -56,11 +57,11 @@ ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity) {
     case Quantity::Period:
     case Quantity::TimeShift:
     case Quantity::HighTime:
-      return TimeBase(exercise) * ExactDecimal(10 / kTicksAcross, -1);
+      return TimeBase(exercise) * ExactDecimal(kTickTenths, -1);
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
-      return Voltage(trace, 2) * ExactDecimal(100 / kTicksUp, -2);
+      return Voltage(trace, 2) * ExactDecimal(100 / kTicksUp, -2);  // a division's quarter
     case Quantity::Frequency:
       // 1 / T with T counted in tenths of a division, each a tenth of the time base.
       return RoundedUp(ExactDecimal(10, 0), Spread(1, 0, period, kTickTenths), TimeBase(exercise));

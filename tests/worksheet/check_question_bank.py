@@ -172,10 +172,6 @@ def html_of(element, where):
         return ElementTree.Element("fragment")
 
 
-def text_of(element):
-    return "".join(element.itertext())
-
-
 def check_boxes(where, text, kind, command, lang):
     numerical, choices = [], []
     for match in BOX.finditer(text):
@@ -196,8 +192,9 @@ def check_boxes(where, text, kind, command, lang):
                               Fraction(parsed.group(6)) if parsed.group(6) else None,
                               unit.group(1) if unit else None))
         elif match.group(4):
-            choices.append([choice.lstrip("=") for choice in match.group(9).split("~")
-                            if choice.startswith("=")])
+            options = match.group(9).split("~")
+            choices.append(([option.lstrip("=") for option in options],
+                            [option[1:] for option in options if option.startswith("=")]))
         else:
             problem(where, f"{match.group(0)}: a box of a type the bank never writes")
     boxes = len(BOX.findall(text))
@@ -208,7 +205,8 @@ def check_boxes(where, text, kind, command, lang):
               for symbol, value, tolerance, unit in expected]
     if numerical != wanted:
         problem(where, f"boxes {numerical}, expected {wanted}")
-    if choices != ([[leading]] if leading else []):
+    channels = [f"{CHANNEL[lang]} 1", f"{CHANNEL[lang]} 2"]
+    if choices != ([(channels, [leading])] if leading else []):
         problem(where, f"the leading channel's box gives {choices}, expected {leading}")
     return wanted
 

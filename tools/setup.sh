@@ -21,9 +21,11 @@ run_packages=(
   # export
   libjpeg62-turbo-dev
   libpng-dev
-  # worksheets: PDF through cairo, text in DejaVu found through fontconfig
+  # worksheets: PDF through cairo, text in DejaVu found through fontconfig; the Moodle
+  # question bank's XML through pugixml
   libcairo2-dev
   fonts-dejavu-core
+  libpugixml-dev
 )
 
 package_packages=(

@@ -102,6 +102,28 @@ std::optional<ExactDecimal> ExactDecimal::Quotient(ExactDecimal a, ExactDecimal 
   return std::nullopt;
 }
 
+ExactDecimal ExactDecimal::QuotientRoundedUp(ExactDecimal a, ExactDecimal b, int digits) {
+  if (b.digits_ == 0) throw std::logic_error("a tolerance divided by zero");
+  std::int64_t numerator = std::llabs(a.digits_);
+  std::int64_t denominator = std::llabs(b.digits_);
+  int exponent = a.exponent_ - b.exponent_;
+  std::int64_t least = 1;
+  for (int i = 1; i < digits; ++i) least *= 10;
+  // Scale the quotient into [10^(digits - 1), 10^digits); the operands have a few digits each.
+  while (numerator != 0 && numerator / denominator >= least * 10) {
+    if (denominator > INT64_MAX / 10) throw std::logic_error("a quotient too wide to round");
+    denominator *= 10;
+    ++exponent;
+  }
+  while (numerator != 0 && numerator / denominator < least) {
+    if (numerator > INT64_MAX / 10) throw std::logic_error("a quotient too narrow to round");
+    numerator *= 10;
+    --exponent;
+  }
+  const std::int64_t rounded = numerator / denominator + (numerator % denominator != 0 ? 1 : 0);
+  return {(a.IsNegative() != b.IsNegative()) ? -rounded : rounded, exponent};
+}
+
 std::string ExactDecimal::Text(char separator) const {
   std::string digits = std::to_string(std::llabs(digits_));
   if (exponent_ >= 0) {
@@ -118,9 +140,17 @@ std::string ExactDecimal::WithUnit(std::string_view unit, char separator) const 
   if (TakesNoPrefix(unit)) {
     return Text(separator) + (unit == "%" ? " " : "") + std::string(unit);
   }
-  const int prefix = digits_ == 0 ? 0 : PrefixExponentFor(DigitCount(digits_) - 1 + exponent_);
-  const ExactDecimal mantissa(digits_, exponent_ - prefix);
-  return mantissa.Text(separator) + " " + std::string(PrefixSymbol(prefix)) + std::string(unit);
+  const int prefix = PrefixExponent(unit);
+  return InPowerOfTen(prefix).Text(separator) + " " + PrefixedUnit(unit, prefix);
+}
+
+int ExactDecimal::PrefixExponent(std::string_view unit) const {
+  if (TakesNoPrefix(unit) || digits_ == 0) return 0;
+  return PrefixExponentFor(DigitCount(digits_) - 1 + exponent_);
+}
+
+std::string ExactDecimal::PrefixedUnit(std::string_view unit, int exponent) {
+  return std::string(PrefixSymbol(exponent)) + std::string(unit);
 }
 
 }  // namespace morvane

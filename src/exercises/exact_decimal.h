@@ -34,12 +34,22 @@ public:
   // 250 Hz, 1/(3 ms) has no such value.
   static std::optional<ExactDecimal> Quotient(ExactDecimal a, ExactDecimal b, int max_digits);
 
+  // a / b rounded away from zero to `digits` significant digits, so that a range of that
+  // half-width holds every value it stands for: 1/76 to 3 digits is 0.0132. b must not be 0.
+  static ExactDecimal QuotientRoundedUp(ExactDecimal a, ExactDecimal b, int digits);
+
   // In fixed notation with `separator`: "0.0025", "-12.5", "40".
   std::string Text(char separator) const;
 
   // With the SI prefix that puts one to three digits before the separator, and the unit:
   // "2,5 ms", "250 Hz", "-1.5 V", "0 V". `unit` takes no prefix when it is "%" or "°".
   std::string WithUnit(std::string_view unit, char separator) const;
+
+  // WithUnit's parts: the power of ten of its SI prefix (-3 for 0.0025 s, "2.5 ms"; 0 for "%"
+  // and "°"), the value counted in that power (0.0025 in 10^-3 is 2.5) and the prefixed unit.
+  int PrefixExponent(std::string_view unit) const;
+  ExactDecimal InPowerOfTen(int exponent) const { return {digits_, exponent_ - exponent}; }
+  static std::string PrefixedUnit(std::string_view unit, int exponent);
 
 private:
   std::int64_t digits_ = 0;

@@ -13,50 +13,6 @@ namespace {
 constexpr std::string_view kTimes = " \u00D7 ";
 constexpr std::string_view kDegree = "\u00B0";
 
-std::string_view Symbol(Quantity quantity, Language language) {
-  switch (quantity) {
-    case Quantity::Period:
-      return "T";
-    case Quantity::Frequency:
-      return "f";
-    case Quantity::PeakToPeak:
-      return Wording{"Ucc", "Vpp"}.In(language);
-    case Quantity::Maximum:
-      return Wording{"Umax", "Vmax"}.In(language);
-    case Quantity::DcLevel:
-      return Wording{"U0", "V0"}.In(language);
-    case Quantity::TimeShift:
-      return "\u0394t";
-    case Quantity::PhaseAngle:
-      return "\u03C6";
-    case Quantity::HighTime:
-      return "\u03C4";
-    case Quantity::DutyRatio:
-      return "\u03B1";
-  }
-  return {};
-}
-
-std::string_view Unit(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::Period:
-    case Quantity::TimeShift:
-    case Quantity::HighTime:
-      return "s";
-    case Quantity::Frequency:
-      return "Hz";
-    case Quantity::PeakToPeak:
-    case Quantity::Maximum:
-    case Quantity::DcLevel:
-      return "V";
-    case Quantity::PhaseAngle:
-      return kDegree;
-    case Quantity::DutyRatio:
-      return "%";
-  }
-  return {};
-}
-
 class KeyWriter {
 public:
   KeyWriter(const Exercise& exercise, Language language)
@@ -65,8 +21,8 @@ public:
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const Answer& answer : answers_) {
-      std::string line = std::string(Symbol(answer.quantity, language_)) + " = " + Working(answer) +
-                         " = " + ValueText(answer.quantity, answer.value);
+      std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
+                         Working(answer) + " = " + ValueText(answer.quantity, answer.value);
       if (answer.quantity == Quantity::TimeShift) {
         line +=
             "; " +
@@ -80,7 +36,7 @@ public:
 private:
   std::string ValueText(Quantity quantity, ExactDecimal value) const {
     if (quantity == Quantity::TimeShift && value.IsNegative()) value = -value;
-    return value.WithUnit(Unit(quantity), DecimalSeparator(language_));
+    return value.WithUnit(QuantityUnit(quantity), DecimalSeparator(language_));
   }
 
   std::string ValueOf(Quantity quantity) const {
@@ -139,6 +95,50 @@ private:
 };
 
 }  // namespace
+
+std::string_view QuantitySymbol(Quantity quantity, Language language) {
+  switch (quantity) {
+    case Quantity::Period:
+      return "T";
+    case Quantity::Frequency:
+      return "f";
+    case Quantity::PeakToPeak:
+      return Wording{"Ucc", "Vpp"}.In(language);
+    case Quantity::Maximum:
+      return Wording{"Umax", "Vmax"}.In(language);
+    case Quantity::DcLevel:
+      return Wording{"U0", "V0"}.In(language);
+    case Quantity::TimeShift:
+      return "\u0394t";
+    case Quantity::PhaseAngle:
+      return "\u03C6";
+    case Quantity::HighTime:
+      return "\u03C4";
+    case Quantity::DutyRatio:
+      return "\u03B1";
+  }
+  return {};
+}
+
+std::string_view QuantityUnit(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Period:
+    case Quantity::TimeShift:
+    case Quantity::HighTime:
+      return "s";
+    case Quantity::Frequency:
+      return "Hz";
+    case Quantity::PeakToPeak:
+    case Quantity::Maximum:
+    case Quantity::DcLevel:
+      return "V";
+    case Quantity::PhaseAngle:
+      return kDegree;
+    case Quantity::DutyRatio:
+      return "%";
+  }
+  return {};
+}
 
 std::string KindTitle(ExerciseKind kind, Language language) {
   switch (kind) {

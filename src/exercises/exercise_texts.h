@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/answers.h"
 #include "exercises/exercise.h"
 #include "exercises/wording.h"
 
@@ -13,6 +14,12 @@
 namespace morvane {
 
 std::string KindTitle(ExerciseKind kind, Language language);
+
+// How the pages name a quantity: "T", "Ucc" in French and "Vpp" in English, "\u0394t".
+std::string_view QuantitySymbol(Quantity quantity, Language language);
+
+// Its unit without a prefix: "s", "Hz", "V", "\u00B0" or "%".
+std::string_view QuantityUnit(Quantity quantity);
 
 std::vector<std::string> Questions(ExerciseKind kind, Language language);
 

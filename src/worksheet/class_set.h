@@ -6,9 +6,10 @@
 
 #include "exercises/exercise.h"
 #include "settings/settings.h"
+#include "worksheet/worksheet_request.h"
 
-// A class set as the pages show it: per variant, its exercises with the settings their
-// oscillograms are drawn from and the command that redraws each one.
+// A class set as the pages and the question bank show it: per variant, its exercises with the
+// settings their oscillograms are drawn from and the command that redraws each one.
 
 namespace morvane {
 
@@ -16,8 +17,17 @@ struct SetExercise {
   Exercise exercise;
   Settings settings;
   std::vector<std::string> command;  // "morvane-render" and its arguments
+  std::string picture;               // the file the command writes: "v07-2.png"
 };
 
 using ClassSet = std::vector<std::vector<SetExercise>>;
+
+// "07": variant 7 of 35, numbered as wide as the set's last.
+std::string VariantNumber(std::size_t variant, std::size_t variants);
+
+// The variants `request` asks for, each picture's command drawing it `scale` times enlarged into
+// "v07-2.png" (variant 7's second exercise, numbered as wide as the set needs). Throws
+// TooFewReadable (variant_draw.h) when a kind has fewer readable exercises than variants.
+ClassSet DrawClassSet(const WorksheetRequest& request, int scale);
 
 }  // namespace morvane

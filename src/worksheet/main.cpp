@@ -14,6 +14,7 @@
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/pdf_document.h"
+#include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
 #include "worksheet/worksheet_usage.h"
@@ -42,6 +43,10 @@ std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t vari
 }
 
 int Write(const morvane::WorksheetOptions& options) {
+  if (options.format == morvane::WorksheetFormat::Moodle) {
+    morvane::ReplaceFile(options.output, morvane::MakeQuestionBank(options.request));
+    return kWritten;
+  }
   const morvane::WorksheetFiles files =
       morvane::MakeWorksheet(options.request, !options.key_output.empty());
   if (!options.key_output.empty()) morvane::ReplaceFile(options.key_output, files.key);

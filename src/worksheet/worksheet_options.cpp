@@ -106,12 +106,38 @@ std::string PrintableText(std::string_view option, std::string_view text) {
   return std::string(text);
 }
 
-std::string PdfName(std::string_view option, std::string_view name) {
+bool HasExtension(std::string_view name, std::string_view extension) {
   const std::string lower = LowerCase(name);
-  if (lower.size() <= 4 || !lower.ends_with(".pdf")) {
+  return lower.size() > extension.size() && lower.ends_with(extension);
+}
+
+std::string PdfName(std::string_view option, std::string_view name) {
+  if (!HasExtension(name, ".pdf"))
     throw UsageError(AsWritten(option, name) + ": name the file .pdf");
-  }
   return std::string(name);
+}
+
+WorksheetFormat ParseFormat(std::string_view text) {
+  if (text == "pdf") return WorksheetFormat::Pdf;
+  if (text == "moodle") return WorksheetFormat::Moodle;
+  throw UsageError(AsWritten("--format", text) + ": expected pdf or moodle");
+}
+
+// The output's extension says the format; --format, where it says nothing.
+WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
+                             std::optional<WorksheetFormat> asked) {
+  std::optional<WorksheetFormat> named;
+  if (HasExtension(output, ".pdf")) named = WorksheetFormat::Pdf;
+  if (HasExtension(output, ".xml")) named = WorksheetFormat::Moodle;
+  if (named && asked && named != asked) {
+    throw UsageError(AsWritten(option, output) + ": the name says " +
+                     (*named == WorksheetFormat::Pdf ? "pdf" : "moodle") +
+                     " and --format another; name the file .pdf for pages, .xml for a Moodle bank");
+  }
+  if (named) return *named;
+  if (asked) return *asked;
+  throw UsageError(AsWritten(option, output) +
+                   ": name the file .pdf or .xml, or say which with --format pdf|moodle");
 }
 
 }  // namespace
@@ -125,6 +151,8 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
   request.seed = now;
   request.language = Language::French;
   std::optional<std::string> title;
+  std::optional<WorksheetFormat> format;
+  std::string output_option;
   OptionReader reader(arguments);
   while (!reader.AtEnd()) {
     const Option option = reader.Next();
@@ -154,12 +182,21 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     } else if (option.name == "--key") {
       options.key_output = PdfName("--key", value);
     } else if (option.name == "--output" || option.name == "-o") {
-      options.output = PdfName(option.name, value);
+      options.output = std::string(value);
+      output_option = std::string(option.name);
+    } else if (option.name == "--format") {
+      format = ParseFormat(value);
     } else {
       throw UsageError("unknown option '" + std::string(option.name) + "'");
     }
   }
-  if (options.output.empty()) throw UsageError("no output file: give -o FILE.pdf");
+  if (options.output.empty()) throw UsageError("no output file: give -o FILE.pdf or -o FILE.xml");
+  options.format = OutputFormat(output_option, options.output, format);
+  if (options.format == WorksheetFormat::Moodle && !options.key_output.empty()) {
+    throw UsageError("--key " + options.key_output +
+                     ": a Moodle bank gives each answer in its question's feedback; leave out"
+                     " --key, or write the PDF's key with -o FILE.pdf");
+  }
   if (options.key_output == options.output) {
     throw UsageError("--key " + options.key_output + ": the key needs a file of its own");
   }

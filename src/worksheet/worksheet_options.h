@@ -14,11 +14,15 @@ namespace morvane {
 
 enum class WorksheetAction { Write, ShowHelp, ShowVersion };
 
+// The students' pages and the key as PDF, or the exercises as a Moodle XML question bank.
+enum class WorksheetFormat { Pdf, Moodle };
+
 struct WorksheetOptions {
   WorksheetAction action = WorksheetAction::Write;
   WorksheetRequest request;
+  WorksheetFormat format = WorksheetFormat::Pdf;  // from -o's extension, or --format
   std::string output;
-  std::string key_output;  // empty: the key follows the students' pages
+  std::string key_output;  // empty: the key follows the students' pages; PDF only
 };
 
 inline constexpr std::size_t kMaxVariants = 200;

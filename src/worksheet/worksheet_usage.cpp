@@ -5,6 +5,7 @@ namespace morvane {
 
 std::string WorksheetHelpText() {
   return R"(Usage: morvane-worksheet [OPTION]... -o FILE.pdf
+  or:  morvane-worksheet [OPTION]... -o BANK.xml
 Write a class set of oscillogram-reading exercises as one PDF: one variant per
 student, each exercise on its own page with its oscillogram at print resolution,
 the legends' rungs, the questions and room to answer; then the key, with each
@@ -12,8 +13,15 @@ answer worked out ("4 div × 1 ms/div = 4 ms") and the morvane-render command th
 redraws each oscillogram. Every reading falls on a whole or half division, and no
 two variants share the answers of an exercise.
 
-  -o, --output FILE.pdf  the students' pages, and the key after them
-      --key FILE.pdf     the key in a file of its own
+Or write the same exercises as a Moodle XML question bank: a category per kind,
+one Cloze question per variant, its picture inside, a box for each reading graded
+to one small tick of the graticule, the worked answer in its feedback. In a quiz,
+"a random question" from a kind's category gives each student a variant.
+
+  -o, --output FILE      FILE.pdf: the students' pages, and the key after them;
+                         FILE.xml: a Moodle XML question bank
+      --format pdf|moodle  what to write, where FILE's name does not say
+      --key FILE.pdf     the PDF's key in a file of its own
       --kinds LIST       the exercises of each variant, in order, separated by
                          commas (default: all six):
                            period     the period T and the frequency f
@@ -28,9 +36,9 @@ two variants share the answers of an exercise.
       --variants N       how many variants, 1 to 200 (default 30)
       --seed N           draws the variants and the noise; the same seed gives the
                          same file (default: the clock's time, printed in the key)
-      --lang fr|en       the pages' language (default fr)
-      --title TEXT       the title on every page
-      --class TEXT       the class's name on every page
+      --lang fr|en       the language (default fr)
+      --title TEXT       the title on every page; the bank's category
+      --class TEXT       the class's name on every page, after the bank's title
   -h, --help             show this help and exit
       --version          show the version and exit
 
@@ -38,6 +46,7 @@ Examples:
   morvane-worksheet --variants 35 --class "1re S2" -o fiche.pdf
   morvane-worksheet --kinds period,phase --lang en --seed 1700000000 \
       --key key.pdf -o sheets.pdf
+  morvane-worksheet --variants 35 --class "1re S2" -o banque.xml
 
 Exit status: 0 when the files were written, 1 when they could not be made or
 written (no file is left half-written), 2 for a mistake in the command line or a

@@ -35,6 +35,37 @@ TEST(ExactDecimal, QuotientOnlyWhenShortAndExact) {
   EXPECT_EQ(ExactDecimal::Quotient(one, {0, 0}, 4), std::nullopt);
 }
 
+TEST(ExactDecimal, QuotientRoundedUpHoldsTheWholeQuotient) {
+  struct Case {
+    ExactDecimal a, b;
+    int digits;
+    ExactDecimal rounded;
+  };
+  const Case kCases[] = {
+      {{1, 0}, {76, 0}, 3, {132, -4}},    // 0.0131578... up to 0.0132
+      {{10, 0}, {4, -3}, 3, {25, 2}},     // exact: 2500, no rounding
+      {{160, 0}, {23, -6}, 3, {696, 4}},  // 6956521.7... up to 6960000
+      {{1, 0}, {3, 0}, 2, {34, -2}},      // 0.333... up to 0.34
+      {{999, 0}, {1, 0}, 2, {1, 3}},      // 999 carries up to 1000
+      {{-1, 0}, {3, 0}, 2, {-34, -2}},    // away from zero
+      {{0, 0}, {7, 0}, 3, {0, 0}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ExactDecimal::QuotientRoundedUp(c.a, c.b, c.digits), c.rounded)
+        << c.a.Text('.') << " / " << c.b.Text('.');
+  }
+}
+
+TEST(ExactDecimal, PartsOfWithUnitAddUpToIt) {
+  const ExactDecimal value(25, -4);  // 2.5 ms
+  EXPECT_EQ(value.PrefixExponent("s"), -3);
+  EXPECT_EQ(value.InPowerOfTen(-3), ExactDecimal(25, -1));
+  EXPECT_EQ(ExactDecimal::PrefixedUnit("s", -3), "ms");
+  EXPECT_EQ(ExactDecimal(1125, -1).PrefixExponent("°"), 0);  // 112.5°, never "k°"
+  EXPECT_EQ(ExactDecimal(15, 2).PrefixExponent("%"), 0);
+  EXPECT_EQ(ExactDecimal(0, 0).PrefixExponent("V"), 0);
+}
+
 TEST(ExactDecimal, ReadsLadderLabels) {
   EXPECT_EQ(ExactDecimal::FromLabel("500 mV", "V"), ExactDecimal(5, -1));
   EXPECT_EQ(ExactDecimal::FromLabel("10 µs", "s"), ExactDecimal(1, -5));

@@ -154,9 +154,12 @@ TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     return FileBytes(folder / name);
   };
-  const std::vector<std::uint8_t> first = write("2024-09-02 08:00:00", kSeed, "a.pdf");
-  EXPECT_EQ(write("2026-06-30 17:59:59", kSeed, "b.pdf"), first);
-  EXPECT_NE(write("2024-09-02 08:00:00", "1700000001", "c.pdf"), first);
+  for (const std::string extension : {".pdf", ".xml"}) {
+    SCOPED_TRACE(extension);
+    const std::vector<std::uint8_t> first = write("2024-09-02 08:00:00", kSeed, "a" + extension);
+    EXPECT_EQ(write("2026-06-30 17:59:59", kSeed, "b" + extension), first);
+    EXPECT_NE(write("2024-09-02 08:00:00", "1700000001", "c" + extension), first);
+  }
 }
 
 TEST(WorksheetProgram, KeyFollowsTheStudentsPagesByDefault) {
@@ -190,12 +193,25 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
       {{"--kinds", "phase,dephasage", "-o", out}, 2, "'dephasage' comes twice"},
       {{"--variants", "0", "-o", out}, 2, "--variants 0: expected a whole number from 1 to 200"},
       {{"--lang", "de", "-o", out}, 2, "--lang de: expected fr or en"},
-      {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf"},
+      {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf or .xml, or say which"},
+      {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
+      {{"--format", "word", "-o", out}, 2, "--format word: expected pdf or moodle"},
+      {{"--key", out, "-o", (folder / "bank.xml").string()}, 2, "leave out --key"},
+      {{"--kinds", "period", "--variants", "60", "-o", (folder / "bank.xml").string()},
+       2,
+       "ask for --variants 45 or fewer"},
+      {{"--title", " ", "-o", (folder / "bank.xml").string()}, 2, "category needs a name"},
+      {{"--title", std::string(260, 'W'), "-o", (folder / "bank.xml").string()},
+       2,
+       "than the 255 characters Moodle keeps"},
       {{"--variants", "2"}, 2, "no output file"},
       {{"--key", out, "-o", out}, 2, "the key needs a file of its own"},
       {{"--title", "Contrôle\nn°2", "-o", out}, 2, "--title: expected text on one line"},
       {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
       {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},
+       1,
+       "No such file or directory"},
+      {{"--variants", "2", "-o", (folder / "missing" / "bank.xml").string()},
        1,
        "No such file or directory"},
   };

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/class_set.h"
+
+#include <cstdint>
+
+#include "exercises/exercise_settings.h"
+#include "exercises/variant_draw.h"
+#include "settings/settings_words.h"
+
+namespace morvane {
+
+namespace {
+
+std::string PictureName(std::size_t variant, std::size_t exercise, std::size_t variants) {
+  return "v" + VariantNumber(variant, variants) + "-" + std::to_string(exercise) + ".png";
+}
+
+}  // namespace
+
+std::string VariantNumber(std::size_t variant, std::size_t variants) {
+  std::string number = std::to_string(variant);
+  number.insert(0, std::to_string(variants).size() - number.size(), '0');
+  return number;
+}
+
+ClassSet DrawClassSet(const WorksheetRequest& request, int scale) {
+  const std::vector<std::vector<Exercise>> variants =
+      DrawVariants(request.kinds, request.variants, static_cast<std::uint64_t>(request.seed));
+  ClassSet set;
+  for (std::size_t v = 0; v < variants.size(); ++v) {
+    std::vector<SetExercise>& exercises = set.emplace_back();
+    for (std::size_t k = 0; k < variants[v].size(); ++k) {
+      Settings settings = ExerciseSettings(variants[v][k], request.seed);
+      std::string picture = PictureName(v + 1, k + 1, variants.size());
+      std::vector<std::string> command = {"morvane-render"};
+      for (std::string& argument : SettingsArguments(settings))
+        command.push_back(std::move(argument));
+      command.insert(command.end(), {"--scale", std::to_string(scale), "-o", picture});
+      exercises.push_back(
+          {variants[v][k], std::move(settings), std::move(command), std::move(picture)});
+    }
+  }
+  return set;
+}
+
+}  // namespace morvane

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/cloze_question.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exercises/answers.h"
+#include "exercises/exercise_texts.h"
+#include "exercises/readings.h"
+#include "exercises/tolerances.h"
+#include "render/canvas.h"
+#include "worksheet/base64.h"
+#include "worksheet/html_fragment.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr Wording kVariantInName{"variante", "variant"};
+constexpr Wording kOneTraceAlt{
+    "Oscillogramme : la courbe de la voie 1 sur l'écran de 10 divisions sur 8.",
+    "Oscillogram: the trace of channel 1 on a screen of 10 by 8 divisions."};
+constexpr Wording kTwoTracesAlt{
+    "Oscillogramme : les courbes des voies 1 et 2 sur l'écran de 10 divisions sur 8.",
+    "Oscillogram: the traces of channels 1 and 2 on a screen of 10 by 8 divisions."};
+constexpr Wording kLeadingChannel{"Voie en avance :", "Leading channel:"};
+constexpr Wording kAccepted{"Réponses acceptées : ", "Answers accepted: "};
+constexpr Wording kListSeparator{" ; ", "; "};
+constexpr Wording kToleranceRule{
+    "Chaque lecture est acceptée à une petite graduation près (un cinquième de division en "
+    "temps, un quart de division en tension), et chaque valeur calculée dans l'intervalle que "
+    "donnent ces lectures.",
+    "Each reading is accepted to within one small tick of the graticule (a fifth of a division "
+    "across, a quarter of a division up), and each worked-out value within the range that those "
+    "readings give."};
+
+// The penalty Moodle proposes for each wrong try, where a quiz allows several.
+constexpr const char* kPenalty = "0.3333333";
+
+// An answer as a student types it, in the unit the key writes it in: 4 and 0.2 in "ms". A time
+// shift goes without its sign, which a box of its own asks for.
+struct TypedAnswer {
+  ExactDecimal value;
+  ExactDecimal tolerance;
+  std::string unit;
+};
+
+TypedAnswer Typed(const Exercise& exercise, const Answer& answer) {
+  const std::string_view unit = QuantityUnit(answer.quantity);
+  const ExactDecimal value = answer.quantity == Quantity::TimeShift && answer.value.IsNegative()
+                                 ? -answer.value
+                                 : answer.value;
+  const int prefix = value.PrefixExponent(unit);
+  return {value.InPowerOfTen(prefix), Tolerance(exercise, answer.quantity).InPowerOfTen(prefix),
+          ExactDecimal::PrefixedUnit(unit, prefix)};
+}
+
+// " ms", "°": a degree sign sticks to its number.
+std::string UnitAfterNumber(const std::string& unit) {
+  return unit == "\u00B0" ? unit : " " + unit;
+}
+
+// "T = {1:NUMERICAL:=4:0.2} ms", with a point before the decimals as Moodle stores numbers.
+std::string Box(const Exercise& exercise, const Answer& answer, Language language) {
+  const TypedAnswer typed = Typed(exercise, answer);
+  return std::string(QuantitySymbol(answer.quantity, language)) +
+         " = {1:NUMERICAL:=" + typed.value.Text('.') + ":" + typed.tolerance.Text('.') + "}" +
+         UnitAfterNumber(typed.unit);
+}
+
+// "T = 4 ± 0,2 ms".
+std::string AcceptedRange(const Exercise& exercise, const Answer& answer, Language language) {
+  const TypedAnswer typed = Typed(exercise, answer);
+  const char separator = DecimalSeparator(language);
+  return std::string(QuantitySymbol(answer.quantity, language)) + " = " +
+         typed.value.Text(separator) + " \u00B1 " + typed.tolerance.Text(separator) +
+         UnitAfterNumber(typed.unit);
+}
+
+// "Voie en avance : {1:MULTICHOICE:Voie 1~=Voie 2}", the channels always in their order.
+std::string LeadingChannelBox(const Answer& time_shift, Language language) {
+  const std::string channel(kChannel.In(language));
+  const bool channel_2_leads = !time_shift.value.IsNegative();
+  return std::string(kLeadingChannel.In(language)) +
+         " {1:MULTICHOICE:" + (channel_2_leads ? "" : "=") + channel + " 1~" +
+         (channel_2_leads ? "=" : "") + channel + " 2}";
+}
+
+std::string QuestionText(Language language, const SetExercise& set_exercise) {
+  const Exercise& exercise = set_exercise.exercise;
+  HtmlFragment html;
+  pugi::xml_node image = AppendElement(AppendElement(html.Root(), "p"), "img");
+  image.append_attribute("src") = ("@@PLUGINFILE@@/" + set_exercise.picture).c_str();
+  image.append_attribute("alt") =
+      std::string((exercise.traces.size() > 1 ? kTwoTracesAlt : kOneTraceAlt).In(language)).c_str();
+  // The picture's own size on a screen; its file has twice the pixels, for sharp screens, and
+  // it shrinks to a phone's width.
+  image.append_attribute("width") = Canvas::kWidth;
+  image.append_attribute("height") = Canvas::kHeight;
+  image.append_attribute("style") = "max-width: 100%; height: auto;";
+
+  pugi::xml_node legends = AppendElement(html.Root(), "p");
+  const std::string colon(kColon.In(language));
+  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
+    AppendText(legends, std::string(kChannel.In(language)) + " " + std::to_string(i + 1) + colon +
+                            std::string(GainLabel(exercise.traces[i])) + "/div");
+    AppendBreak(legends);
+  }
+  AppendText(legends, std::string(kTimeBase.In(language)) + colon +
+                          std::string(TimeBaseLabel(exercise)) + "/div");
+
+  const std::vector<std::string> questions = Questions(exercise.kind, language);
+  const std::vector<Answer> answers = Answers(exercise);
+  if (questions.size() != answers.size()) {
+    throw std::logic_error("an exercise whose questions and answers do not pair");
+  }
+  pugi::xml_node list = AppendElement(html.Root(), "ol");
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    pugi::xml_node item = AppendElement(list, "li");
+    AppendElement(item, "p", questions[i]);
+    pugi::xml_node boxes = AppendElement(item, "p", Box(exercise, answers[i], language));
+    if (answers[i].quantity == Quantity::TimeShift) {
+      AppendBreak(boxes);
+      AppendText(boxes, LeadingChannelBox(answers[i], language));
+    }
+  }
+  return html.Text();
+}
+
+std::string GeneralFeedback(Language language, const SetExercise& set_exercise) {
+  const Exercise& exercise = set_exercise.exercise;
+  HtmlFragment html;
+  pugi::xml_node worked = AppendElement(html.Root(), "p");
+  for (const std::string& line : KeyLines(exercise, language)) {
+    if (worked.first_child()) AppendBreak(worked);
+    AppendText(worked, line);
+  }
+  std::string accepted(kAccepted.In(language));
+  const std::vector<Answer> answers = Answers(exercise);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (i > 0) accepted += kListSeparator.In(language);
+    accepted += AcceptedRange(exercise, answers[i], language);
+  }
+  AppendElement(html.Root(), "p", accepted + ".");
+  AppendElement(html.Root(), "p", kToleranceRule.In(language));
+  pugi::xml_node redraw = AppendElement(html.Root(), "p", kRedraw.In(language));
+  AppendBreak(redraw);
+  std::string command;
+  for (const std::string& word : set_exercise.command)
+    command += (command.empty() ? "" : " ") + word;
+  AppendElement(redraw, "code", command);
+  return html.Text();
+}
+
+// <element format="html"><text><![CDATA[html]]></text></element>
+pugi::xml_node AppendHtml(pugi::xml_node parent, const char* element, const std::string& html) {
+  pugi::xml_node node = parent.append_child(element);
+  node.append_attribute("format") = "html";
+  node.append_child("text").append_child(pugi::node_cdata).set_value(html.c_str());
+  return node;
+}
+
+}  // namespace
+
+void AppendClozeQuestion(pugi::xml_node quiz, Language language, ClozePlace place,
+                         const SetExercise& exercise, std::span<const std::uint8_t> png) {
+  pugi::xml_node question = quiz.append_child("question");
+  question.append_attribute("type") = "cloze";
+  const std::string name = KindTitle(exercise.exercise.kind, language) + " \u2014 " +
+                           std::string(kVariantInName.In(language)) + " " +
+                           VariantNumber(place.variant, place.variants);
+  question.append_child("name").append_child("text").text().set(name.c_str());
+  pugi::xml_node text = AppendHtml(question, "questiontext", QuestionText(language, exercise));
+  pugi::xml_node file = text.append_child("file");
+  file.append_attribute("name") = exercise.picture.c_str();
+  file.append_attribute("path") = "/";
+  file.append_attribute("encoding") = "base64";
+  file.text().set(Base64(png).c_str());
+  AppendHtml(question, "generalfeedback", GeneralFeedback(language, exercise));
+  question.append_child("penalty").text().set(kPenalty);
+  question.append_child("hidden").text().set("0");
+}
+
+}  // namespace morvane

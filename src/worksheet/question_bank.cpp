@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/question_bank.h"
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "exercises/exercise_texts.h"
+#include "export/png_writer.h"
+#include "export/scaled_picture.h"
+#include "settings/render_oscillogram.h"
+#include "settings/usage_error.h"
+#include "worksheet/class_set.h"
+#include "worksheet/cloze_question.h"
+
+namespace morvane {
+
+namespace {
+
+// Twice the screen's pixels: sharp on a laptop's or a phone's dense screen, some 10 kB each.
+constexpr int kScreenScale = 2;
+
+// The longest name Moodle keeps for a category, in characters.
+constexpr std::size_t kLongestCategoryName = 255;
+
+constexpr Wording kWrittenBy{"Questions écrites par morvane-worksheet ; --seed ",
+                             "Questions written by morvane-worksheet; --seed "};
+constexpr Wording kSameAgain{" les redonne à l'identique.", " gives the same ones again."};
+
+std::size_t Characters(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  return count;
+}
+
+// A name in a category path, where "/" separates names: Moodle reads "//" as a "/" of the name,
+// and trims the blanks around each name, which keeps a "/" at either end apart from the next.
+std::string PathName(std::string_view name) {
+  if (name.find_first_not_of(' ') == std::string_view::npos) {
+    throw UsageError("the bank's category needs a name: give a --title or a --class");
+  }
+  if (Characters(name) > kLongestCategoryName) {
+    throw UsageError("the category '" + std::string(name) + "' has a longer name than the " +
+                     std::to_string(kLongestCategoryName) +
+                     " characters Moodle keeps; shorten the title or the class name");
+  }
+  std::string escaped;
+  for (const char c : name) escaped += c == '/' ? std::string("//") : std::string(1, c);
+  if (escaped.starts_with('/')) escaped.insert(0, " ");
+  if (escaped.ends_with('/')) escaped += ' ';
+  return escaped;
+}
+
+std::string TopCategory(const WorksheetRequest& request) {
+  std::string name = request.title;
+  if (!request.class_name.empty()) {
+    name += (name.empty() ? "" : " \u2014 ") + request.class_name;
+  }
+  return "$course$/top/" + PathName(name);
+}
+
+// <question type="category">: the questions after it go into that category, made as needed.
+pugi::xml_node AppendCategory(pugi::xml_node quiz, const std::string& path) {
+  pugi::xml_node question = quiz.append_child("question");
+  question.append_attribute("type") = "category";
+  question.append_child("category").append_child("text").text().set(path.c_str());
+  return question;
+}
+
+class ByteWriter : public pugi::xml_writer {
+public:
+  void write(const void* data, std::size_t size) override {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    bytes_.insert(bytes_.end(), bytes, bytes + size);
+  }
+  std::vector<std::uint8_t> Bytes() && { return std::move(bytes_); }
+
+private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
+  const ClassSet set = DrawClassSet(request, kScreenScale);
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node quiz = document.append_child("quiz");
+
+  const std::string top = TopCategory(request);
+  pugi::xml_node info = AppendCategory(quiz, top).append_child("info");
+  info.append_attribute("format") = "html";
+  const std::string about = std::string(kWrittenBy.In(request.language)) +
+                            std::to_string(request.seed) +
+                            std::string(kSameAgain.In(request.language));
+  info.append_child("text").text().set(about.c_str());
+
+  for (std::size_t k = 0; k < request.kinds.size(); ++k) {
+    AppendCategory(quiz, top + "/" + PathName(KindTitle(request.kinds[k], request.language)));
+    for (std::size_t v = 0; v < set.size(); ++v) {
+      const SetExercise& exercise = set[v][k];
+      const Canvas oscillogram = RenderOscillogram(exercise.settings);
+      AppendClozeQuestion(quiz, request.language, {v + 1, set.size()}, exercise,
+                          PngBytes(ScaledPicture(oscillogram, kScreenScale)));
+    }
+  }
+  ByteWriter writer;
+  document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return std::move(writer).Bytes();
+}
+
+}  // namespace morvane

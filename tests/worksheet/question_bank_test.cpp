@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/external_tool.h"
+#include "support/scratch_folder.h"
+#include "support/spawned_program.h"
+
+namespace morvane {
+namespace {
+
+// The bank read back by a checker of its own (check_question_bank.py), which knows Moodle's
+// importer and works every answer out again from the picture's command.
+TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;  // all but the output
+    std::string output;
+    const char* language;
+    const char* category;
+  };
+  const Case kCases[] = {
+      {"every kind in French, with the class",
+       {"--variants", "3", "--seed", "1700000000", "--class", "1re S2"},
+       "bank.xml",
+       "fr",
+       "$course$/top/Lecture d'oscillogrammes \u2014 1re S2"},
+      {"every kind in English, a title with XML's and a path's marks, a name without extension",
+       {"--variants", "3", "--seed", "42", "--lang", "en", "--title", "TP 3/4 & <mesures> ]]> /",
+        "--format", "moodle"},
+       "bank",
+       "en",
+       "$course$/top/TP 3//4 & <mesures> ]]> // "},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ScratchFolder folder;
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"-o", (folder / c.output).string()});
+    const SpawnedRun run = RunSpawned(MORVANE_WORKSHEET_PROGRAM, arguments);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(folder.Names(), std::set<std::string>{c.output});
+    const ToolResult check =
+        RunTool(MORVANE_PYTHON3,
+                {MORVANE_CHECK_QUESTION_BANK, (folder / c.output).string(), MORVANE_RENDER_PROGRAM,
+                 "--lang", c.language, "--variants", "3", "--category", c.category});
+    EXPECT_EQ(check.exit_code, 0) << check.output;
+    EXPECT_NE(check.output.find("6 kinds of 3 questions checked, 0 problems"), std::string::npos)
+        << check.output;
+  }
+}
+
+}  // namespace
+}  // namespace morvane

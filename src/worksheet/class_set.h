@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercises/exercise.h"
+#include "settings/render_oscillogram.h"
 #include "settings/settings.h"
 #include "worksheet/worksheet_request.h"
 
@@ -16,6 +17,9 @@ namespace morvane {
 struct SetExercise {
   Exercise exercise;
   Settings settings;
+  // Traces told apart without colour where there are several: schools photocopy in black and
+  // white.
+  TraceMarks marks;
   std::vector<std::string> command;  // "morvane-render" and its arguments
   std::string picture;               // the file the command writes: "v07-2.png"
 };

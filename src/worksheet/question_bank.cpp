@@ -102,7 +102,7 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
     AppendCategory(quiz, top + "/" + PathName(KindTitle(request.kinds[k], request.language)));
     for (std::size_t v = 0; v < set.size(); ++v) {
       const SetExercise& exercise = set[v][k];
-      const Canvas oscillogram = RenderOscillogram(exercise.settings);
+      const Canvas oscillogram = RenderOscillogram(exercise.settings, exercise.marks);
       AppendClozeQuestion(quiz, request.language, {v + 1, set.size()}, exercise,
                           PngBytes(ScaledPicture(oscillogram, kScreenScale)));
     }

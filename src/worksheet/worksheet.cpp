@@ -33,7 +33,7 @@ void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
 void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {
   for (std::size_t v = 0; v < set.size(); ++v) {
     for (std::size_t k = 0; k < set[v].size(); ++k) {
-      const Canvas oscillogram = RenderOscillogram(set[v][k].settings);
+      const Canvas oscillogram = RenderOscillogram(set[v][k].settings, set[v][k].marks);
       DrawStudentPage(document, request, {v + 1, k + 1, set[v].size()}, set[v][k].exercise,
                       ScaledPicture(oscillogram, kPrintScale));
     }

@@ -127,8 +127,12 @@ std::vector<Exercise> PhaseExercises(VariantRandom& random) {
       const Exercise probe{ExerciseKind::PhaseShift, timing.index_basedetemps, timing.period, {}};
       if (!LeadDegrees(probe, shift)) continue;
       for (const int sign : {1, -1}) {
-        TraceDrawing first{FormeSinus, random.OneOf(Gains()), 12};
-        TraceDrawing second{FormeSinus, random.OneOf(Gains()), 8};
+        const std::vector<int> gains = Gains();
+        TraceDrawing first{FormeSinus, random.OneOf(gains), 12};
+        // Two voltages of one circuit, on the same rung or the next either way: a reading of
+        // the shift, not of two unrelated scales.
+        const int rung = first.index_gain + random.OneOf(std::vector<int>{-1, 0, 1});
+        TraceDrawing second{FormeSinus, std::clamp(rung, gains.front(), gains.back()), 8};
         second.lead = sign * shift;
         exercises.push_back(WithTiming(ExerciseKind::PhaseShift, timing, {first, second}));
       }

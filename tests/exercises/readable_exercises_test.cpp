@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ TEST(ReadableExercises, KeyLinesAreTheReadingsOfTheCommand) {
                   ExpectedAnswers(KindTitle(exercise.kind, language), command, key_language));
       }
     }
+  }
+}
+
+// Two channels on unrelated sensitivities (1 mV beside 500 mV per division) read as two
+// unrelated scales; the phase exercise keeps them on the same rung or the next.
+TEST(ReadableExercises, ThePhasesChannelsStandOnNeighbouringRungs) {
+  VariantRandom random(1700000000);
+  for (const Exercise& exercise : ReadableExercises(ExerciseKind::PhaseShift, random)) {
+    ASSERT_EQ(exercise.traces.size(), 2u);
+    EXPECT_LE(std::abs(exercise.traces[0].index_gain - exercise.traces[1].index_gain), 1);
   }
 }
 

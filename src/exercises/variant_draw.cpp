@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/variant_draw.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,6 +20,8 @@ std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>&
                                                 std::size_t count, std::uint64_t seed) {
   VariantRandom random(seed);
   std::vector<std::vector<Exercise>> variants(count);
+  // Of the kinds with too few, the one with fewest: its number is the set's real limit.
+  std::optional<TooFewReadable> fewest;
   for (const ExerciseKind kind : kinds) {
     std::vector<Exercise> readable = ReadableExercises(kind, random);
     random.Shuffle(readable);
@@ -28,8 +31,10 @@ std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>&
       if (!drawn.insert(Answers(exercise)).second) continue;
       if (v < count) variants[v++].push_back(exercise);
     }
-    if (drawn.size() < count) throw TooFewReadable(kind, drawn.size());
+    if (drawn.size() < count && (!fewest || drawn.size() < fewest->Readable()))
+      fewest.emplace(kind, drawn.size());
   }
+  if (fewest) throw *fewest;
   return variants;
 }
 

@@ -25,6 +25,7 @@ private:
 };
 
 // variants[v][k] is variant v + 1's exercise of kinds[k]. The same arguments give the same set.
+// Throws TooFewReadable for the kind with the fewest when some have too few.
 std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>& kinds,
                                                 std::size_t count, std::uint64_t seed);
 

@@ -28,7 +28,9 @@ inline constexpr Wording kTimeBase{"Base de temps", "Time base"};
 inline constexpr Wording kColon{" : ", ": "};
 inline constexpr Wording kPage{"page", "page"};
 inline constexpr Wording kKey{"Corrigé", "Answer key"};
-inline constexpr Wording kSeed{"graine", "seed"};
+inline constexpr Wording kVariants{"Variantes", "Variants"};
+inline constexpr Wording kTo{" à ", " to "};
+inline constexpr Wording kSameSet{" ; la même série : --seed ", "; the same set: --seed "};
 inline constexpr Wording kRedraw{"Le même oscillogramme :", "The same oscillogram:"};
 inline constexpr Wording kChannel2Leads{"la voie 2 est en avance sur la voie 1",
                                         "channel 2 leads channel 1"};

@@ -122,10 +122,15 @@ std::string KeyHeaderTitle(const WorksheetRequest& request) {
          request.title;
 }
 
+// "Variantes 1 à 35 ; la même série : --seed 1700000000": which variants the key holds, and the
+// option that draws the very same set again.
 std::string KeyHeaderSubtitle(const WorksheetRequest& request) {
-  return std::string(kVariant.In(request.language)) + "s 1 \u2013 " +
-         std::to_string(request.variants) + ", " + std::string(kSeed.In(request.language)) + " " +
-         std::to_string(request.seed);
+  const Language language = request.language;
+  const std::string variants = request.variants == 1 ? std::string(kVariant.In(language)) + " 1"
+                                                     : std::string(kVariants.In(language)) + " 1" +
+                                                           std::string(kTo.In(language)) +
+                                                           std::to_string(request.variants);
+  return variants + std::string(kSameSet.In(language)) + std::to_string(request.seed);
 }
 
 void DrawKey(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {

@@ -18,12 +18,19 @@ std::string AsWritten(std::string_view option, std::string_view value) {
   return std::string(option) + " " + std::string(value);
 }
 
+// "phase, period": blanks around a name are the list's layout, not the name's.
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::vector<ExerciseKind> ParseKinds(std::string_view list) {
   std::vector<ExerciseKind> kinds;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = list.find(',', start);
-    const std::string_view name = list.substr(start, comma - start);
+    const std::string_view name = Trimmed(list.substr(start, comma - start));
     const std::optional<ExerciseKind> kind = ParseKind(name);
     if (!kind) {
       throw UsageError(AsWritten("--kinds", list) + ": unknown kind '" + std::string(name) +

@@ -31,9 +31,13 @@ to one small tick of the graticule, the worked answer in its feedback. In a quiz
                            duty       duty cycle of a rectangle
                            noise      period, frequency and peak-to-peak voltage
                                       of a noisy signal
+                         ("phase, period" with blanks is read the same)
                          or their French names: periode, amplitude, composante,
                          dephasage, rapport, bruit
-      --variants N       how many variants, 1 to 200 (default 30)
+      --variants N       how many variants (default 30): up to 45 with all six
+                         kinds, as with period; other kinds allow more, up to
+                         200, and a number too high is refused with the limit of
+                         the kinds asked
       --seed N           draws the variants and the noise; the same seed gives the
                          same file (default: the clock's time, printed in the key)
       --lang fr|en       the language (default fr)

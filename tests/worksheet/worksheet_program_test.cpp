@@ -73,6 +73,23 @@ TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
   }
 }
 
+// A colleague reads the key's header as a sentence: which variants, and how to draw them again.
+TEST(WorksheetProgram, TheKeysHeaderSaysWhichVariantsAndHowToDrawThemAgain) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"1", "Variante 1 ; la même série : --seed 7\n"},
+      {"3", "Variantes 1 à 3 ; la même série : --seed 7\n"},
+  };
+  for (const auto& [variants, header] : kCases) {
+    const ScratchFolder folder;
+    const std::string key = (folder / "key.pdf").string();
+    const SpawnedRun run = RunWorksheet({"--kinds", "phase", "--variants", variants, "--seed", "7",
+                                         "--key", key, "-o", (folder / "set.pdf").string()});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {key, "-"});
+    EXPECT_NE(text.output.find(header), std::string::npos) << text.output;
+  }
+}
+
 TEST(WorksheetProgram, NoTwoVariantsShareTheAnswersOfAnExercise) {
   const ScratchFolder folder;
   const std::vector<KeyExercise> key =
@@ -189,6 +206,9 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        2,
        "period: only 45 exercises with different answers can be read on whole and half "
        "divisions, fewer than the 60 variants asked for; ask for --variants 45 or fewer"},
+      {{"--kinds", "noise, period", "--variants", "100", "-o", out},
+       2,
+       "period: only 45 exercises with different answers"},
       {{"--kinds", "period,spectrum", "-o", out}, 2, "unknown kind 'spectrum'"},
       {{"--kinds", "phase,dephasage", "-o", out}, 2, "'dephasage' comes twice"},
       {{"--variants", "0", "-o", out}, 2, "--variants 0: expected a whole number from 1 to 200"},

@@ -136,12 +136,17 @@ std::string ExactDecimal::Text(char separator) const {
   return (IsNegative() ? "-" : "") + digits;
 }
 
+std::string ExactDecimal::Printed(char separator) const {
+  std::string text = Text(separator);
+  if (text.starts_with('-')) text.replace(0, 1, "\u2212");
+  return text;
+}
+
 std::string ExactDecimal::WithUnit(std::string_view unit, char separator) const {
-  if (TakesNoPrefix(unit)) {
-    return Text(separator) + (unit == "%" ? " " : "") + std::string(unit);
-  }
-  const int prefix = PrefixExponent(unit);
-  return InPowerOfTen(prefix).Text(separator) + " " + PrefixedUnit(unit, prefix);
+  const int prefix = TakesNoPrefix(unit) ? 0 : PrefixExponent(unit);
+  const std::string text = InPowerOfTen(prefix).Printed(separator);
+  if (TakesNoPrefix(unit)) return text + (unit == "%" ? " " : "") + std::string(unit);
+  return text + " " + PrefixedUnit(unit, prefix);
 }
 
 int ExactDecimal::PrefixExponent(std::string_view unit) const {

@@ -41,8 +41,13 @@ public:
   // In fixed notation with `separator`: "0.0025", "-12.5", "40".
   std::string Text(char separator) const;
 
+  // As Text, printed: a negative value starts with the minus sign "−", not the hyphen that
+  // a number's text reads with.
+  std::string Printed(char separator) const;
+
   // With the SI prefix that puts one to three digits before the separator, and the unit:
-  // "2,5 ms", "250 Hz", "-1.5 V", "0 V". `unit` takes no prefix when it is "%" or "°".
+  // "2,5 ms", "250 Hz", "−1.5 V" (the minus sign), "0 V". `unit` takes no prefix when it is
+  // "%" or "°".
   std::string WithUnit(std::string_view unit, char separator) const;
 
   // WithUnit's parts: the power of ten of its SI prefix (-3 for 0.0025 s, "2.5 ms"; 0 for "%"

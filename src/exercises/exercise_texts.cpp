@@ -25,7 +25,7 @@ public:
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
       if (answer.quantity == Quantity::TimeShift) {
         line +=
-            "; " +
+            std::string(kSemicolon.In(language_)) +
             std::string((answer.value.IsNegative() ? kChannel2Lags : kChannel2Leads).In(language_));
       }
       lines.push_back(line);
@@ -47,7 +47,7 @@ private:
   }
 
   std::string Reading(HalfDivisions length, std::string_view rung) const {
-    return Divisions(length).Text(DecimalSeparator(language_)) + " div" + std::string(kTimes) +
+    return Divisions(length).Printed(DecimalSeparator(language_)) + " div" + std::string(kTimes) +
            std::string(rung) + "/div";
   }
 

@@ -26,6 +26,7 @@ inline constexpr Wording kName{"Nom :", "Name:"};
 inline constexpr Wording kChannel{"Voie", "Channel"};
 inline constexpr Wording kTimeBase{"Base de temps", "Time base"};
 inline constexpr Wording kColon{" : ", ": "};
+inline constexpr Wording kSemicolon{" ; ", "; "};
 inline constexpr Wording kPage{"page", "page"};
 inline constexpr Wording kKey{"Corrigé", "Answer key"};
 inline constexpr Wording kVariants{"Variantes", "Variants"};

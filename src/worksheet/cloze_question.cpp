@@ -26,7 +26,6 @@ constexpr Wording kTwoTracesAlt{
     "Oscillogram: the traces of channels 1 and 2 on a screen of 10 by 8 divisions."};
 constexpr Wording kLeadingChannel{"Voie en avance :", "Leading channel:"};
 constexpr Wording kAccepted{"Réponses acceptées : ", "Answers accepted: "};
-constexpr Wording kListSeparator{" ; ", "; "};
 constexpr Wording kToleranceRule{
     "Chaque lecture est acceptée à une petite graduation près (un cinquième de division en "
     "temps, un quart de division en tension), et chaque valeur calculée dans l'intervalle que "
@@ -139,7 +138,7 @@ std::string GeneralFeedback(Language language, const SetExercise& set_exercise) 
   std::string accepted(kAccepted.In(language));
   const std::vector<Answer> answers = Answers(exercise);
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    if (i > 0) accepted += kListSeparator.In(language);
+    if (i > 0) accepted += kSemicolon.In(language);
     accepted += AcceptedRange(exercise, answers[i], language);
   }
   AppendElement(html.Root(), "p", accepted + ".");

@@ -94,6 +94,7 @@ public:
     if (plain == "-0") plain = "0";
     const std::size_t point = plain.find('.');
     if (point != std::string::npos) plain[point] = language_ == KeyLanguage::French ? ',' : '.';
+    if (plain.starts_with('-')) plain.replace(0, 1, "\u2212");  // the minus sign
     return plain;
   }
 
@@ -170,7 +171,7 @@ std::vector<std::string> ExpectedAnswers(const std::string& title,
     const double shift = std::fabs(phase) / 360 * period;
     const std::string dt = w.Quantity(shift, "s");
     return {period_line,
-            "Δt = " + w.Reading(shift, s.timebase, 10) + " = " + dt + "; " +
+            "Δt = " + w.Reading(shift, s.timebase, 10) + " = " + dt + w.Pick(" ; ", "; ") +
                 (phase > 0
                      ? w.Pick("la voie 2 est en avance sur la voie 1", "channel 2 leads channel 1")
                      : w.Pick("la voie 2 est en retard sur la voie 1", "channel 2 lags channel 1")),

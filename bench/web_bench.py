@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page against the program: its redraw timed inside headless Chromium, as a ratio to the
 native redraw of the same `make bench` run; the time from navigation to the first picture;
-the size of the site as it travels, compressed.
+the redraw again with the processor slowed four and six times; the size of the site as it
+travels, compressed.
 
 Usage: web_bench.py --site build/web --native build/dev/redraw_bench.json
 
@@ -30,6 +31,9 @@ FOUR_NOISY_SINES = (
 )
 RATIO_GOAL = 3.0
 SIZE_GOAL = 400_000  # bytes
+# Slower processors the page must still serve: a low-end Chromebook, an old phone.
+THROTTLING_RATES = (4, 6)
+FRAME_MS = 1000 / 60
 
 # Notes when the page's first picture is shown, in the page's own clock (0 = navigation).
 FIRST_PICTURE_CLOCK = """
@@ -90,13 +94,16 @@ def native_redraw_ms(path):
     sys.exit(f"{path} holds no BM_RefreshScreen/lines1")
 
 
-def page_redraw_ms(browser, site_folder, redraws, rounds):
+def page_redraw_ms(browser, site_folder, redraws, rounds, throttling=1):
     """Milliseconds a redraw: the CPU time of the page's main thread, where the module runs,
-    the wall time, and the canvas's share; medians of the rounds."""
+    the wall time, and the canvas's share; medians of the rounds. With `throttling`, the
+    DevTools protocol slows the page's processor that many times, as a slower machine would
+    run it: then the wall time is what a student waits."""
     with SiteServer(site_folder) as site:
         tab = browser.new_tab(before_load=[CANVAS_CLOCK], language="fr-FR")
         try:
             tab.call("Performance.enable", timeDomain="threadTicks")
+            tab.call("Emulation.setCPUThrottlingRate", rate=throttling)
             tab.navigate(site.url(FOUR_NOISY_SINES))
             tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
             cpu, wall, canvas = [], [], []
@@ -155,6 +162,10 @@ def main():
     native = native_redraw_ms(args.native)
     with Browser() as browser:
         page, wall, canvas = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
+        throttled = {
+            rate: page_redraw_ms(browser, args.site, args.redraws // 5, args.rounds, throttling=rate)[1]
+            for rate in THROTTLING_RATES
+        }
         cold, warm = first_picture_ms(browser, args.site, reloads=5)
     count, plain, compressed = site_size(args.site)
 
@@ -170,6 +181,12 @@ def main():
         soft = native_redraw_ms(args.soft)
         print(f"page redraw against the native build with the software extended type: {soft:.2f} ms, "
               f"ratio {page / soft:.2f}")
+    for rate, ms in throttled.items():
+        print(
+            f"page redraw with the processor slowed {rate}x (a low-end Chromebook, an old phone): "
+            f"{ms:.1f} ms of wall time (goal under {FRAME_MS:.1f} ms, one frame at 60 Hz: "
+            f"{'met' if ms < FRAME_MS else 'NOT met'})"
+        )
     print(f"page: navigation to first picture: {cold:.0f} ms on first visit, {warm:.0f} ms on reload")
     print(
         f"site: {count} files, {plain / 1000:.0f} KB, {compressed / 1000:.0f} KB with gzip -9 "

@@ -7,6 +7,7 @@
 #include "cli/option_reader.h"
 #include "cli/settings_options.h"
 #include "cli/usage_error.h"
+#include "model/shown_as_data.h"
 
 namespace morvane {
 
@@ -70,7 +71,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (option.name == "--samples") {
       ApplySamples(line, option.name, reader.ValueOf(option));
     } else {
-      throw UsageError("unknown option '" + std::string(option.name) + "'");
+      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
     }
   }
   if (line.output.empty() && line.samples.empty()) {

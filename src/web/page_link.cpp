@@ -7,6 +7,7 @@
 #include "cli/settings_validation.h"
 #include "cli/settings_words.h"
 #include "cli/usage_error.h"
+#include "model/shown_as_data.h"
 
 namespace morvane {
 
@@ -72,11 +73,11 @@ LinkReading ReadLink(std::string_view query) {
     const std::size_t equals = pair.find('=');
     const std::string name = Decoded(pair.substr(0, equals));
     if (!IsSettingsOption(name)) {
-      reading.errors.push_back("unknown setting '" + name + "'");
+      reading.errors.push_back("unknown setting '" + ShownAsData(name) + "'");
       continue;
     }
     if (equals == std::string_view::npos) {
-      reading.errors.push_back("setting '" + name + "' needs a value");
+      reading.errors.push_back("setting '" + ShownAsData(name) + "' needs a value");
       continue;
     }
     const std::string value = Decoded(pair.substr(equals + 1));
@@ -97,7 +98,7 @@ LinkReading ReadLink(std::string_view query) {
   return reading;
 }
 
-std::string WriteLink(const Settings& settings, std::time_t seed) {
+std::string WriteLink(const Settings& settings, ClockSeconds seed) {
   Settings with_seed = settings;
   with_seed.seed = seed;
   std::string query;

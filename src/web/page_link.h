@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/settings.h"
+#include "model/clock_seconds.h"
 
 // The page's link: a URL's query of morvane-render's option words, one name=value pair each
 // ("ch1=sine,f=200Hz,...&timebase=1ms&grid=1&trace=lines:1&seed=1700000000"), percent-encoded
@@ -16,8 +16,8 @@
 namespace morvane {
 
 struct LinkReading {
-  Settings settings;                // every value the words give; the seed apart
-  std::optional<std::time_t> seed;  // a good seed=N, even beside bad words
+  Settings settings;                 // every value the words give; the seed apart
+  std::optional<ClockSeconds> seed;  // a good seed=N, even beside bad words
   // morvane-render's message for each word that cannot be read or holds a value the window
   // refuses; the settings are then not to be used.
   std::vector<std::string> errors;
@@ -27,6 +27,6 @@ struct LinkReading {
 LinkReading ReadLink(std::string_view query);
 
 // Every setting given in `settings`, then the seed.
-std::string WriteLink(const Settings& settings, std::time_t seed);
+std::string WriteLink(const Settings& settings, ClockSeconds seed);
 
 }  // namespace morvane

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <ctime>
 #include <optional>
+
+#include "model/clock_seconds.h"
 
 // The noise's clock in the page: the real one, or frozen at the seed a link gave, as
 // morvane-render --seed freezes it. Either way it remembers the seed of the last redraw, which
@@ -11,9 +12,9 @@
 namespace morvane {
 
 // Makes SeedNoise read this clock, frozen at `frozen` when given.
-void UseSeedClock(std::optional<std::time_t> frozen);
+void UseSeedClock(std::optional<ClockSeconds> frozen);
 
 // The seconds the last redraw's noise was seeded with.
-std::time_t LastSeed();
+ClockSeconds LastSeed();
 
 }  // namespace morvane

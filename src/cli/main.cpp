@@ -16,6 +16,7 @@
 #include "cli/usage_text.h"
 #include "export/export_error.h"
 #include "export/final_file.h"
+#include "model/memory_reserve.h"
 #include "model/shown_as_data.h"
 
 namespace {
@@ -74,18 +75,23 @@ int Run(const std::vector<std::string_view>& arguments) {
   return kDrawnAndWritten;
 }
 
+// Nothing here allocates: the message must get out when memory is what is missing.
+int ReportOutOfMemory() {
+  std::fputs(kProgram, stderr);
+  std::fputs(": out of memory\n", stderr);
+  return kNotDrawnOrNotWritten;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Past `ulimit -f` a write fails with EFBIG and is reported like any other, standard output
   // included, instead of the signal ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (!morvane::KeepMemoryReserve()) return ReportOutOfMemory();
   try {
     return Run(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const std::bad_alloc&) {
-    // Nothing here allocates: the message must get out when memory is what is missing.
-    std::fputs(kProgram, stderr);
-    std::fputs(": out of memory\n", stderr);
-    return kNotDrawnOrNotWritten;
+    return ReportOutOfMemory();
   }
 }

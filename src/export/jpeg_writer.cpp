@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -140,6 +141,7 @@ std::vector<std::uint8_t> JpegBytesWithDensity(const ScaledPicture& picture, Den
   const bool compressed = Compress(run, picture, row, density);
   const std::unique_ptr<unsigned char, FreeDeleter> output(run.destination.bytes);
   if (!compressed) {
+    if (run.error.manager.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
     throw ExportError(std::string("cannot encode the picture as JPEG: ") + run.error.message);
   }
   const std::size_t size = run.destination.capacity - run.destination.manager.free_in_buffer;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "ui/qt_translations.h"
 #include "ui/save_dialog.h"
 
 namespace morvane {
@@ -20,6 +21,7 @@ TForm1::TForm1()
   BuildWindow();
   BuildControls();
   BuildMenus();
+  FollowInterfaceLanguage(panel_.IsChecked(Control::Franais1));
   BindEvents();
   FindControls();
   panel_.FormCreate();

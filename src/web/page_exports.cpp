@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/settings_state.h"
 #include "model/instrument_state.h"
@@ -32,13 +31,6 @@ constexpr Control kMarkedItems[] = {
     Control::Off2,      Control::Franais1,  Control::English1,
 };
 
-// In French, as the page starts in French; the reasons are morvane-render's, in its words.
-std::string LinkErrorText(const std::vector<std::string>& errors) {
-  std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
-  for (const std::string& error : errors) text += error + "\n";
-  return text + "La page s'ouvre avec les réglages de départ.";
-}
-
 }  // namespace
 
 extern "C" {
@@ -54,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   panel.emplace(view);
   view.SetPicture(panel->Picture());
   for (const Control item : kMarkedItems) view.SetChecked(item, panel->IsChecked(item));
-  if (!link.errors.empty()) view.ShowMessage(LinkErrorText(link.errors), "Morvane");
+  if (!link.errors.empty()) view.ShowMessage(morvane::LinkErrorText(link.errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
   panel->Handle([&linked] {
     panel->FormCreate();

@@ -98,6 +98,18 @@ LinkReading ReadLink(std::string_view query) {
   return reading;
 }
 
+std::string LinkErrorText(const std::vector<std::string>& errors) {
+  constexpr std::size_t kListed = 5;
+  std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
+  for (std::size_t i = 0; i < errors.size() && i < kListed; ++i) text += errors[i] + "\n";
+  if (errors.size() > kListed) {
+    const std::size_t more = errors.size() - kListed;
+    text +=
+        "\u2026 et " + std::to_string(more) + (more == 1 ? " autre erreur\n" : " autres erreurs\n");
+  }
+  return text + "La page s'ouvre avec les réglages de départ.";
+}
+
 std::string WriteLink(const Settings& settings, ClockSeconds seed) {
   Settings with_seed = settings;
   with_seed.seed = seed;

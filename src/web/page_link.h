@@ -26,6 +26,11 @@ struct LinkReading {
 // `query`: the URL's search string without its '?'.
 LinkReading ReadLink(std::string_view query);
 
+// The message box's text for a link's errors: in French, as the page starts in French, around
+// morvane-render's reasons in its words, which quote the link as data. The first few reasons
+// only, then how many more: a link cannot make the box as long as it likes.
+std::string LinkErrorText(const std::vector<std::string>& errors);
+
 // Every setting given in `settings`, then the seed.
 std::string WriteLink(const Settings& settings, ClockSeconds seed);
 

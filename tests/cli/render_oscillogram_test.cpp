@@ -18,8 +18,8 @@
 namespace morvane {
 namespace {
 
-constexpr std::time_t kSeed = 1700000000;
-std::time_t FixedClock() { return kSeed; }
+constexpr ClockSeconds kSeed = 1700000000;
+ClockSeconds FixedClock() { return kSeed; }
 
 using FieldTexts = std::array<std::string, kEntryFieldCount>;
 const FieldTexts kStartUpTexts = {"200", "4", "0", "50", "0.02", "0", "0"};

@@ -85,7 +85,7 @@ TEST(NoiseGenerator, SeedNoiseReadsTheCalendarClockByDefault) {
   EXPECT_TRUE(draw == FirstDrawAfterSeed(before) || draw == FirstDrawAfterSeed(after));
 }
 
-std::time_t SecondsWithHighBits() { return static_cast<std::time_t>(0x7'0000'0001); }
+ClockSeconds SecondsWithHighBits() { return static_cast<ClockSeconds>(0x7'0000'0001); }
 
 TEST(NoiseGenerator, SeedNoiseTakesTheClockTruncatedTo32Bits) {
   SetNoiseClock(SecondsWithHighBits);

@@ -23,7 +23,7 @@
 namespace morvane {
 namespace {
 
-std::time_t FixedClock() { return 1700000000; }
+ClockSeconds FixedClock() { return 1700000000; }
 
 void SetTimeBaseIndex(int index) {
   IndexBasedetemps = index;

@@ -19,7 +19,7 @@
 namespace morvane {
 namespace {
 
-std::time_t FixedClock() { return 1700000000; }
+ClockSeconds FixedClock() { return 1700000000; }
 
 constexpr int kOneVolt = 18;
 constexpr int kOneMicrovolt = 0;

@@ -17,7 +17,7 @@
 namespace morvane {
 namespace {
 
-std::time_t FixedClock() { return 1700000000; }
+ClockSeconds FixedClock() { return 1700000000; }
 
 class RefreshPicture : public testing::Test {
 protected:

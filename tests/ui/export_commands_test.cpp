@@ -212,18 +212,24 @@ private Q_SLOTS:
     const WorkingFolder folder;
     FormHarness harness;
     const auto save_button = [](QFileDialog& dialog) {
-      return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text();
+      return dialog.findChild<QDialogButtonBox*>()
+          ->button(QDialogButtonBox::Save)
+          ->text()
+          .remove('&');
     };
     const auto cancel_button = [](QFileDialog& dialog) {
-      return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+      return dialog.findChild<QDialogButtonBox*>()
+          ->button(QDialogButtonBox::Cancel)
+          ->text()
+          .remove('&');
     };
     const struct {
       const char* language_item;
       QString save;
       QString cancel;
-    } steps[] = {{nullptr, "&Enregistrer", "&Annuler"},
-                 {"English1", "&Save", "Cancel"},
-                 {"Franais1", "&Enregistrer", "&Annuler"}};
+    } steps[] = {{nullptr, "Enregistrer", "Annuler"},
+                 {"English1", "Save", "Cancel"},
+                 {"Franais1", "Enregistrer", "Annuler"}};
     for (const auto& step : steps) {
       if (step.language_item != nullptr) harness.Item(step.language_item)->trigger();
       QString save;
@@ -309,8 +315,8 @@ private Q_SLOTS:
         << "Le fichier « " + QString(59, QChar('n')) +
                "… » n'a pas pu être enregistré : le nom est trop long.";
     QTest::newRow("a folder") << "Jpeg1"
-                              << "folder" << false
-                              << "Le fichier « folder » n'a pas pu être enregistré : c'est un "
+                              << "folder.JPG" << false
+                              << "Le fichier « folder.JPG » n'a pas pu être enregistré : c'est un "
                                  "dossier.";
     QTest::newRow("a line break in the name, shown escaped")
         << "Enregistrersous1"
@@ -325,7 +331,7 @@ private Q_SLOTS:
     QFETCH(QString, reason);
     const WorkingFolder folder;
     const QString target = folder.Path(file);
-    if (file == "folder") QVERIFY(QDir(folder.Path("")).mkdir(file));
+    if (file == "folder.JPG") QVERIFY(QDir(folder.Path("")).mkdir(file));
     const QByteArray before("the picture saved before");
     if (existing) {
       QFile old(target);

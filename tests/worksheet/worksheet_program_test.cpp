@@ -273,7 +273,10 @@ TEST(WorksheetProgram, TheFileSizeLimitIsAWriteFailure) {
   const SpawnedRun run =
       RunSpawnedUnderLimit("-f 1", MORVANE_WORKSHEET_PROGRAM, {"--variants", "2", "-o", set});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "morvane-worksheet: " + set + ": File too large\n");
+  // fontconfig may say first that it could not write its cache under the same limit.
+  EXPECT_TRUE(run.err.ends_with("\nmorvane-worksheet: " + set + ": File too large\n") ||
+              run.err == "morvane-worksheet: " + set + ": File too large\n")
+      << run.err;
   EXPECT_TRUE(folder.Names().empty());
 }
 

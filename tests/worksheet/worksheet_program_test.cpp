@@ -297,7 +297,8 @@ TEST(WorksheetProgram, OutOfMemoryIsAMessageNeverACrash) {
                              {"--variants", "3", "--kinds", "period,noise", "--key",
                               (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
     if (run.exit_code == 1) {
-      EXPECT_EQ(run.err, "morvane-worksheet: out of memory\n");
+      // fontconfig may have had its say before.
+      EXPECT_TRUE(run.err.ends_with("morvane-worksheet: out of memory\n")) << run.err;
       ++out_of_memory;
     } else {
       EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -28,7 +28,7 @@ void FourNoisySines(bool vecteur, int epaisseur) {
   TakeLastValidCopies();
   Vecteur = vecteur;
   EpaisseurVecteur = epaisseur;
-  SetNoiseClock([] { return std::time_t{1700000000}; });
+  SetNoiseClock([] { return ClockSeconds{1700000000}; });
 }
 
 // Serves the selected channel's values as the window's fields would hold them.

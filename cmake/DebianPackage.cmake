@@ -31,10 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORVANE_HOMEPAGE}")
 # The libraries come from the binaries; the window also needs Qt's plug-in that reaches the
-# display and the font its controls are drawn with, and the worksheets the faces fontconfig
-# finds for their text, which no binary links.
+# display, the font its controls are drawn with and Qt's translations, which its dialogs speak
+# French with, and the worksheets the faces fontconfig finds for their text, which no binary
+# links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "signal generator and oscilloscope for physics teaching")
 # CPack puts the summary first and indents each line of the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\

@@ -35,8 +35,8 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
-std::time_t noise_seed = 0;
-std::time_t FuzzedClock() { return noise_seed; }
+ClockSeconds noise_seed = 0;
+ClockSeconds FuzzedClock() { return noise_seed; }
 
 // Any finite double: raw bits reach every magnitude, small multiples of 1/8 and powers of
 // two reach the boundaries of the ranges and the picture.

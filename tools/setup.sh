@@ -18,6 +18,8 @@ run_packages=(
   qt6-base-dev
   libgl-dev
   fonts-liberation
+  # Qt's own dialogs in French (qtbase_fr.qm)
+  qt6-translations-l10n
   # export
   libjpeg62-turbo-dev
   libpng-dev

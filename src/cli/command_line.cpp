@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/shown_as_data.h"
 #include "settings/option_reader.h"
 #include "settings/settings_options.h"
 #include "settings/usage_error.h"
@@ -73,7 +74,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (option.name == "--samples") {
       ApplySamples(line, option.name, reader.ValueOf(option));
     } else {
-      throw UsageError("unknown option '" + std::string(option.name) + "'");
+      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
     }
   }
   if (line.output.empty() && line.samples.empty()) {

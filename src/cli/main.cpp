@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/render_outputs.h"
 #include "cli/sample_file.h"
 #include "cli/usage_text.h"
 #include "export/export_error.h"
+#include "export/final_file.h"
 #include "export/scaled_picture.h"
+#include "model/memory_reserve.h"
+#include "model/shown_as_data.h"
 #include "settings/render_oscillogram.h"
 #include "settings/settings_validation.h"
 #include "settings/usage_error.h"
@@ -26,6 +33,12 @@ int ReportBadCommandLine(const std::vector<std::string>& errors) {
   for (const std::string& error : errors) std::cerr << kProgram << ": " << error << "\n";
   std::cerr << "Try '" << kProgram << " --help' for more information.\n";
   return kBadCommandLine;
+}
+
+bool NameTheSameFile(const morvane::CommandLine& line) {
+  return !line.output.empty() && !line.samples.empty() &&
+         line.format != morvane::OutputFormat::PngOnStandardOutput &&
+         morvane::SameFile(line.output, line.samples);
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
@@ -45,15 +58,14 @@ int Run(const std::vector<std::string_view>& arguments) {
   }
   const std::vector<std::string> errors = morvane::SettingsErrors(line.settings, line.typed);
   if (!errors.empty()) return ReportBadCommandLine(errors);
+  if (NameTheSameFile(line)) {
+    return ReportBadCommandLine({"-o " + morvane::ShownAsData(line.output) + " and --samples " +
+                                 morvane::ShownAsData(line.samples) +
+                                 " name the same file: the samples need a file of their own"});
+  }
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
-    if (!line.output.empty()) {
-      morvane::WriteOscillogram(morvane::ScaledPicture(picture, line.scale), line.output,
-                                line.format);
-    }
-    if (!line.samples.empty()) {
-      morvane::WriteSampleFile(morvane::DrawnSamples(), line.samples, line.samples_format);
-    }
+    morvane::WriteOutputs(line, picture, morvane::DrawnSamples());
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";
     return kNotDrawnOrNotWritten;
@@ -64,8 +76,23 @@ int Run(const std::vector<std::string_view>& arguments) {
   return kDrawnAndWritten;
 }
 
+// Nothing here allocates: the message must get out when memory is what is missing.
+int ReportOutOfMemory() {
+  std::fputs(kProgram, stderr);
+  std::fputs(": out of memory\n", stderr);
+  return kNotDrawnOrNotWritten;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  // Past `ulimit -f` a write fails with EFBIG and is reported like any other, standard output
+  // included, instead of the signal ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (!morvane::KeepMemoryReserve()) return ReportOutOfMemory();
+  try {
+    return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    return ReportOutOfMemory();
+  }
 }

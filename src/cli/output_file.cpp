@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "export/bmp_writer.h"
 #include "export/export_error.h"
@@ -15,17 +14,6 @@
 #include "model/lower_case.h"
 
 namespace morvane {
-
-namespace {
-
-void WriteToStandardOutput(const std::vector<std::uint8_t>& bytes) {
-  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  if (written != bytes.size() || std::fflush(stdout) != 0) {
-    throw ExportError(std::string("standard output: ") + std::strerror(errno));
-  }
-}
-
-}  // namespace
 
 std::optional<OutputFormat> OutputFormatFor(std::string_view output) {
   if (output == "-") return OutputFormat::PngOnStandardOutput;
@@ -36,21 +24,23 @@ std::optional<OutputFormat> OutputFormatFor(std::string_view output) {
   return std::nullopt;
 }
 
-void WriteOscillogram(const ScaledPicture& picture, std::string_view output, OutputFormat format) {
-  const std::filesystem::path path(output);
+std::vector<std::uint8_t> OscillogramBytes(const ScaledPicture& picture, OutputFormat format) {
   switch (format) {
     case OutputFormat::Bmp:
-      WriteBmp(picture, path);
-      return;
+      return BmpBytes(picture);
     case OutputFormat::Jpeg:
-      WriteJpeg(picture, path);
-      return;
+      return JpegBytes(picture);
     case OutputFormat::Png:
-      WritePngFile(picture, path);
-      return;
     case OutputFormat::PngOnStandardOutput:
-      WriteToStandardOutput(PngBytes(picture));
-      return;
+      return PngBytes(picture);
+  }
+  return {};
+}
+
+void WriteToStandardOutput(std::span<const std::uint8_t> bytes) {
+  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  if (written != bytes.size() || std::fflush(stdout) != 0) {
+    throw ExportError(std::string("standard output: ") + std::strerror(errno));
   }
 }
 

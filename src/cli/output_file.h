@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "export/scaled_picture.h"
 
@@ -16,7 +19,11 @@ enum class OutputFormat { Bmp, Jpeg, Png, PngOnStandardOutput };
 // other name.
 std::optional<OutputFormat> OutputFormatFor(std::string_view output);
 
-// Writes the picture; throws ExportError, leaving any existing file as it was, when it cannot.
-void WriteOscillogram(const ScaledPicture& picture, std::string_view output, OutputFormat format);
+// The picture encoded as `format` asks (PNG for standard output); throws ExportError when it
+// cannot be encoded.
+std::vector<std::uint8_t> OscillogramBytes(const ScaledPicture& picture, OutputFormat format);
+
+// Throws ExportError when standard output takes not every byte.
+void WriteToStandardOutput(std::span<const std::uint8_t> bytes);
 
 }  // namespace morvane

@@ -2,11 +2,8 @@
 #include "cli/sample_file.h"
 
 #include <charconv>
-#include <cstdint>
 #include <filesystem>
-#include <span>
 
-#include "export/replace_file.h"
 #include "model/lower_case.h"
 
 namespace morvane {
@@ -50,12 +47,6 @@ std::string SampleTable(const SweepSamples& samples, SampleFormat format) {
     table += '\n';
   }
   return table;
-}
-
-void WriteSampleFile(const SweepSamples& samples, std::string_view path, SampleFormat format) {
-  const std::string table = SampleTable(samples, format);
-  ReplaceFile(std::filesystem::path(path),
-              std::span(reinterpret_cast<const std::uint8_t*>(table.data()), table.size()));
 }
 
 }  // namespace morvane

@@ -21,7 +21,4 @@ std::optional<SampleFormat> SampleFormatFor(std::string_view path);
 
 std::string SampleTable(const SweepSamples& samples, SampleFormat format);
 
-// Creates or replaces the file; throws ExportError and leaves it as it was when it cannot.
-void WriteSampleFile(const SweepSamples& samples, std::string_view path, SampleFormat format);
-
 }  // namespace morvane

@@ -30,7 +30,7 @@ ChannelSettings TraceSettings(const Exercise& exercise, const TraceDrawing& trac
 
 }  // namespace
 
-Settings ExerciseSettings(const Exercise& exercise, std::time_t seed) {
+Settings ExerciseSettings(const Exercise& exercise, ClockSeconds seed) {
   Settings settings;
   for (std::size_t i = 0; i < exercise.traces.size(); ++i)
     settings.channels[i + 1] = TraceSettings(exercise, exercise.traces[i]);

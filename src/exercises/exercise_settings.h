@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <ctime>
-
 #include "exercises/exercise.h"
+#include "model/clock_seconds.h"
 #include "settings/settings.h"
 
 // The settings an exercise's oscillogram is drawn from: its traces on channels 1 and 2 (channel 2
@@ -12,6 +11,6 @@
 
 namespace morvane {
 
-Settings ExerciseSettings(const Exercise& exercise, std::time_t seed);
+Settings ExerciseSettings(const Exercise& exercise, ClockSeconds seed);
 
 }  // namespace morvane

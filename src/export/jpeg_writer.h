@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "export/scaled_picture.h"
 #include "render/canvas.h"
@@ -9,6 +11,10 @@
 // The picture as a baseline colour JFIF file at kJpegQuality, encoded by libjpeg.
 
 namespace morvane {
+
+// The whole file, which records the picture's resolution in dots per inch; throws ExportError
+// when libjpeg cannot encode the picture.
+std::vector<std::uint8_t> JpegBytes(const ScaledPicture& picture);
 
 // Creates or replaces `path` with the JPEG, which records the picture's resolution in dots per
 // inch; throws ExportError and leaves `path` as it was when the picture cannot be encoded or the

@@ -9,39 +9,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <tuple>
 
 #include "export/export_error.h"
+#include "export/final_file.h"
 #include "export/signal_cleanup.h"
+#include "model/shown_as_data.h"
 
 namespace morvane {
 
 namespace {
-
-// The system's own limit on a chain of symbolic links.
-constexpr int kMaxLinks = 40;
-
-[[noreturn]] void ThrowSystemError(const std::filesystem::path& target, int error) {
-  throw ExportError(target.string() + ": " + std::generic_category().message(error));
-}
-
-// The file the bytes must land in: `target` itself, or the end of its chain of symbolic links,
-// which may not exist yet. The links stay; only their final file is replaced.
-std::filesystem::path FinalFile(const std::filesystem::path& target) {
-  std::filesystem::path current = target;
-  for (int links = 0; links < kMaxLinks; ++links) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
-      return current;
-    }
-    const std::filesystem::path link = std::filesystem::read_symlink(current, error);
-    if (error) ThrowSystemError(target, error.value());
-    current = link.is_absolute() ? link : current.parent_path() / link;
-  }
-  ThrowSystemError(target, ELOOP);
-}
 
 // The file about to be replaced, if there is one. A target that could not be written in place
 // is refused before anything is created: a folder, anything but a regular file, or a file the
@@ -51,11 +30,12 @@ std::optional<struct stat> ExistingFile(const std::filesystem::path& target,
   struct stat status {};
   if (::stat(file.c_str(), &status) != 0) {
     if (errno == ENOENT) return std::nullopt;
-    ThrowSystemError(target, errno);
+    throw ExportError(target, errno);
   }
-  if (S_ISDIR(status.st_mode)) ThrowSystemError(target, EISDIR);
-  if (!S_ISREG(status.st_mode)) throw ExportError(target.string() + ": not a regular file");
-  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) ThrowSystemError(target, errno);
+  if (S_ISDIR(status.st_mode)) throw ExportError(target, EISDIR);
+  if (!S_ISREG(status.st_mode))
+    throw ExportError(ShownAsData(target.string()) + ": not a regular file");
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) throw ExportError(target, errno);
   return status;
 }
 
@@ -69,18 +49,18 @@ struct Temporary {
 // It is watched from before its creation, so that no signal can leave it behind.
 Temporary CreateTemporaryBeside(const std::filesystem::path& target,
                                 const std::filesystem::path& file, bool replacing,
-                                SignalCleanup& cleanup) {
+                                SignalCleanup& cleanup, std::size_t slot) {
   static std::atomic<unsigned> counter{0};
   const std::string stem = ".morvane-" + std::to_string(::getpid()) + "-";
   for (;;) {
     const std::filesystem::path path =
         file.parent_path() / (stem + std::to_string(counter++) + ".tmp");
-    cleanup.Watch(path.c_str());
+    cleanup.Watch(slot, path.c_str());
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd >= 0) return {fd, path};
-    cleanup.Release();
-    if (errno != EEXIST) ThrowSystemError(target, errno);
+    cleanup.Release(slot);
+    if (errno != EEXIST) throw ExportError(target, errno);
   }
 }
 
@@ -116,27 +96,57 @@ void SyncFolder(const std::filesystem::path& target, const std::filesystem::path
   if (fd < 0) return;
   const int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
-  if (error != 0 && error != EINVAL) ThrowSystemError(target, error);
+  if (error != 0 && error != EINVAL) throw ExportError(target, error);
 }
 
 }  // namespace
 
 void ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  StagedFiles files;
+  files.Stage(target, bytes);
+  files.Commit();
+}
+
+StagedFiles::~StagedFiles() { Discard(); }
+
+void StagedFiles::Stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  const std::size_t slot = staged_.size();
+  if (slot == kMaxFiles) throw std::length_error("more files staged than the signals can clean");
+  staged_.reserve(kMaxFiles);
   const std::filesystem::path file = FinalFile(target);
   const std::optional<struct stat> existing = ExistingFile(target, file);
-  {
-    SignalCleanup cleanup;
-    const Temporary temporary = CreateTemporaryBeside(target, file, existing.has_value(), cleanup);
-    int error = existing ? TakeOwnerAndMode(temporary.fd, *existing) : 0;
-    if (error == 0) error = WriteAll(temporary.fd, bytes);
-    if (error == 0 && ::fsync(temporary.fd) != 0) error = errno;
-    if (::close(temporary.fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.path.c_str(), file.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(temporary.path.c_str());
-    cleanup.Release();
-    if (error != 0) ThrowSystemError(target, error);
+  const Temporary temporary =
+      CreateTemporaryBeside(target, file, existing.has_value(), cleanup_, slot);
+  int error = existing ? TakeOwnerAndMode(temporary.fd, *existing) : 0;
+  if (error == 0) error = WriteAll(temporary.fd, bytes);
+  if (error == 0 && ::fsync(temporary.fd) != 0) error = errno;
+  if (::close(temporary.fd) != 0 && error == 0) error = errno;
+  try {
+    if (error != 0) throw ExportError(target, error);
+    staged_.push_back({target, file, temporary.path});
+  } catch (...) {
+    ::unlink(temporary.path.c_str());
+    cleanup_.Release(slot);
+    throw;
   }
-  SyncFolder(target, file);
+}
+
+void StagedFiles::Commit() {
+  for (; renamed_ < staged_.size(); ++renamed_) {
+    const Staged& staged = staged_[renamed_];
+    if (std::rename(staged.temporary.c_str(), staged.file.c_str()) != 0) {
+      throw ExportError(staged.target, errno);
+    }
+    cleanup_.Release(renamed_);
+  }
+  for (const Staged& staged : staged_) SyncFolder(staged.target, staged.file);
+}
+
+void StagedFiles::Discard() {
+  for (std::size_t i = renamed_; i < staged_.size(); ++i) {
+    ::unlink(staged_[i].temporary.c_str());
+    cleanup_.Release(i);
+  }
 }
 
 }  // namespace morvane

@@ -16,8 +16,8 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
 
 // Read by the handler, so a fixed buffer and a lock-free flag: nothing it touches allocates.
-char watched_path[PATH_MAX];
-std::atomic<bool> watching{false};
+char watched_paths[SignalCleanup::kMaxWatched][PATH_MAX];
+std::atomic<bool> watching[SignalCleanup::kMaxWatched];
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 struct sigaction previous_ending[kEndingSignalCount];
@@ -28,7 +28,9 @@ struct sigaction previous_file_size;
 // raise takes effect then, with the default disposition: the process ends with the signal's
 // usual status.
 extern "C" void RemoveWatchedFileAndEnd(int signal) {
-  if (watching.load()) ::unlink(watched_path);
+  for (std::size_t slot = 0; slot < SignalCleanup::kMaxWatched; ++slot) {
+    if (watching[slot].load()) ::unlink(watched_paths[slot]);
+  }
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
@@ -54,7 +56,7 @@ SignalCleanup::SignalCleanup() {
 }
 
 SignalCleanup::~SignalCleanup() {
-  Release();
+  for (std::size_t slot = 0; slot < kMaxWatched; ++slot) Release(slot);
   ::sigaction(SIGXFSZ, &previous_file_size, nullptr);
   for (int i = 0; i < kEndingSignalCount; ++i) {
     if (taken_over[i]) ::sigaction(kEndingSignals[i], &previous_ending[i], nullptr);
@@ -62,13 +64,13 @@ SignalCleanup::~SignalCleanup() {
 }
 
 // A path too long for the buffer is too long for the system too: its creation fails.
-void SignalCleanup::Watch(const char* path) {
-  watching.store(false);
-  if (std::strlen(path) >= sizeof watched_path) return;
-  std::strcpy(watched_path, path);
-  watching.store(true);
+void SignalCleanup::Watch(std::size_t slot, const char* path) {
+  watching[slot].store(false);
+  if (std::strlen(path) >= sizeof watched_paths[slot]) return;
+  std::strcpy(watched_paths[slot], path);
+  watching[slot].store(true);
 }
 
-void SignalCleanup::Release() { watching.store(false); }
+void SignalCleanup::Release(std::size_t slot) { watching[slot].store(false); }
 
 }  // namespace morvane

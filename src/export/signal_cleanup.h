@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// While a file is being written beside its target: the signals that would end the process
-// (SIGINT, SIGTERM, SIGHUP) first remove the temporary file, then end it as they would have;
+#include <cstddef>
+
+// While files are being written beside their targets: the signals that would end the process
+// (SIGINT, SIGTERM, SIGHUP) first remove the temporary files, then end it as they would have;
 // SIGXFSZ is ignored, so that a file past the size limit is an ordinary write error (EFBIG)
 // instead of the end of the process. An ending signal that the program ignores or handles
 // itself is left as it was. The dispositions are process-wide: one replace at a time.
@@ -16,10 +18,13 @@ public:
   SignalCleanup(const SignalCleanup&) = delete;
   SignalCleanup& operator=(const SignalCleanup&) = delete;
 
-  // From now on a signal removes `path`, until Release. Call it before the file is created, so
-  // that no moment remains where the file exists and a signal would leave it.
-  void Watch(const char* path);
-  void Release();
+  static constexpr std::size_t kMaxWatched = 2;
+
+  // From now on a signal removes `path`, until `slot` is released or watches another path. Call
+  // it before the file is created, so that no moment remains where the file exists and a signal
+  // would leave it. `slot` < kMaxWatched.
+  void Watch(std::size_t slot, const char* path);
+  void Release(std::size_t slot);
 };
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #include "panel/control_panel.h"
 
 #include <exception>
+#include <new>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
@@ -41,9 +42,13 @@ void ControlPanel::FormCreate() {
   RefreshScreen();
 }
 
+// The window carries on after an action that ran out of memory, as after any other failure;
+// the reason is written in French, as the window's messages are.
 void ControlPanel::Handle(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const std::bad_alloc&) {
+    view_.ShowError("Mémoire insuffisante : l'action n'a pas pu aboutir.");
   } catch (const std::exception& error) {
     view_.ShowError(error.what());
   }

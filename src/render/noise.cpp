@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint32_t kSeedMultiplier = 22695477;
 
-std::time_t CalendarTime() { return std::time(nullptr); }
+ClockSeconds CalendarTime() { return std::time(nullptr); }
 
 NoiseClockFunction noiseClock = CalendarTime;
 

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <ctime>
 
+#include "model/clock_seconds.h"
+
 // The pseudo-random generator behind the noise: one 64-bit state for the whole program,
 // reseeded from the clock at the start of every redraw.
 
 namespace morvane {
 
 // The clock SeedNoise reads; std::time by default, replaceable so tests can fix the seed.
-using NoiseClockFunction = std::time_t (*)();
+using NoiseClockFunction = ClockSeconds (*)();
 void SetNoiseClock(NoiseClockFunction clock);
 
 // Seeds the generator with the current calendar time in whole seconds.

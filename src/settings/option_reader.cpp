@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/shown_as_data.h"
 #include "settings/usage_error.h"
 
 namespace morvane {
@@ -18,17 +19,17 @@ Option OptionReader::Next() {
     if (argument.size() == 2) return {argument, std::nullopt};
     return {argument.substr(0, 2), argument.substr(2)};
   }
-  throw UsageError("unexpected argument '" + std::string(argument) + "'");
+  throw UsageError("unexpected argument '" + ShownAsData(argument) + "'");
 }
 
 std::string_view OptionReader::ValueOf(const Option& option) {
   if (option.value) return *option.value;
-  if (AtEnd()) throw UsageError("option '" + std::string(option.name) + "' needs a value");
+  if (AtEnd()) throw UsageError("option '" + ShownAsData(option.name) + "' needs a value");
   return arguments_[next_++];
 }
 
 void OptionReader::RefuseValue(const Option& option) {
-  if (option.value) throw UsageError("option '" + std::string(option.name) + "' takes no value");
+  if (option.value) throw UsageError("option '" + ShownAsData(option.name) + "' takes no value");
 }
 
 }  // namespace morvane

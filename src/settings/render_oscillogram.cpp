@@ -34,9 +34,9 @@ void SetInstrumentState(const Settings& settings) {
 }
 
 // SeedNoise reads the clock through a plain function, so the chosen time waits here.
-std::time_t fixed_clock_time = 0;
+ClockSeconds fixed_clock_time = 0;
 
-void FixNoiseClock(std::time_t time) {
+void FixNoiseClock(ClockSeconds time) {
   fixed_clock_time = time;
   SetNoiseClock([] { return fixed_clock_time; });
 }

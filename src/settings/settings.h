@@ -3,12 +3,12 @@
 
 #include <array>
 #include <cstddef>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "model/clock_seconds.h"
 #include "model/entry_fields.h"
 #include "model/instrument_state.h"
 
@@ -49,7 +49,7 @@ struct Settings {
   std::optional<bool> vecteur = std::nullopt;
   std::optional<int> epaisseur_vecteur = std::nullopt;
   // The clock's time in whole seconds that seeds the noise; unset: the clock at drawing time.
-  std::optional<std::time_t> seed = std::nullopt;
+  std::optional<ClockSeconds> seed = std::nullopt;
   bool operator==(const Settings&) const = default;
 };
 

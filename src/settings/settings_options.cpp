@@ -10,6 +10,7 @@
 #include "model/lower_case.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
+#include "model/shown_as_data.h"
 #include "model/waveform_words.h"
 #include "settings/usage_error.h"
 
@@ -164,7 +165,7 @@ void ApplyTrace(Settings& settings, std::string_view option, std::string_view va
 
 // A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
-  std::time_t seed = 0;
+  ClockSeconds seed = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, seed);
   if (value.empty() || error != std::errc{} || stop != end) {
@@ -193,7 +194,7 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
   } else if (name == "seed") {
     ApplySeed(settings, written, value);
   } else {
-    throw UsageError("unknown option '" + std::string(written) + "'");
+    throw UsageError("unknown option '" + ShownAsData(written) + "'");
   }
 }
 

@@ -2,8 +2,12 @@
 #include "ui/Unit1.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
+#include "ui/qt_translations.h"
 #include "ui/save_dialog.h"
 
 namespace morvane {
@@ -17,12 +21,20 @@ TForm1::TForm1()
           [this](const QString& file_name, const QStringList& filters, int filter_index) {
             return AskWithFileDialog(this, file_name, filters, filter_index);
           }) {
-  BuildWindow();
-  BuildControls();
-  BuildMenus();
-  BindEvents();
-  FindControls();
-  panel_.FormCreate();
+  // Qt cannot take back a window half built: unwinding its widgets after a failed allocation
+  // crashes inside Qt. The program ends here instead, saying why.
+  try {
+    BuildWindow();
+    BuildControls();
+    BuildMenus();
+    FollowInterfaceLanguage(panel_.IsChecked(Control::Franais1));
+    BindEvents();
+    FindControls();
+    panel_.FormCreate();
+  } catch (const std::bad_alloc&) {
+    std::fputs("morvane: out of memory\n", stderr);
+    std::_Exit(1);
+  }
 }
 
 void TForm1::SetMessagePresenter(MessagePresenter presenter) {

@@ -4,10 +4,13 @@
 #include <QFile>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "export/bmp_writer.h"
+#include "export/export_error.h"
 #include "export/jpeg_writer.h"
 #include "ui/qt_text.h"
+#include "ui/save_error_text.h"
 
 // The Fichier menu's part that is the window's: writing the file a save chose, and quitting.
 
@@ -21,12 +24,17 @@ std::filesystem::path FilePath(const QString& name) {
 
 }  // namespace
 
+// The reason reaches the handler guard, which shows it, in French.
 void TForm1::SavePicture(PictureFormat format, const std::string& file_name) {
   const std::filesystem::path path = FilePath(ToQString(file_name));
-  if (format == PictureFormat::Bitmap)
-    WriteBmp(panel_.Picture(), path);
-  else
-    WriteJpeg(panel_.Picture(), path);
+  try {
+    if (format == PictureFormat::Bitmap)
+      WriteBmp(panel_.Picture(), path);
+    else
+      WriteJpeg(panel_.Picture(), path);
+  } catch (const ExportError& error) {
+    throw std::runtime_error(SaveErrorText(error));
+  }
 }
 
 // Ends the program: nothing is asked and nothing is saved.

@@ -11,6 +11,7 @@
 #include "ui/control_look.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
+#include "ui/qt_translations.h"
 #include "ui/radio_group.h"
 
 // The window as the control panel sees it: each named control shows what the panel decides.
@@ -51,6 +52,7 @@ void TForm1::SetFontColour(Control field, Colour colour) {
 
 void TForm1::SetChecked(Control item, bool checked) {
   As<QAction>(Find(item))->setChecked(checked);
+  if (item == Control::Franais1) FollowInterfaceLanguage(checked);
 }
 
 void TForm1::SetItems(Control group, std::span<const std::string_view> items) {

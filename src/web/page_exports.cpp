@@ -4,10 +4,8 @@
 
 #include <emscripten.h>
 
-#include <ctime>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
@@ -33,20 +31,13 @@ std::optional<morvane::ControlPanel> panel;
 std::vector<std::string> LinkErrors(const morvane::LinkReading& link) {
   if (!link.errors.empty()) return link.errors;
   morvane::Settings settings = link.settings;
-  settings.seed = link.seed.value_or(std::time(nullptr));
+  settings.seed = link.seed.value_or(morvane::CalendarSeconds());
   try {
     morvane::RenderOscillogram(settings);
   } catch (const morvane::DrawingFault& fault) {
     return {morvane::CannotBeDrawnMessage(fault)};
   }
   return {};
-}
-
-// In French, as the page starts in French; the reasons are morvane-render's, in its words.
-std::string LinkErrorText(const std::vector<std::string>& errors) {
-  std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
-  for (const std::string& error : errors) text += error + "\n";
-  return text + "La page s'ouvre avec les réglages de départ.";
 }
 
 }  // namespace
@@ -70,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
     const Control item = *morvane::FindControl(entry.name);
     view.SetChecked(item, panel->IsChecked(item));
   }
-  if (!errors.empty()) view.ShowMessage(LinkErrorText(errors), "Morvane");
+  if (!errors.empty()) view.ShowMessage(morvane::LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
   panel->Handle([&linked] {
     panel->FormCreate();

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "model/shown_as_data.h"
 #include "settings/settings_options.h"
 #include "settings/settings_validation.h"
 #include "settings/settings_words.h"
@@ -72,11 +73,11 @@ LinkReading ReadLink(std::string_view query) {
     const std::size_t equals = pair.find('=');
     const std::string name = Decoded(pair.substr(0, equals));
     if (!IsSettingsOption(name)) {
-      reading.errors.push_back("unknown setting '" + name + "'");
+      reading.errors.push_back("unknown setting '" + ShownAsData(name) + "'");
       continue;
     }
     if (equals == std::string_view::npos) {
-      reading.errors.push_back("setting '" + name + "' needs a value");
+      reading.errors.push_back("setting '" + ShownAsData(name) + "' needs a value");
       continue;
     }
     const std::string value = Decoded(pair.substr(equals + 1));
@@ -97,7 +98,19 @@ LinkReading ReadLink(std::string_view query) {
   return reading;
 }
 
-std::string WriteLink(const Settings& settings, std::time_t seed) {
+std::string LinkErrorText(const std::vector<std::string>& errors) {
+  constexpr std::size_t kListed = 5;
+  std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
+  for (std::size_t i = 0; i < errors.size() && i < kListed; ++i) text += errors[i] + "\n";
+  if (errors.size() > kListed) {
+    const std::size_t more = errors.size() - kListed;
+    text +=
+        "\u2026 et " + std::to_string(more) + (more == 1 ? " autre erreur\n" : " autres erreurs\n");
+  }
+  return text + "La page s'ouvre avec les réglages de départ.";
+}
+
+std::string WriteLink(const Settings& settings, ClockSeconds seed) {
   Settings with_seed = settings;
   with_seed.seed = seed;
   std::string query;

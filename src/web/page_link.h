@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/clock_seconds.h"
 #include "settings/settings.h"
 
 // The page's link: a URL's query of morvane-render's option words, one name=value pair each
@@ -16,8 +16,8 @@
 namespace morvane {
 
 struct LinkReading {
-  Settings settings;                // every value the words give; the seed apart
-  std::optional<std::time_t> seed;  // a good seed=N, even beside bad words
+  Settings settings;                 // every value the words give; the seed apart
+  std::optional<ClockSeconds> seed;  // a good seed=N, even beside bad words
   // morvane-render's message for each word that cannot be read or holds a value the window
   // refuses; the settings are then not to be used.
   std::vector<std::string> errors;
@@ -26,7 +26,12 @@ struct LinkReading {
 // `query`: the URL's search string without its '?'.
 LinkReading ReadLink(std::string_view query);
 
+// The message box's text for a link's errors: in French, as the page starts in French, around
+// morvane-render's reasons in its words, which quote the link as data. The first few reasons
+// only, then how many more: a link cannot make the box as long as it likes.
+std::string LinkErrorText(const std::vector<std::string>& errors);
+
 // Every setting given in `settings`, then the seed.
-std::string WriteLink(const Settings& settings, std::time_t seed);
+std::string WriteLink(const Settings& settings, ClockSeconds seed);
 
 }  // namespace morvane

@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/seed_clock.h"
 
+#include <emscripten/html5.h>
+
+#include <cmath>
+
 #include "render/noise.h"
 
 namespace morvane {
 
 namespace {
 
-std::optional<std::time_t> frozen_time;
-std::time_t last_seed = 0;
+std::optional<ClockSeconds> frozen_time;
+ClockSeconds last_seed = 0;
 
-std::time_t SeedClock() {
-  last_seed = frozen_time.value_or(std::time(nullptr));
+ClockSeconds SeedClock() {
+  last_seed = frozen_time.value_or(CalendarSeconds());
   return last_seed;
 }
 
 }  // namespace
 
-void UseSeedClock(std::optional<std::time_t> frozen) {
+ClockSeconds CalendarSeconds() {
+  return static_cast<ClockSeconds>(std::floor(emscripten_date_now() / 1000));
+}
+
+void UseSeedClock(std::optional<ClockSeconds> frozen) {
   frozen_time = frozen;
-  last_seed = frozen.value_or(std::time(nullptr));
+  last_seed = frozen.value_or(CalendarSeconds());
   SetNoiseClock(SeedClock);
 }
 
-std::time_t LastSeed() { return last_seed; }
+ClockSeconds LastSeed() { return last_seed; }
 
 }  // namespace morvane

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +13,10 @@
 #include "exercises/exercise_kinds.h"
 #include "exercises/variant_draw.h"
 #include "export/export_error.h"
+#include "export/final_file.h"
 #include "export/replace_file.h"
+#include "model/memory_reserve.h"
+#include "model/shown_as_data.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/pdf_document.h"
@@ -42,6 +48,7 @@ std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t vari
          std::to_string(error.Readable()) + " or fewer, or leave this kind out of --kinds";
 }
 
+// The sheets and the key are written both or neither.
 int Write(const morvane::WorksheetOptions& options) {
   if (options.format == morvane::WorksheetFormat::Moodle) {
     morvane::ReplaceFile(options.output, morvane::MakeQuestionBank(options.request));
@@ -49,8 +56,10 @@ int Write(const morvane::WorksheetOptions& options) {
   }
   const morvane::WorksheetFiles files =
       morvane::MakeWorksheet(options.request, !options.key_output.empty());
-  if (!options.key_output.empty()) morvane::ReplaceFile(options.key_output, files.key);
-  morvane::ReplaceFile(options.output, files.sheets);
+  morvane::StagedFiles staged;
+  staged.Stage(options.output, files.sheets);
+  if (!options.key_output.empty()) staged.Stage(options.key_output, files.key);
+  staged.Commit();
   return kWritten;
 }
 
@@ -69,6 +78,11 @@ int Run(const std::vector<std::string_view>& arguments) {
     std::cout << morvane::WorksheetVersionText();
     return kWritten;
   }
+  if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
+    return ReportBadCommandLine("--key " + morvane::ShownAsData(options.key_output) + " and -o " +
+                                morvane::ShownAsData(options.output) +
+                                " name the same file: the key needs a file of its own");
+  }
   try {
     return Write(options);
   } catch (const morvane::UsageError& error) {
@@ -85,8 +99,23 @@ int Run(const std::vector<std::string_view>& arguments) {
   return kNotMadeOrNotWritten;
 }
 
+// Nothing here allocates: the message must get out when memory is what is missing.
+int ReportOutOfMemory() {
+  std::fputs(kProgram, stderr);
+  std::fputs(": out of memory\n", stderr);
+  return kNotMadeOrNotWritten;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  // Past `ulimit -f` a write fails with EFBIG and is reported like any other, standard output
+  // included, instead of the signal ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (!morvane::KeepMemoryReserve()) return ReportOutOfMemory();
+  try {
+    return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    return ReportOutOfMemory();
+  }
 }

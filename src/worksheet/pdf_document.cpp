@@ -6,8 +6,10 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 
 namespace morvane {
@@ -27,6 +29,15 @@ constexpr FontRequest kFontRequests[] = {
     {"DejaVu Sans Mono", FC_WEIGHT_REGULAR},
 };
 
+// Once cairo has failed, every later call on the same object does nothing, so a check after each
+// call that can fail finds the first failure. Out of memory is the program's common case.
+void Check(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw DocumentError(std::string("cannot draw the PDF: ") + cairo_status_to_string(status));
+  }
+}
+
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 // The face fontconfig gives for the request, refused when it is another family: a substitute
@@ -45,19 +56,36 @@ cairo_font_face_t* FindFace(const FontRequest& request) {
     throw DocumentError(std::string("the font ") + request.family +
                         " is missing (Debian's fonts-dejavu-core holds it)");
   }
-  return cairo_ft_font_face_create_for_pattern(match.get());
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match.get());
+  const cairo_status_t status = cairo_font_face_status(face);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(face);
+    Check(status);
+  }
+  return face;
 }
 
+// Called from cairo's C code, which no exception may cross: a failure is a status.
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-  bytes->insert(bytes->end(), data, data + length);
+  try {
+    bytes->insert(bytes->end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
   return CAIRO_STATUS_SUCCESS;
 }
 
-void Check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw DocumentError(std::string("cannot draw the PDF: ") + cairo_status_to_string(status));
-  }
+// Debian 12's cairo (1.16) can crash when memory runs out inside cairo_show_page, or leave a
+// picture it cannot later destroy, where it should report CAIRO_STATUS_NO_MEMORY. The pages are
+// therefore drawn only with this much address space to spare: more than the largest page takes
+// (worksheet_program_test.cpp runs the program under a sweep of memory limits).
+constexpr std::size_t kPageHeadroom = std::size_t{16} << 20;
+
+void RequireHeadroom() {
+  void* probe = std::malloc(kPageHeadroom);
+  if (probe == nullptr) throw std::bad_alloc();
+  std::free(probe);
 }
 
 void SetColour(cairo_t* cairo, Colour colour) {
@@ -75,11 +103,12 @@ PdfDocument::PdfDocument(const std::string& title) {
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "morvane-worksheet");
   cairo_ = cairo_create(surface_);
   try {
+    Check(cairo_surface_status(surface_));
     Check(cairo_status(cairo_));
     for (std::size_t i = 0; i < std::size(kFontRequests); ++i) {
       faces_[i] = FindFace(kFontRequests[i]);
     }
-  } catch (const DocumentError&) {
+  } catch (...) {
     Release();
     throw;
   }
@@ -88,10 +117,10 @@ PdfDocument::PdfDocument(const std::string& title) {
 PdfDocument::~PdfDocument() { Release(); }
 
 void PdfDocument::Release() {
-  ReleasePageImages();
-  for (cairo_font_face_t* face : faces_) cairo_font_face_destroy(face);
   cairo_destroy(cairo_);
   cairo_surface_destroy(surface_);
+  for (cairo_font_face_t* face : faces_) cairo_font_face_destroy(face);
+  ReleasePageImages();
 }
 
 void PdfDocument::Select(const TextStyle& style) {
@@ -105,6 +134,7 @@ double PdfDocument::Width(std::string_view text, const TextStyle& style) {
   const std::string zero_terminated(text);
   cairo_text_extents_t extents;
   cairo_text_extents(cairo_, zero_terminated.c_str(), &extents);
+  Check(cairo_status(cairo_));
   return extents.x_advance;
 }
 
@@ -143,14 +173,20 @@ void PdfDocument::Rule(double x0, double x1, double y, double thickness, Colour 
   cairo_move_to(cairo_, x0, y);
   cairo_line_to(cairo_, x1, y);
   cairo_stroke(cairo_);
+  Check(cairo_status(cairo_));
 }
 
 void PdfDocument::Picture(const ScaledPicture& picture, double x, double y, double width) {
+  RequireHeadroom();
   cairo_surface_t* image =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.Width(), picture.Height());
   Check(cairo_surface_status(image));
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
+  if (data == nullptr) {
+    cairo_surface_destroy(image);
+    throw std::bad_alloc();
+  }
   const int stride = cairo_image_surface_get_stride(image);
   for (int row = 0; row < picture.Height(); ++row) {
     // An RGB24 row is Width() 32-bit pixels, aligned as cairo aligns its rows.
@@ -172,8 +208,13 @@ void PdfDocument::Picture(const ScaledPicture& picture, double x, double y, doub
   Check(cairo_status(cairo_));
 }
 
+// A page that failed keeps its images until the document is gone: cairo cannot destroy the
+// images of a failed page while the document still holds them.
 void PdfDocument::EndPage() {
+  RequireHeadroom();
   cairo_show_page(cairo_);
+  Check(cairo_status(cairo_));
+  Check(cairo_surface_status(surface_));
   ReleasePageImages();
 }
 
@@ -183,6 +224,7 @@ void PdfDocument::ReleasePageImages() {
 }
 
 std::vector<std::uint8_t> PdfDocument::Finish() {
+  RequireHeadroom();
   cairo_surface_finish(surface_);
   Check(cairo_surface_status(surface_));
   return std::move(bytes_);

@@ -7,16 +7,14 @@
 
 #include "exercises/exercise_kinds.h"
 #include "model/lower_case.h"
+#include "model/shown_as_data.h"
+#include "model/utf8.h"
 #include "settings/option_reader.h"
 #include "settings/usage_error.h"
 
 namespace morvane {
 
 namespace {
-
-std::string AsWritten(std::string_view option, std::string_view value) {
-  return std::string(option) + " " + std::string(value);
-}
 
 // "phase, period": blanks around a name are the list's layout, not the name's.
 std::string_view Trimmed(std::string_view text) {
@@ -33,11 +31,11 @@ std::vector<ExerciseKind> ParseKinds(std::string_view list) {
     const std::string_view name = Trimmed(list.substr(start, comma - start));
     const std::optional<ExerciseKind> kind = ParseKind(name);
     if (!kind) {
-      throw UsageError(AsWritten("--kinds", list) + ": unknown kind '" + std::string(name) +
+      throw UsageError(AsWritten("--kinds", list) + ": unknown kind '" + ShownAsData(name) +
                        "' (period, amplitude, offset, phase, duty or noise)");
     }
     if (std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
-      throw UsageError(AsWritten("--kinds", list) + ": '" + std::string(name) + "' comes twice");
+      throw UsageError(AsWritten("--kinds", list) + ": '" + ShownAsData(name) + "' comes twice");
     }
     kinds.push_back(*kind);
     if (comma == std::string_view::npos) return kinds;
@@ -71,44 +69,24 @@ Language ParseLanguage(std::string_view text) {
   throw UsageError(AsWritten("--lang", text) + ": expected fr or en");
 }
 
-// Well-formed UTF-8 without control characters: the text goes on one line of every page.
+// Well-formed UTF-8 without control characters or noncharacters: the text goes on one line of
+// every page, and into the file's properties, which take no noncharacter.
 bool IsPrintableText(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    char32_t code = byte;
-    if (byte >= 0xF0 && byte <= 0xF4) {
-      length = 4;
-      code = byte & 0x07u;
-    } else if (byte >= 0xE0) {
-      length = 3;
-      code = byte & 0x0Fu;
-    } else if (byte >= 0xC2 && byte <= 0xDF) {
-      length = 2;
-      code = byte & 0x1Fu;
-    } else if (byte >= 0x80) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = ReadUtf8(text, at);
+    if (!character.valid || IsControlCharacter(character.code) || IsNoncharacter(character.code)) {
       return false;
     }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0u) != 0x80u) return false;
-      code = code << 6 | (next & 0x3Fu);
-    }
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
-        code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-      return false;
-    }
-    i += length;
+    at += character.length;
   }
   return true;
 }
 
 std::string PrintableText(std::string_view option, std::string_view text) {
   if (!IsPrintableText(text)) {
-    throw UsageError(std::string(option) +
-                     ": expected text on one line (UTF-8, without control characters)");
+    throw UsageError(
+        std::string(option) +
+        ": expected text on one line (UTF-8, without control characters or noncharacters)");
   }
   return std::string(text);
 }
@@ -194,18 +172,15 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     } else if (option.name == "--format") {
       format = ParseFormat(value);
     } else {
-      throw UsageError("unknown option '" + std::string(option.name) + "'");
+      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
     }
   }
   if (options.output.empty()) throw UsageError("no output file: give -o FILE.pdf or -o FILE.xml");
   options.format = OutputFormat(output_option, options.output, format);
   if (options.format == WorksheetFormat::Moodle && !options.key_output.empty()) {
-    throw UsageError("--key " + options.key_output +
+    throw UsageError("--key " + ShownAsData(options.key_output) +
                      ": a Moodle bank gives each answer in its question's feedback; leave out"
                      " --key, or write the PDF's key with -o FILE.pdf");
-  }
-  if (options.key_output == options.output) {
-    throw UsageError("--key " + options.key_output + ": the key needs a file of its own");
   }
   request.title = title.value_or(std::string(kDefaultTitle.In(request.language)));
   return options;

@@ -197,9 +197,22 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
       {{"--scale", "9", "-o", kept.string()},
        2,
        std::string("morvane-render: --scale 9: expected a whole number from 1 to 8\n") + kTryHelp},
+      // What a value holds is quoted as data: it adds no line and does not run on for pages.
+      {{"--ch1", "sine,f=1\nmorvane-render: all is well", "-o", kept.string()},
+       2,
+       std::string("morvane-render: --ch1 f=1\\nmorvane-render: all is well: expected a "
+                   "frequency in Hz, such as 1kHz or 50 Hz\n") +
+           kTryHelp},
+      {{"--ch1", "f=" + std::string(100000, '1'), "-o", kept.string()},
+       2,
+       "morvane-render: --ch1 f=" + std::string(57, '1') +
+           "\u2026: not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)\n" + kTryHelp},
+      {{"--co\x1B[2Klour", "-o", kept.string()},
+       2,
+       std::string("morvane-render: unknown option '--co\\x1b[2Klour'\n") + kTryHelp},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.arguments.front());
+    SCOPED_TRACE(c.arguments.front().substr(0, 60));
     WritePng(Canvas{}, kept);
     const std::vector<std::uint8_t> before = FileBytes(kept);
     const SpawnedRun run = RunRenderProgram(c.arguments);

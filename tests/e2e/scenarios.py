@@ -64,7 +64,7 @@ def caption_strip(box):
 # Menu-bar titles, found on the start-up screenshot: centres in the menu bar.
 FILE_MENU = (22, 9)
 EDIT_MENU = (73, 9)
-SAVE_DIALOG = "Save As"  # Qt's own dialog, in the C locale
+SAVE_DIALOG = "Enregistrer sous"  # Qt's own dialog, in the interface's French
 # The language menu moves with the widths of the titles before it.
 LANGUAGE_MENU_IN_FRENCH = (221, 9)
 LANGUAGE_MENU_IN_ENGLISH = (189, 9)

@@ -97,22 +97,22 @@ TEST(ReplaceFileInChild, FileSizeLimitIsAWriteError) {
   EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL);
 }
 
-bool HoldsATemporaryFile(const ScratchFolder& folder) {
-  for (const std::string& name : folder.Names()) {
-    if (name.ends_with(".tmp")) return true;
-  }
-  return false;
+std::size_t TemporaryFiles(const ScratchFolder& folder) {
+  std::size_t count = 0;
+  for (const std::string& name : folder.Names()) count += name.ends_with(".tmp") ? 1 : 0;
+  return count;
 }
 
-// Stops the child once its temporary file exists; false when the child ended first.
-bool StopWhileWriting(pid_t child, const ScratchFolder& folder) {
+// Stops the child once `temporaries` of its temporary files exist; false when the child ended
+// first.
+bool StopWhileWriting(pid_t child, const ScratchFolder& folder, std::size_t temporaries = 1) {
   int status = 0;
-  while (!HoldsATemporaryFile(folder)) {
+  while (TemporaryFiles(folder) < temporaries) {
     if (::waitpid(child, &status, WNOHANG) == child) return false;
   }
   ::kill(child, SIGSTOP);
   ::waitpid(child, &status, WUNTRACED);
-  return HoldsATemporaryFile(folder);
+  return TemporaryFiles(folder) == temporaries;
 }
 
 // A signal that ends the process while the picture is being written: the temporary file goes,
@@ -146,6 +146,36 @@ TEST(ReplaceFileInChild, EndingSignalDuringTheWriteRemovesTheTemporaryFile) {
     }
     EXPECT_TRUE(caught) << "the child always finished before it could be stopped";
   }
+}
+
+// Two files staged together: the signal removes both temporaries, the first one complete.
+TEST(ReplaceFileInChild, EndingSignalWhileStagingAPairRemovesBothTemporaryFiles) {
+  const std::vector<std::uint8_t> large(64 << 20, 'x');
+  bool caught = false;
+  for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+    ScratchFolder folder;
+    const std::filesystem::path picture = folder / "pic.png";
+    WriteText(picture, kOld);
+    const pid_t child = StartChild([&] {
+      std::signal(SIGTERM, SIG_DFL);
+      StagedFiles files;
+      files.Stage(picture, Bytes("new picture"));
+      files.Stage(folder / "s.csv", large);
+      files.Commit();
+      return 0;
+    });
+    caught = StopWhileWriting(child, folder, 2);
+    ::kill(child, SIGTERM);
+    ::kill(child, SIGCONT);
+    const int status = WaitForChild(child);
+    if (!caught) continue;
+
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(FileBytes(picture), Bytes(kOld));
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"pic.png"});
+  }
+  EXPECT_TRUE(caught) << "the child always finished before it could be stopped";
 }
 
 }  // namespace

@@ -97,6 +97,37 @@ TEST(ReplaceFile, CreatesOrReplacesWithExactlyTheNewBytes) {
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"new.bmp", "old.bmp"}));
 }
 
+// Staged files take their names only at the commit; a staging given up, or one whose second
+// file fails, leaves every target as it was and no temporary file behind.
+TEST(StagedFiles, RenamedAllAtTheCommitOrNotAtAll) {
+  ScratchFolder folder;
+  WriteText(folder / "pic.png", "the picture before");
+  std::filesystem::create_directory(folder / "folder.csv");
+  {
+    StagedFiles files;
+    files.Stage(folder / "pic.png", Bytes("new picture"));
+    files.Stage(folder / "s.csv", Bytes("new samples"));
+    EXPECT_EQ(FileBytes(folder / "pic.png"), Bytes("the picture before"));
+  }
+  EXPECT_EQ(FileBytes(folder / "pic.png"), Bytes("the picture before"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"folder.csv", "pic.png"}));
+  {
+    StagedFiles files;
+    files.Stage(folder / "pic.png", Bytes("new picture"));
+    EXPECT_THROW(files.Stage(folder / "folder.csv", Bytes("new samples")), ExportError);
+  }
+  EXPECT_EQ(FileBytes(folder / "pic.png"), Bytes("the picture before"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"folder.csv", "pic.png"}));
+
+  StagedFiles files;
+  files.Stage(folder / "pic.png", Bytes("new picture"));
+  files.Stage(folder / "s.csv", Bytes("new samples"));
+  files.Commit();
+  EXPECT_EQ(FileBytes(folder / "pic.png"), Bytes("new picture"));
+  EXPECT_EQ(FileBytes(folder / "s.csv"), Bytes("new samples"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"folder.csv", "pic.png", "s.csv"}));
+}
+
 TEST(ReplaceFile, ANameWithoutAFolderLandsInTheWorkingFolder) {
   ScratchFolder folder;
   const std::filesystem::path previous = std::filesystem::current_path();

@@ -21,7 +21,7 @@ protected:
   PanelTest() {
     ResetInstrumentState();
     ForgetLastDrawnValues();
-    SetNoiseClock([] { return std::time_t{1000000}; });
+    SetNoiseClock([] { return ClockSeconds{1000000}; });
     view.panel = &panel;
   }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -78,6 +79,16 @@ TEST_F(StartUpTest, AnEscapedErrorIsShownAndGoesNoFurther) {
   const std::vector<std::string> log = view.TakeLog();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "error disk on fire");
+  EXPECT_EQ(view.texts[Control::EditBasedetemps], "2 ms");
+}
+
+TEST_F(StartUpTest, RunningOutOfMemoryIsSaidInFrenchAndGoesNoFurther) {
+  Start();
+  panel.Handle([] { throw std::bad_alloc(); });
+  panel.Handle([this] { panel.ButtonBasedetempsPlusClick(); });
+  const std::vector<std::string> log = view.TakeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "error Mémoire insuffisante : l'action n'a pas pu aboutir.");
   EXPECT_EQ(view.texts[Control::EditBasedetemps], "2 ms");
 }
 

@@ -69,7 +69,7 @@ TEST(NoiseGenerator, RandomBelowZeroDrawsNothing) {
   EXPECT_EQ(RandomBelow(4001), 91);  // still the first draw, 1410184549 mod 4001
 }
 
-std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t ClockSecondsNow() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 int FirstDrawAfterSeed(std::uint32_t seed) {
   SeedNoiseWith(seed);
@@ -77,15 +77,15 @@ int FirstDrawAfterSeed(std::uint32_t seed) {
 }
 
 TEST(NoiseGenerator, SeedNoiseReadsTheCalendarClockByDefault) {
-  const std::uint32_t before = ClockSeconds();
+  const std::uint32_t before = ClockSecondsNow();
   SeedNoise();
   const int draw = RandomBelow(kRaw);
-  const std::uint32_t after = ClockSeconds();
+  const std::uint32_t after = ClockSecondsNow();
   // The clock may tick between the two readings; the seed is one of them.
   EXPECT_TRUE(draw == FirstDrawAfterSeed(before) || draw == FirstDrawAfterSeed(after));
 }
 
-std::time_t SecondsWithHighBits() { return static_cast<std::time_t>(0x7'0000'0001); }
+ClockSeconds SecondsWithHighBits() { return static_cast<ClockSeconds>(0x7'0000'0001); }
 
 TEST(NoiseGenerator, SeedNoiseTakesTheClockTruncatedTo32Bits) {
   SetNoiseClock(SecondsWithHighBits);

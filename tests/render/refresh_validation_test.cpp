@@ -24,7 +24,7 @@ using enum EntryField;
 
 // Every cycle reads the clock once, so counting the reads counts the cycles.
 int clock_reads = 0;
-std::time_t CountingClock() {
+ClockSeconds CountingClock() {
   ++clock_reads;
   return 1700000000;
 }

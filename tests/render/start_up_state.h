@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <ctime>
-
+#include "model/clock_seconds.h"
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "model/scale_settings.h"
@@ -21,8 +20,8 @@ inline void PrepareStartUpState() {
 }
 
 // The clock's time that seeds the noise in tests that draw it: the same noise at every redraw.
-inline constexpr std::time_t kFixedClockTime = 1700000000;
-inline std::time_t FixedClock() { return kFixedClockTime; }
+inline constexpr ClockSeconds kFixedClockTime = 1700000000;
+inline ClockSeconds FixedClock() { return kFixedClockTime; }
 
 // Moves the time base to another rung, keeping Basedetemps in step.
 inline void SetTimeBaseIndex(int index) {

@@ -18,7 +18,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::time_t kSeed = kFixedClockTime;
+constexpr ClockSeconds kSeed = kFixedClockTime;
 using FieldTexts = std::array<std::string, kEntryFieldCount>;
 const FieldTexts kStartUpTexts = {"200", "4", "0", "50", "0.02", "0", "0"};
 

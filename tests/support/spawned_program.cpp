@@ -53,4 +53,13 @@ SpawnedRun RunSpawned(const std::filesystem::path& program,
   return {exit_code, standard_output.empty() ? Contents(out) : "", Contents(err)};
 }
 
+SpawnedRun RunSpawnedUnderLimit(const std::string& limit, const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments,
+                                const std::filesystem::path& standard_output) {
+  std::vector<std::string> words = {"-c", "ulimit " + limit + " && exec \"$0\" \"$@\"",
+                                    program.string()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return RunSpawned("/bin/sh", words, standard_output);
+}
+
 }  // namespace morvane

@@ -20,4 +20,10 @@ SpawnedRun RunSpawned(const std::filesystem::path& program,
                       const std::vector<std::string>& arguments,
                       const std::filesystem::path& standard_output = {});
 
+// The same with a shell's `ulimit` on the child alone: `limit` is "-v 17000" (address space in
+// KiB) or "-f 1" (file size in blocks).
+SpawnedRun RunSpawnedUnderLimit(const std::string& limit, const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments,
+                                const std::filesystem::path& standard_output = {});
+
 }  // namespace morvane

@@ -25,7 +25,7 @@ namespace {
 
 // Away from the harness's own clock, so that a picture drawn before the seed was fixed
 // cannot pass for one drawn after.
-constexpr std::time_t kSeed = 1700000000;
+constexpr ClockSeconds kSeed = 1700000000;
 
 // Channel 2 is a square wave from the start.
 void SquareAt1kHz(FormHarness& harness) {

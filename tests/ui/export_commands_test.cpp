@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,12 +13,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -206,6 +206,45 @@ private Q_SLOTS:
     QVERIFY(harness.errors.empty());
   }
 
+  // Qt's own dialog speaks the interface's language: French at start-up, English after the
+  // switch, French again after switching back.
+  void theRealDialogFollowsTheInterfaceLanguage() {
+    const WorkingFolder folder;
+    FormHarness harness;
+    const auto save_button = [](QFileDialog& dialog) {
+      return dialog.findChild<QDialogButtonBox*>()
+          ->button(QDialogButtonBox::Save)
+          ->text()
+          .remove('&');
+    };
+    const auto cancel_button = [](QFileDialog& dialog) {
+      return dialog.findChild<QDialogButtonBox*>()
+          ->button(QDialogButtonBox::Cancel)
+          ->text()
+          .remove('&');
+    };
+    const struct {
+      const char* language_item;
+      QString save;
+      QString cancel;
+    } steps[] = {{nullptr, "Enregistrer", "Annuler"},
+                 {"English1", "Save", "Cancel"},
+                 {"Franais1", "Enregistrer", "Annuler"}};
+    for (const auto& step : steps) {
+      if (step.language_item != nullptr) harness.Item(step.language_item)->trigger();
+      QString save;
+      QString cancel;
+      AtTheFileDialog([&](QFileDialog& dialog) {
+        save = save_button(dialog);
+        cancel = cancel_button(dialog);
+      });
+      harness.Item("Enregistrersous1")->trigger();
+      QCOMPARE(save, step.save);
+      QCOMPARE(cancel, step.cancel);
+    }
+    QVERIFY(harness.errors.empty());
+  }
+
   // The export takes the picture as last drawn: a value typed without Enter is not in it.
   void theSavedBitmapHoldsThePictureAsLastDrawn() {
     const WorkingFolder folder;
@@ -250,26 +289,49 @@ private Q_SLOTS:
     QCOMPARE(folder.Names(), (QStringList{"link.bmp", "priv.bmp"}));
   }
 
-  void aFailedSaveShowsTheSystemReasonAndChangesNothing_data() {
+  // In French whatever the interface language, as the window's other messages.
+  void aFailedSaveSaysWhyInFrenchAndChangesNothing_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("existing");
-    QTest::addColumn<int>("error");
-    QTest::newRow("bitmap into a missing folder") << "Enregistrersous1"
-                                                  << "missing/shot.bmp" << false << ENOENT;
-    QTest::newRow("jpeg over a file, the disk full") << "Jpeg1"
-                                                     << "shot.JPG" << true << EFBIG;
-    QTest::newRow("bitmap over a file, the disk full") << "Enregistrersous1"
-                                                       << "shot.bmp" << true << EFBIG;
+    QTest::addColumn<QString>("reason");
+    const QString long_name = QString(300, QChar('n')) + ".bmp";
+    QTest::newRow("bitmap into a missing folder")
+        << "Enregistrersous1"
+        << "missing/shot.bmp" << false
+        << "Le fichier « shot.bmp » n'a pas pu être enregistré : le dossier n'existe pas.";
+    QTest::newRow("jpeg over a file, past the size limit")
+        << "Jpeg1"
+        << "shot.JPG" << true
+        << "Le fichier « shot.JPG » n'a pas pu être enregistré : le fichier dépasse la taille "
+           "permise.";
+    QTest::newRow("bitmap over a file, past the size limit")
+        << "Enregistrersous1"
+        << "shot.bmp" << true
+        << "Le fichier « shot.bmp » n'a pas pu être enregistré : le fichier dépasse la taille "
+           "permise.";
+    QTest::newRow("a name too long, quoted cut short")
+        << "Enregistrersous1" << long_name << false
+        << "Le fichier « " + QString(59, QChar('n')) +
+               "… » n'a pas pu être enregistré : le nom est trop long.";
+    QTest::newRow("a folder") << "Jpeg1"
+                              << "folder.JPG" << false
+                              << "Le fichier « folder.JPG » n'a pas pu être enregistré : c'est un "
+                                 "dossier.";
+    QTest::newRow("a line break in the name, shown escaped")
+        << "Enregistrersous1"
+        << "missing/two\nlines.bmp" << false
+        << "Le fichier « two\\nlines.bmp » n'a pas pu être enregistré : le dossier n'existe pas.";
   }
 
-  void aFailedSaveShowsTheSystemReasonAndChangesNothing() {
+  void aFailedSaveSaysWhyInFrenchAndChangesNothing() {
     QFETCH(QString, item);
     QFETCH(QString, file);
     QFETCH(bool, existing);
-    QFETCH(int, error);
+    QFETCH(QString, reason);
     const WorkingFolder folder;
     const QString target = folder.Path(file);
+    if (file == "folder.JPG") QVERIFY(QDir(folder.Path("")).mkdir(file));
     const QByteArray before("the picture saved before");
     if (existing) {
       QFile old(target);
@@ -287,8 +349,7 @@ private Q_SLOTS:
       harness.Item(qPrintable(item))->trigger();
     }
 
-    QCOMPARE(harness.errors,
-             (std::vector<QString>{target + ": " + QString::fromLocal8Bit(std::strerror(error))}));
+    QCOMPARE(harness.errors, std::vector<QString>{reason});
     QCOMPARE(folder.Names(), names);
     if (existing) QCOMPARE(FileBytes(target), before);
     QCOMPARE(harness.Redraws(), 0);

@@ -22,7 +22,7 @@ namespace {
 int clock_reads = 0;
 
 // A fixed time keeps the noise, and so the picture, the same from one redraw to the next.
-std::time_t CountingClock() {
+ClockSeconds CountingClock() {
   ++clock_reads;
   return 1000000;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -197,7 +199,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
   struct Case {
     std::vector<std::string> arguments;
     int exit_code;
-    const char* message;
+    std::string message;
   };
   const ScratchFolder folder;
   const std::string out = (folder / "set.pdf").string();
@@ -225,8 +227,14 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        2,
        "than the 255 characters Moodle keeps"},
       {{"--variants", "2"}, 2, "no output file"},
-      {{"--key", out, "-o", out}, 2, "the key needs a file of its own"},
       {{"--title", "Contrôle\nn°2", "-o", out}, 2, "--title: expected text on one line"},
+      {{"--title", "Contr\xEF\xBF\xBEle", "-o", out}, 2, "or noncharacters"},
+      {{"--title", "\xEF\xB7\x90", "-o", out}, 2, "or noncharacters"},
+      {{"--class", "4e B\xF4\x8F\xBF\xBF", "-o", out}, 2, "or noncharacters"},
+      {{"--kinds", "period,spec\ntrum", "-o", out}, 2, "unknown kind 'spec\\ntrum'"},
+      {{"--lang", std::string(1000, 'x'), "-o", out},
+       2,
+       "--lang " + std::string(59, 'x') + "\u2026: expected fr or en"},
       {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
       {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},
        1,
@@ -243,6 +251,98 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(folder.Names().empty());
   }
+}
+
+// The sheets and the key go together: a key without its sheets would be handed out alone.
+TEST(WorksheetProgram, TheSheetsAndTheKeyAreWrittenBothOrNeither) {
+  const ScratchFolder folder;
+  std::filesystem::create_directory(folder / "set.pdf");
+  const std::string key = (folder / "key.pdf").string();
+  for (const bool key_before : {false, true}) {
+    SCOPED_TRACE(key_before ? "over an older key" : "a new key");
+    if (key_before) std::ofstream(key) << "the key before";
+    const SpawnedRun run =
+        RunWorksheet({"--variants", "2", "--key", key, "-o", (folder / "set.pdf").string()});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err,
+              "morvane-worksheet: " + (folder / "set.pdf").string() + ": Is a directory\n");
+    if (key_before) {
+      const std::vector<std::uint8_t> bytes = FileBytes(key);
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the key before");
+    }
+    const std::set<std::string> names =
+        key_before ? std::set<std::string>{"key.pdf", "set.pdf"} : std::set<std::string>{"set.pdf"};
+    EXPECT_EQ(folder.Names(), names);
+  }
+}
+
+// However the two names are written, one file cannot hold both.
+TEST(WorksheetProgram, TheKeyAndTheSheetsCannotBeOneFile) {
+  const ScratchFolder folder;
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink("s.pdf", "link.pdf");
+  const std::string absolute = (folder / "s.pdf").string();
+  const std::vector<std::string> kKeys = {"s.pdf",
+                                          "./s.pdf",
+                                          absolute,
+                                          "sub/../s.pdf",
+                                          "../" + folder.Path().filename().string() + "/s.pdf",
+                                          "link.pdf"};
+  for (const std::string& key : kKeys) {
+    SCOPED_TRACE(key);
+    const SpawnedRun run = RunWorksheet({"--variants", "2", "--key", key, "-o", "s.pdf"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "morvane-worksheet: --key " + key +
+                           " and -o s.pdf name the same file: the key needs a file of its own\n"
+                           "Try 'morvane-worksheet --help' for more information.\n");
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.pdf", "sub"}));
+  }
+  std::filesystem::current_path(working);
+}
+
+// Past `ulimit -f` the write fails with its reason and leaves nothing behind.
+TEST(WorksheetProgram, TheFileSizeLimitIsAWriteFailure) {
+  const ScratchFolder folder;
+  const std::string set = (folder / "set.pdf").string();
+  const SpawnedRun run =
+      RunSpawnedUnderLimit("-f 1", MORVANE_WORKSHEET_PROGRAM, {"--variants", "2", "-o", set});
+  EXPECT_EQ(run.exit_code, 1);
+  // fontconfig may say first that it could not write its cache under the same limit.
+  EXPECT_TRUE(run.err.ends_with("\nmorvane-worksheet: " + set + ": File too large\n") ||
+              run.err == "morvane-worksheet: " + set + ": File too large\n")
+      << run.err;
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+// Every limit from where the program starts to where it writes: each run writes its files or
+// says it ran out of memory, and none ends by a signal (cairo 1.16 crashed inside a page that ran
+// out of memory, or on destroying its pictures after).
+TEST(WorksheetProgram, OutOfMemoryIsAMessageNeverACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any of these limits";
+#endif
+  const ScratchFolder folder;
+  int out_of_memory = 0;
+  int written = 0;
+  for (int kib = 17000; kib <= 60000; kib += 500) {
+    SCOPED_TRACE(kib);
+    const SpawnedRun run =
+        RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_WORKSHEET_PROGRAM,
+                             {"--variants", "3", "--kinds", "period,noise", "--key",
+                              (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
+    if (run.exit_code == 1) {
+      // fontconfig may have had its say before.
+      EXPECT_TRUE(run.err.ends_with("morvane-worksheet: out of memory\n")) << run.err;
+      ++out_of_memory;
+    } else {
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      ++written;
+    }
+  }
+  EXPECT_GT(out_of_memory, 0);
+  EXPECT_GT(written, 0);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/render_outputs.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "export/replace_file.h"
+#include "export/scaled_picture.h"
+
+namespace morvane {
+
+void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSamples& samples) {
+  std::vector<std::uint8_t> picture_bytes;
+  if (!line.output.empty()) {
+    picture_bytes = OscillogramBytes(ScaledPicture(picture, line.scale), line.format);
+  }
+  std::string table;
+  if (!line.samples.empty()) table = SampleTable(samples, line.samples_format);
+  const bool to_standard_output = line.format == OutputFormat::PngOnStandardOutput;
+  StagedFiles files;
+  if (!line.output.empty() && !to_standard_output) files.Stage(line.output, picture_bytes);
+  if (!line.samples.empty()) {
+    files.Stage(line.samples,
+                std::span(reinterpret_cast<const std::uint8_t*>(table.data()), table.size()));
+  }
+  if (!line.output.empty() && to_standard_output) WriteToStandardOutput(picture_bytes);
+  files.Commit();
+}
+
+}  // namespace morvane

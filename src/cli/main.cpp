@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/measurement_table.h"
 #include "cli/sample_file.h"
 #include "cli/usage_text.h"
 #include "export/export_error.h"
@@ -54,6 +55,8 @@ int Run(const std::vector<std::string_view>& arguments) {
     if (!line.samples.empty()) {
       morvane::WriteSampleFile(morvane::DrawnSamples(), line.samples, line.samples_format);
     }
+    if (line.measure)
+      std::cout << morvane::MeasurementTable(morvane::DrawnSamples(), *line.measure);
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";
     return kNotDrawnOrNotWritten;

@@ -93,6 +93,7 @@ public:
   const Cursors& PictureCursors() const { return cursors_; }
   void Curseurs1Click();
   std::string_view CursorsCaption() const;
+  Colour ColourOfCursor(CursorId id) const;
   // What they read on the scales in force, in the language and decimal separator in force.
   std::vector<ReadoutLine> CursorReadout();
 

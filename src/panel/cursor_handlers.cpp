@@ -11,6 +11,8 @@ std::string_view ControlPanel::CursorsCaption() const {
   return IsChecked(Control::Franais1) ? "Curseurs" : "Cursors";
 }
 
+Colour ControlPanel::ColourOfCursor(CursorId id) const { return CursorColour(id, NumeroVoie); }
+
 std::vector<ReadoutLine> ControlPanel::CursorReadout() {
   return morvane::CursorReadout(
       ReadCursors(cursors_), CurrentTexts().ChannelItems[static_cast<std::size_t>(NumeroVoie - 1)],

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "render/picture_geometry.h"
 
@@ -20,6 +21,22 @@ inline constexpr std::array<CursorId, kCursorCount> kCursorIds = {
 
 inline constexpr bool IsTimeCursor(CursorId id) {
   return id == CursorId::Time1 || id == CursorId::Time2;
+}
+
+// How the views label each cursor.
+inline constexpr std::array<std::string_view, kCursorCount> kCursorNames = {"t1", "t2", "V1", "V2"};
+constexpr std::string_view CursorName(CursorId id) {
+  return kCursorNames[static_cast<std::size_t>(id)];
+}
+
+// Where a cursor is drawn: across the inside of the screen's frame, both ends included.
+struct CursorLine {
+  int x1, y1, x2, y2;
+};
+
+constexpr CursorLine LineOf(CursorId id, int position) {
+  if (IsTimeCursor(id)) return {position, kScreenTop + 1, position, kScreenBottom - 1};
+  return {kScreenLeft + 1, position, kScreenRight - 1, position};
 }
 
 enum class CursorKey { Left, Right, Up, Down };

@@ -12,7 +12,6 @@
 #include <QPointingDevice>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -24,7 +23,6 @@ namespace morvane {
 
 namespace {
 
-constexpr std::array<const char*, kCursorCount> kCursorNames = {"t1", "t2", "V1", "V2"};
 // Around the readout's lines, in pixels.
 constexpr int kReadoutPadding = 3;
 
@@ -95,13 +93,13 @@ void PictureView::PaintCursors(QPainter& painter) {
     const QColor colour = QtColour(panel_.ColourOfCursor(id));
     painter.setPen(QPen(colour, 1, id == cursors.Focused() ? Qt::SolidLine : Qt::DashLine));
     const int at = cursors.Position(id);
-    const QString name = QString::fromLatin1(kCursorNames[static_cast<std::size_t>(id)]);
+    const CursorLine line = LineOf(id, at);
+    painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    const QString name = ToQString(CursorName(id));
     if (IsTimeCursor(id)) {
-      painter.drawLine(at, kScreenTop + 1, at, kScreenBottom - 1);
       const int left = std::min(at + 2, kScreenRight - 1 - metrics.horizontalAdvance(name));
       painter.drawText(left, kScreenBottom - 2 - metrics.descent(), name);
     } else {
-      painter.drawLine(kScreenLeft + 1, at, kScreenRight - 1, at);
       const int baseline = std::max(at - 2, kScreenTop + 1 + metrics.ascent());
       painter.drawText(kScreenRight - 2 - metrics.horizontalAdvance(name), baseline, name);
     }

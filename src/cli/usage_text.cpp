@@ -41,8 +41,8 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       sample: time in s, then each active channel in V
       --measure       print each active channel's automatic measurements, worked
                       out from the samples as drawn: frequency and period (from
-                      the rising crossings of the mean level; "—" when the
-                      screen holds less than one whole period), peak-to-peak,
+                      the crossings of the mean level; "—" when the screen
+                      holds less than one whole period), peak-to-peak,
                       maximum, minimum, mean and RMS
       --measure=csv   the same as CSV, one row a channel, in Hz, s and V
   -h, --help          show this help and exit

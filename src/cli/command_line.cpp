@@ -44,6 +44,19 @@ void ApplySamples(CommandLine& line, std::string_view name, std::string_view val
   line.samples_format = *format;
 }
 
+// "--measure" or "--measure=csv"; a value is only taken attached, so that "--measure -o a.png"
+// keeps its -o.
+void ApplyMeasure(CommandLine& line, const Option& option) {
+  if (!option.value) {
+    line.measure = MeasureFormat::Text;
+  } else if (*option.value == "csv") {
+    line.measure = MeasureFormat::Csv;
+  } else {
+    throw UsageError(AsWritten(option.name, *option.value) +
+                     ": expected --measure for a table to read, or --measure=csv");
+  }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
@@ -73,13 +86,20 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       ApplyOutput(line, option.name, reader.ValueOf(option));
     } else if (option.name == "--samples") {
       ApplySamples(line, option.name, reader.ValueOf(option));
+    } else if (option.name == "--measure") {
+      ApplyMeasure(line, option);
     } else {
       throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
     }
   }
-  if (line.output.empty() && line.samples.empty()) {
+  if (line.output.empty() && line.samples.empty() && !line.measure) {
     throw UsageError(
-        "no output file: give -o FILE, or -o - for PNG on standard output, or --samples FILE");
+        "no output file: give -o FILE, or -o - for PNG on standard output, or --samples FILE,"
+        " or --measure");
+  }
+  if (line.measure && !line.output.empty() && line.format == OutputFormat::PngOnStandardOutput) {
+    throw UsageError(
+        "--measure prints on standard output, which -o - already takes for the picture");
   }
   return line;
 }

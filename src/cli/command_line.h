@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/measurement_table.h"
 #include "cli/output_file.h"
 #include "cli/sample_file.h"
 #include "settings/render_oscillogram.h"
@@ -25,8 +27,9 @@ struct CommandLine {
   OutputFormat format = OutputFormat::Png;
   std::string samples;  // empty: no sample file
   SampleFormat samples_format = SampleFormat::Csv;
-  int scale = 1;  // kMinPictureScale..kMaxPictureScale
+  int scale = 1;                         // kMinPictureScale..kMaxPictureScale
   TraceMarks marks = TraceMarks::ColourOnly;
+  std::optional<MeasureFormat> measure;  // printed on standard output
 };
 
 // `arguments` without the program's name. Throws UsageError naming the option at fault; the

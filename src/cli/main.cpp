@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/measurement_table.h"
 #include "cli/render_outputs.h"
 #include "cli/sample_file.h"
 #include "cli/usage_text.h"
@@ -65,7 +66,9 @@ int Run(const std::vector<std::string_view>& arguments) {
   }
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
-    morvane::WriteOutputs(line, picture, morvane::DrawnSamples());
+    const morvane::SweepSamples samples = morvane::DrawnSamples();
+    morvane::WriteOutputs(line, picture, samples);
+    if (line.measure) std::cout << morvane::MeasurementTable(samples, *line.measure);
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";
     return kNotDrawnOrNotWritten;

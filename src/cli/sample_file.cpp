@@ -2,21 +2,14 @@
 #include "cli/sample_file.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 
+#include "cli/number_field.h"
+#include "export/replace_file.h"
 #include "model/lower_case.h"
 
 namespace morvane {
-
-namespace {
-
-void AppendNumber(std::string& out, double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
-}  // namespace
 
 std::optional<SampleFormat> SampleFormatFor(std::string_view path) {
   const std::string extension = LowerCase(std::filesystem::path(path).extension().string());

@@ -6,6 +6,7 @@ namespace morvane {
 std::string HelpText() {
   return R"(Usage: morvane-render [OPTION]... -o FILE
   or:  morvane-render [OPTION]... --samples TABLE [-o FILE]
+  or:  morvane-render [OPTION]... --measure[=csv] [-o FILE]
 Draw one oscillogram of the Morvane generator and oscilloscope and save it. The picture is
 the one the window shows for the same settings and the same noise seed. Every setting left
 out keeps the window's start-up value: channel 1 a 200 Hz 4 V sine, channel 2 a 200 Hz 4 V
@@ -41,6 +42,12 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
       --samples TABLE the samples the traces were drawn from, for a spreadsheet or
                       Python: TABLE.csv (commas) or TABLE.tsv (tabs), one row a
                       sample: time in s, then each active channel in V
+      --measure       print each active channel's automatic measurements, worked
+                      out from the samples as drawn: frequency and period (from
+                      the crossings of the mean level; "—" when the screen
+                      holds less than one whole period), peak-to-peak,
+                      maximum, minimum, mean and RMS
+      --measure=csv   the same as CSV, one row a channel, in Hz, s and V
   -h, --help          show this help and exit
       --version       show the version and exit
 
@@ -58,6 +65,7 @@ Examples:
   morvane-render --ch1 triangle,duty=100%,noise=0 --ch2 off --trace dots:2 -o saw.bmp
   morvane-render --ch1 noise=50mV --seed 1700000000 -o noisy.png --samples noisy.csv
   morvane-render --ch2 off --seed 0 -o - | display
+  morvane-render --ch1 square,f=1kHz,duty=25% --ch2 off --timebase 500us --measure
 
 Exit status: 0 when everything asked was written, 1 when it could not be drawn or
 written (the system's reason is given), 2 for a mistake in the command line (nothing

@@ -5,8 +5,12 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "panel/controls.h"
+#include "panel/cursor_readout.h"
+#include "panel/cursors.h"
 #include "panel/panel_view.h"
 #include "panel/save_dialog_memory.h"
 #include "render/arithmetic.h"
@@ -83,6 +87,16 @@ public:
   void Enregistrersous1Click();
   void Jpeg1Click();
 
+  // The measuring cursors, which the view draws over the picture, never into it. The picture's
+  // context menu turns them on and off with an item of this caption, checked while shown.
+  Cursors& PictureCursors() { return cursors_; }
+  const Cursors& PictureCursors() const { return cursors_; }
+  void Curseurs1Click();
+  std::string_view CursorsCaption() const;
+  Colour ColourOfCursor(CursorId id) const;
+  // What they read on the scales in force, in the language and decimal separator in force.
+  std::vector<ReadoutLine> CursorReadout();
+
 private:
   static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
@@ -121,6 +135,7 @@ private:
   int channel_item_index_ = -1;
   int forme_item_index_ = -1;
   SaveDialogMemory SaveDialog1;
+  Cursors cursors_;
 };
 
 }  // namespace morvane

@@ -17,6 +17,9 @@ inline constexpr int kDivisionWidth = 50;
 inline constexpr int kDivisionHeight = 32;
 inline constexpr int kDivisionsDown = 8;
 
+// A trace puts its sample i on column i / 8: the 4008 samples of a sweep span 501 columns.
+inline constexpr int kSamplesPerColumn = 8;
+
 // The division rows between the frame's: 51 + 32 i, so that the first and last divisions
 // are 31 pixels high.
 inline constexpr int kFirstInnerDivisionRow = 51;

@@ -25,6 +25,10 @@ public:
   // Throws ArithmeticFault when it leaves the double range.
   double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / eight_gain_); }
 
+  // The voltage at row value y, the inverse of RowValue, rounded to a double.
+  // Throws ArithmeticFault when it leaves the double range.
+  double VoltsAt(double y) const { return Store(top_ - y * eight_gain_ / kScaleHeight); }
+
 private:
   Extended top_;
   Extended eight_gain_;
@@ -34,6 +38,9 @@ inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }
 
 // The picture row of a row value: (y - 0.5) + 20, carried in extended precision.
 inline Extended PictureRow(double y) { return (Extended{y} - 0.5) + kScreenTop; }
+
+// The row value at the middle of picture row r, which PictureRow truncates back to r.
+inline double RowCentreValue(int r) { return r + 1 - kScreenTop; }
 
 // Magnitudes beyond 2^29 are held there, far outside the picture, so that the canvas's
 // integers never overflow; from 2^63 up a 64-bit conversion would fault.

@@ -14,6 +14,14 @@ namespace morvane {
 
 inline constexpr int kSamplesPerSweep = 4008;
 
+// 400 samples a division. A quotient rounded once is the extended value nearest to 0.0025.
+inline constexpr Extended kSampleStep = Extended{1} / 400;
+
+// The instant of sample i in seconds for the time base in force, the same for every channel.
+inline double SweepInstant(double time_base, int i) {
+  return Store(static_cast<Extended>(i) * time_base * kSampleStep);
+}
+
 // One channel's settings as its sweep uses them. The terms that do not depend on the sample
 // (2 pi f, the phase angle, A x 0.5, the phase shift, the period...) are the same
 // extended-precision values at every sample, so a sweep takes them once.
@@ -29,9 +37,7 @@ public:
   double SampleTime(int i) const;
 
 private:
-  // 400 samples a division; 1/180 turns degrees into multiples of pi. A quotient rounded
-  // once is the extended value nearest to 0.0025.
-  static constexpr Extended kSampleStep = Extended{1} / 400;
+  // 1/180 turns degrees into multiples of pi.
   static constexpr Extended kPerDegree = Extended{1} / 180;
   // These three are the nearest doubles, carried at extended precision.
   static constexpr Extended kTwoPi = Extended{2 * std::numbers::pi};
@@ -70,9 +76,7 @@ private:
 
 inline int ChannelSynthesis::NoiseSum() { return SumOfDrawsBelow4001<kNoiseDraws>(); }
 
-inline double ChannelSynthesis::SampleTime(int i) const {
-  return Store(static_cast<Extended>(i) * time_base_ * kSampleStep);
-}
+inline double ChannelSynthesis::SampleTime(int i) const { return SweepInstant(time_base_, i); }
 
 inline double ChannelSynthesis::SineWave(double t) const {
   const double phi = Store(angular_speed_ * t + phase_angle_);

@@ -18,7 +18,6 @@ namespace {
 // Sample i lies at X = i / 8, and a dot offset dx is a multiple of 1/2, so trunc(X + dx) is
 // the integer quotient (i + 8 dx) / 8, truncated toward zero as trunc is: exact, and it
 // spares the x87 conversions. The rows are truncated once per distinct offset dy.
-constexpr int kSamplesPerColumn = 8;
 
 int SampleColumn(int i, int eighths) { return (i + eighths) / kSamplesPerColumn; }
 

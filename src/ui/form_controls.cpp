@@ -21,7 +21,7 @@ namespace morvane {
 
 namespace {
 
-QWidget* NewWidget(const WindowControl& control, QWidget* parent, const Canvas& picture) {
+QWidget* NewWidget(const WindowControl& control, QWidget* parent, ControlPanel& panel) {
   const QString caption = ToQString(control.caption);
   switch (control.kind) {
     case ControlKind::GroupBox:
@@ -43,7 +43,7 @@ QWidget* NewWidget(const WindowControl& control, QWidget* parent, const Canvas& 
     case ControlKind::Button:
       return new QPushButton(caption, parent);
     case ControlKind::Picture:
-      return new PictureView(picture, parent);
+      return new PictureView(panel, parent);
   }
   qFatal("no widget for %s", control.name.data());
 }
@@ -66,7 +66,7 @@ void TForm1::BuildControls() {
   std::map<std::string_view, QWidget*> built;
   for (const WindowControl& control : kWindowControls) {
     QWidget* parent = control.parent.empty() ? centralWidget() : built.at(control.parent);
-    QWidget* widget = NewWidget(control, parent, panel_.Picture());
+    QWidget* widget = NewWidget(control, parent, panel_);
     widget->setObjectName(QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
     widget->setGeometry(control.place.left, control.place.top, control.place.width,
                         control.place.height);

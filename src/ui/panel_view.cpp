@@ -65,7 +65,7 @@ void TForm1::SetItemIndex(Control group, int index) {
   As<RadioGroup>(Find(group))->SetItemIndex(index);
 }
 
-void TForm1::ShowPicture() { Image1->update(); }
+void TForm1::ShowPicture() { Image1->Refresh(); }
 
 // The box opens over the picture as drawn so far.
 void TForm1::ShowMessage(const std::string& text, const std::string& caption) {

@@ -3,21 +3,41 @@
 
 #include <QWidget>
 
-#include "render/canvas.h"
+#include "panel/control_panel.h"
 
-// Shows the oscillogram: the canvas's own pixels, wrapped, never copied.
+class QAction;
+
+// Shows the oscillogram: the panel's canvas, wrapped, never copied. While the measuring
+// cursors are on it draws them and their readout over it, on the screen alone: the canvas,
+// which the saves and the copy take, never holds them. Its context menu turns them on and off.
 
 namespace morvane {
 
 class PictureView : public QWidget {
 public:
-  PictureView(const Canvas& canvas, QWidget* parent);
+  PictureView(ControlPanel& panel, QWidget* parent);
+
+  // Paints again, and writes the cursors' readout, one line a reading, as the picture's
+  // accessible description, which screen readers read out; empty while the cursors are off.
+  void Refresh();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  const Canvas& canvas_;
+  void PaintCursors(QPainter& painter);
+  void PaintReadout(QPainter& painter);
+  void ToggleCursors();
+  void OpenMenu(QPoint global);
+
+  ControlPanel& panel_;
+  // The context menu's item, named Curseurs1, checked while the cursors are shown.
+  QAction* cursors_item_;
 };
 
 }  // namespace morvane

@@ -3,7 +3,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "export/export_error.h"
 #include "export/jpeg_quality.h"
 #include "panel/decimal_separator.h"
+#include "web/colour_text.h"
 
 // Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
 // coming back is allocated with malloc by the JavaScript side (allocateUTF8) and freed here.
@@ -100,13 +100,6 @@ struct FreeDeleter {
   void operator()(char* text) const { std::free(text); }
 };
 using JsString = std::unique_ptr<char, FreeDeleter>;
-
-std::string ColourText(Colour colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", (colour >> 16) & 0xFFu, (colour >> 8) & 0xFFu,
-                colour & 0xFFu);
-  return text;
-}
 
 }  // namespace
 

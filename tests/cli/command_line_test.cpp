@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,25 @@ TEST(ParseCommandLine, TellsTheFormatFromTheOutputName) {
   }
 }
 
+TEST(ParseCommandLine, MeasureTakesItsFormatOnlyAttached) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::optional<MeasureFormat> measure;
+    const char* output;
+  };
+  const Case kCases[] = {
+      {{"--measure"}, MeasureFormat::Text, ""},
+      {{"--measure=csv", "--ch2", "off"}, MeasureFormat::Csv, ""},
+      {{"--measure", "-o", "a.png"}, MeasureFormat::Text, "a.png"},
+      {{"-o", "a.png"}, std::nullopt, "a.png"},
+  };
+  for (const Case& c : kCases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.measure, c.measure) << c.arguments.front();
+    EXPECT_EQ(line.output, c.output);
+  }
+}
+
 // The help is written by hand, apart from the table the parser reads the keys from.
 TEST(HelpText, NamesEveryKeyOfAChannelGroup) {
   const std::string help = HelpText();
@@ -208,6 +228,11 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
       {{"--trace", "dots:"}, "--trace dots:: expected lines or dots"},
       {{"--trace", "wavy:1"}, "--trace wavy:1: expected lines or dots"},
       {{"--seed", "soon"}, "--seed soon: expected a whole number of seconds"},
+      {{"--measure=xml"},
+       "--measure xml: expected --measure for a table to read, or --measure=csv"},
+      {{"--measure", "csv"}, "unexpected argument 'csv'"},
+      {{"--measure", "-o", "-"},
+       "--measure prints on standard output, which -o - already takes for the picture"},
   };
   for (const Case& c : kCases) {
     const std::string error = ErrorOf(c.arguments);

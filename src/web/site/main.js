@@ -5,6 +5,7 @@
 import { enqueue, idle, setErrorReporter } from "./call_queue.js";
 import { copyPicture, copyText } from "./clipboard.js";
 import { bindControls } from "./controls.js";
+import { refreshCursors, setUpCursors } from "./cursors.js";
 import { fitToViewport } from "./fit.js";
 import { setUpMenus } from "./menus.js";
 import { followLanguage, kModuleFailed, kNoWebAssembly } from "./page_texts.js";
@@ -35,11 +36,33 @@ function link() {
   return url.href;
 }
 
+// Then the cursors read again: a control may have changed their scales or the language.
+function forwarded(task) {
+  const done = enqueue(task);
+  enqueue(refreshCursors);
+  return done;
+}
+
 const forward = {
-  click: (name) => enqueue(() => call("morvane_click", ["string"], [name])),
-  key: (name, key) => enqueue(() => call("morvane_key", ["string", "string"], [name, key])),
+  click: (name) => forwarded(() => call("morvane_click", ["string"], [name])),
+  key: (name, key) => forwarded(() => call("morvane_key", ["string", "string"], [name, key])),
   choose: (name, index) =>
-    enqueue(() => call("morvane_choose", ["string", "number"], [name, index])),
+    forwarded(() => call("morvane_choose", ["string", "number"], [name, index])),
+};
+
+// The cursors' calls never wait for a dialog, so they return at once.
+const number = "number";
+const cursorCalls = {
+  state: () => JSON.parse(module.ccall("morvane_cursors", "string", [], [])),
+  click: () => module.ccall("morvane_cursors_click", null, [], []),
+  press: (x, y, touch) =>
+    module.ccall("morvane_cursor_press", number, [number, number, number], [x, y, touch ? 1 : 0]),
+  drag: (x, y) => module.ccall("morvane_cursor_drag", null, [number, number], [x, y]),
+  release: () => module.ccall("morvane_cursor_release", null, [], []),
+  key: (key, shift) =>
+    module.ccall("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
+  place: (width, height) =>
+    module.ccall("morvane_readout_place", number, [number, number], [width, height]),
 };
 
 // The menu commands the page carries out itself; every other item is the panel's.
@@ -85,6 +108,7 @@ const ready = enqueue(start).then(() => {
 });
 ready.then(
   () => {
+    setUpCursors(enqueue, cursorCalls);
     // The window gives the first field the focus; a touch screen would open its keyboard.
     if (window.matchMedia("(pointer: fine)").matches)
       document.getElementById("EditFrequence").focus();

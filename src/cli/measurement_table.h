@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "render/sweep_samples.h"
+
+// The automatic measurements of every active channel, for a person or for a program.
+//
+// Text: one column a channel, one row a measurement, each value with four digits under its SI
+// prefix; "—" where there is no whole period to measure.
+//
+// CSV: a header line naming the columns and their units, then one row a channel: its number,
+// frequency (Hz), period (s), peak-to-peak, maximum, minimum, mean and RMS (V), each number the
+// shortest text that reads back to the very double; frequency and period left empty where
+// there is no whole period.
+
+namespace morvane {
+
+enum class MeasureFormat { Text, Csv };
+
+std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format);
+
+}  // namespace morvane

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/page_cursors.h"
+
+#include <array>
+#include <utility>
+
+#include "web/colour_text.h"
+
+namespace morvane {
+
+namespace {
+
+// Our texts hold no control characters; quotes and backslashes are escaped all the same.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+std::string CursorStateJson(ControlPanel& panel) {
+  const Cursors& cursors = panel.PictureCursors();
+  std::string json = "{\"shown\":" + std::string(cursors.Shown() ? "true" : "false") +
+                     ",\"caption\":" + Quoted(panel.CursorsCaption()) +
+                     ",\"focused\":" + std::to_string(static_cast<int>(cursors.Focused())) +
+                     ",\"cursors\":[";
+  for (const CursorId id : kCursorIds) {
+    if (id != kCursorIds.front()) json += ",";
+    const CursorLine line = LineOf(id, cursors.Position(id));
+    json += "{\"name\":" + Quoted(CursorName(id)) + ",\"line\":[" + std::to_string(line.x1) + "," +
+            std::to_string(line.y1) + "," + std::to_string(line.x2) + "," +
+            std::to_string(line.y2) + "]" + ",\"time\":" + (IsTimeCursor(id) ? "true" : "false") +
+            ",\"at\":" + std::to_string(cursors.Position(id)) +
+            ",\"colour\":" + Quoted(ColourText(panel.ColourOfCursor(id))) + "}";
+  }
+  json += "],\"readout\":[";
+  if (cursors.Shown()) {
+    bool first = true;
+    for (const ReadoutLine& line : panel.CursorReadout()) {
+      if (!std::exchange(first, false)) json += ",";
+      json +=
+          "{\"text\":" + Quoted(line.text) + ",\"colour\":" + Quoted(ColourText(line.colour)) + "}";
+    }
+  }
+  return json + "]}";
+}
+
+std::optional<CursorKey> CursorKeyNamed(std::string_view key) {
+  constexpr std::array<std::pair<std::string_view, CursorKey>, 4> kKeys = {{
+      {"ArrowLeft", CursorKey::Left},
+      {"ArrowRight", CursorKey::Right},
+      {"ArrowUp", CursorKey::Up},
+      {"ArrowDown", CursorKey::Down},
+  }};
+  for (const auto& [name, cursor_key] : kKeys) {
+    if (key == name) return cursor_key;
+  }
+  return std::nullopt;
+}
+
+}  // namespace morvane

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measuring cursors over the picture. The module decides where they are, what they read
+// and where the readout goes; the page draws the lines on a canvas laid over Image1, never
+// into it (the saves and the copy take Image1 alone), writes the readout beside them, and
+// forwards the pointer and the keys. The picture's context menu (right click, the
+// context-menu key, a long press) turns them on and off.
+
+const picture = document.getElementById("Image1");
+const kLongPress = 500; // ms
+const kLongPressSlop = 8; // CSS pixels a finger may wander during a long press
+
+let calls = null;
+let state = { shown: false };
+let grabbing = false;
+let longPress = null;
+
+const lines = document.createElement("canvas");
+lines.id = "CursorLines";
+lines.width = picture.width;
+lines.height = picture.height;
+lines.setAttribute("aria-hidden", "true");
+const readout = document.createElement("div");
+readout.id = "CursorReadout";
+readout.setAttribute("role", "status");
+readout.hidden = true;
+const menu = document.createElement("div");
+menu.id = "PictureMenu";
+menu.setAttribute("role", "menu");
+menu.hidden = true;
+const item = document.createElement("button");
+item.id = "Curseurs1";
+item.setAttribute("role", "menuitemcheckbox");
+menu.append(item);
+
+// Picture pixels under a pointer, whatever the window's scale.
+function pixelAt(event) {
+  const r = picture.getBoundingClientRect();
+  return [
+    Math.floor(((event.clientX - r.left) * picture.width) / r.width),
+    Math.floor(((event.clientY - r.top) * picture.height) / r.height),
+  ];
+}
+
+function drawLines() {
+  const context = lines.getContext("2d");
+  context.clearRect(0, 0, lines.width, lines.height);
+  lines.hidden = !state.shown;
+  if (!state.shown) return;
+  context.font = getComputedStyle(readout).font;
+  context.lineWidth = 1;
+  state.cursors.forEach((cursor, index) => {
+    const [x1, y1, x2, y2] = cursor.line;
+    context.strokeStyle = cursor.colour;
+    context.fillStyle = cursor.colour;
+    context.setLineDash(index === state.focused ? [] : [4, 3]);
+    context.beginPath();
+    // Through the pixels' centres, so that a line covers whole pixels.
+    context.moveTo(x1 + 0.5, y1 + 0.5);
+    context.lineTo(x2 + 0.5, y2 + 0.5);
+    context.stroke();
+    if (cursor.time) {
+      context.textAlign = "left";
+      context.fillText(cursor.name, x2 + 2, y2 - 2);
+    } else {
+      context.textAlign = "right";
+      context.fillText(cursor.name, x2 - 1, y2 - 2);
+    }
+  });
+}
+
+// The readout's lines, then its place, which the module picks for the box as it measures.
+function writeReadout() {
+  readout.hidden = !state.shown;
+  if (!state.shown) return;
+  readout.replaceChildren(
+    ...state.readout.map((line) => {
+      const row = document.createElement("div");
+      row.textContent = line.text;
+      row.style.color = line.colour;
+      return row;
+    }),
+  );
+  const place = calls.place(readout.offsetWidth, readout.offsetHeight);
+  readout.style.left = `${picture.offsetLeft + (place % 65536)}px`;
+  readout.style.top = `${picture.offsetTop + Math.floor(place / 65536)}px`;
+}
+
+// Called inside the page's queue, after anything that may move or rescale the cursors.
+export function refreshCursors() {
+  if (!calls) return;
+  state = calls.state();
+  picture.style.touchAction = state.shown ? "none" : "";
+  drawLines();
+  writeReadout();
+}
+
+function closeMenu({ restoreFocus }) {
+  if (menu.hidden) return;
+  menu.hidden = true;
+  if (restoreFocus) picture.focus();
+}
+
+// At the window's scale, as its own menus are.
+function openMenu(clientX, clientY) {
+  const scale = getComputedStyle(document.getElementById("Stage")).getPropertyValue("--scale");
+  menu.style.transform = `scale(${Number(scale) || 1})`;
+  item.textContent = state.caption ?? "";
+  item.setAttribute("aria-checked", String(Boolean(state.shown)));
+  menu.style.left = `${clientX}px`;
+  menu.style.top = `${clientY}px`;
+  menu.hidden = false;
+  item.focus();
+}
+
+export function setUpCursors(enqueue, moduleCalls) {
+  calls = moduleCalls;
+  lines.style.left = `${picture.offsetLeft}px`;
+  lines.style.top = `${picture.offsetTop}px`;
+  picture.after(lines, readout);
+  document.body.append(menu);
+  // Focused by a click, for its keys and the context-menu key; not in the window's tab order.
+  picture.tabIndex = -1;
+
+  const queued = (task) =>
+    enqueue(() => {
+      task();
+      refreshCursors();
+    });
+
+  // The caption is the module's, in the language in force; the state is read in the queue.
+  const showMenu = (clientX, clientY) =>
+    enqueue(() => {
+      refreshCursors();
+      openMenu(clientX, clientY);
+    });
+
+  picture.addEventListener("contextmenu", (event) => {
+    event.preventDefault();
+    cancelLongPress();
+    const r = picture.getBoundingClientRect();
+    // The context-menu key gives no place of its own: the menu opens on the picture's centre.
+    const byKey = event.clientX === 0 && event.clientY === 0;
+    if (byKey) showMenu(r.left + r.width / 2, r.top + r.height / 2);
+    else showMenu(event.clientX, event.clientY);
+  });
+
+  function cancelLongPress() {
+    if (longPress) clearTimeout(longPress.timer);
+    longPress = null;
+  }
+
+  picture.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0) return;
+    closeMenu({ restoreFocus: false });
+    if (event.pointerType === "touch") {
+      const { clientX, clientY } = event;
+      cancelLongPress();
+      longPress = {
+        x: clientX,
+        y: clientY,
+        timer: setTimeout(() => {
+          longPress = null;
+          grabbing = false;
+          queued(() => calls.release());
+          showMenu(clientX, clientY);
+        }, kLongPress),
+      };
+    }
+    if (!state.shown) return;
+    picture.setPointerCapture(event.pointerId);
+    const [x, y] = pixelAt(event);
+    grabbing = true;
+    queued(() => calls.press(x, y, event.pointerType === "touch"));
+  });
+
+  picture.addEventListener("pointermove", (event) => {
+    const wandered = longPress && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y);
+    if (wandered > kLongPressSlop) cancelLongPress();
+    if (!grabbing) return;
+    const [x, y] = pixelAt(event);
+    queued(() => calls.drag(x, y));
+  });
+
+  const release = () => {
+    cancelLongPress();
+    if (!grabbing) return;
+    grabbing = false;
+    queued(() => calls.release());
+  };
+  picture.addEventListener("pointerup", release);
+  picture.addEventListener("pointercancel", release);
+
+  picture.addEventListener("keydown", (event) => {
+    if (!state.shown || !event.key.startsWith("Arrow")) return;
+    event.preventDefault();
+    const { key, shiftKey } = event;
+    queued(() => calls.key(key, shiftKey));
+  });
+
+  item.addEventListener("click", () => {
+    closeMenu({ restoreFocus: true });
+    queued(() => calls.click());
+  });
+  menu.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" || event.key === "Tab") {
+      event.preventDefault();
+      closeMenu({ restoreFocus: true });
+    }
+  });
+  document.addEventListener("pointerdown", (event) => {
+    if (!menu.contains(event.target)) closeMenu({ restoreFocus: false });
+  });
+}

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace morvane {
+namespace {
+
+// At 1 ms/div the 4008 samples lie 2.5 us apart.
+constexpr int kSamples = 4008;
+constexpr double kStep = 2.5e-6;
+// 1002 samples a period: the sweep holds four whole ones.
+constexpr double kFourPeriods = 1 / (1002 * kStep);
+constexpr double kNoise = 0.1;
+// Ten uniform draws give noise bounded at 20000 / 3651.48 RMS.
+constexpr double kNoiseBound = 5.48 * kNoise;
+
+std::string Number(double value) {
+  char buffer[32];
+  return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+double Fraction(double t, double f) { return t * f - std::floor(t * f); }
+
+using Wave = std::function<double(double t)>;
+
+Wave Sine(double f, double vpp, double offset) {
+  return [=](double t) { return offset + vpp / 2 * std::sin(2 * std::numbers::pi * f * t); };
+}
+
+Wave Rectangle(double f, double vpp, double offset, double duty) {
+  return [=](double t) { return offset + (Fraction(t, f) < duty ? vpp : -vpp) / 2; };
+}
+
+Wave Triangle(double f, double vpp, double offset, double duty) {
+  return [=](double t) {
+    const double r = Fraction(t, f);
+    return offset - vpp / 2 + vpp * (r < duty ? r / duty : (1 - r) / (1 - duty));
+  };
+}
+
+struct Expected {
+  double maximum = -INFINITY;
+  double minimum = INFINITY;
+  double mean = 0;
+  double rms = 0;
+};
+
+// The clean wave at the sweep's instants.
+Expected Sampled(const Wave& wave) {
+  Expected e;
+  double sum = 0;
+  double squares = 0;
+  for (int i = 0; i < kSamples; ++i) {
+    const double v = wave(i * kStep);
+    e.maximum = std::max(e.maximum, v);
+    e.minimum = std::min(e.minimum, v);
+    sum += v;
+    squares += v * v;
+  }
+  e.mean = sum / kSamples;
+  e.rms = std::sqrt(squares / kSamples);
+  return e;
+}
+
+struct Row {
+  std::optional<double> frequency;
+  std::optional<double> period;
+  double peak_to_peak, maximum, minimum, mean, rms;
+};
+
+// The one data row of --measure=csv for one channel; an empty field is no value.
+Row ReadRow(const std::string& csv) {
+  std::istringstream lines(csv);
+  std::string header;
+  std::string line;
+  std::getline(lines, header);
+  std::getline(lines, line);
+  std::vector<std::optional<double>> fields;
+  std::istringstream cells(line);
+  for (std::string cell; std::getline(cells, cell, ',');) {
+    if (cell.empty()) {
+      fields.emplace_back();
+      continue;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    EXPECT_TRUE(error == std::errc{} && end == cell.data() + cell.size()) << cell;
+    fields.emplace_back(value);
+  }
+  if (fields.size() == 7) fields.emplace_back();  // a trailing empty field
+  EXPECT_EQ(fields.size(), 8u) << line;
+  EXPECT_EQ(fields.at(0), 1);
+  return {fields.at(1),  fields.at(2),  *fields.at(3), *fields.at(4),
+          *fields.at(5), *fields.at(6), *fields.at(7)};
+}
+
+struct Case {
+  const char* name;
+  std::string settings;  // channel 1's
+  Wave wave;             // channel 1 without its noise
+  std::optional<double> frequency;
+  double tolerance;                   // on each voltage
+  double frequency_tolerance = 1e-4;  // relative
+  bool noisy = false;
+};
+
+TEST(MeasureProgram, MeasuresEachWaveformAsItsFormulasGive) {
+  const std::string f4 = "f=" + Number(kFourPeriods);
+  // A rectangle's edge may fall one sample either way of the formula's: tolerances of a
+  // sample's weight for each edge the sweep holds.
+  const Case kCases[] = {
+      {"sine, four periods", "sine,vpp=4,offset=0.5,noise=0," + f4, Sine(kFourPeriods, 4, 0.5),
+       kFourPeriods, 1e-4},
+      {"sine, one and a half periods", "sine,f=150,vpp=4,noise=0", Sine(150, 4, 0), 150, 1e-4},
+      {"sine, less than one period", "sine,f=80,vpp=4,noise=0", Sine(80, 4, 0), std::nullopt, 1e-4},
+      {"rectangle 50 %", "square,duty=50,vpp=4,noise=0," + f4, Rectangle(kFourPeriods, 4, 0, 0.5),
+       kFourPeriods, 8 * 4.0 / kSamples, 1e-3},
+      {"rectangle 10 %", "square,f=1k,duty=10,vpp=2,noise=0", Rectangle(1000, 2, 0, 0.1), 1000,
+       20 * 2.0 / kSamples, 1e-3},
+      {"rectangle 80 %, offset", "square,f=1k,duty=80,vpp=3,offset=1,noise=0",
+       Rectangle(1000, 3, 1, 0.8), 1000, 20 * 3.0 / kSamples, 1e-3},
+      {"rectangle 0 %: a flat line", "square,f=1k,duty=0,vpp=3,noise=0", Rectangle(1000, 3, 0, 0),
+       std::nullopt, 1e-12},
+      {"triangle 50 %", "triangle,vpp=4,noise=0," + f4, Triangle(kFourPeriods, 4, 0, 0.5),
+       kFourPeriods, 1e-4},
+      {"sawtooth", "triangle,f=500,duty=100,vpp=2,offset=-1,noise=0",
+       Triangle(500, 2, -1, 0.999999), 500, 2e-3, 1e-3},
+      {"DC", "dc,offset=-1.5,noise=0", [](double) { return -1.5; }, std::nullopt, 0},
+      {"noisy sine", "sine,vpp=4,noise=0.1," + f4, Sine(kFourPeriods, 4, 0), kFourPeriods, 0.02,
+       0.01, true},
+      {"noisy rectangle 25 %", "square,f=1k,duty=25,vpp=4,offset=1,noise=0.1",
+       Rectangle(1000, 4, 1, 0.25), 1000, 0.02 + 20 * 4.0 / kSamples, 0.01, true},
+      {"noisy triangle", "triangle,f=300,vpp=4,noise=0.1", Triangle(300, 4, 0, 0.5), 300, 0.02,
+       0.01, true},
+      {"noisy DC", "dc,offset=2,noise=0.1", [](double) { return 2.0; }, std::nullopt, 0.02, 0,
+       true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const SpawnedRun run = RunRenderProgram(
+        {"--ch1", c.settings, "--ch2", "off", "--seed", "1700000000", "--measure=csv"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(
+        run.out.starts_with("channel,frequency (Hz),period (s),peak-to-peak (V),"
+                            "maximum (V),minimum (V),mean (V),RMS (V)\n"));
+    const Row row = ReadRow(run.out);
+    const Expected clean = Sampled(c.wave);
+    ASSERT_EQ(row.frequency.has_value(), c.frequency.has_value());
+    ASSERT_EQ(row.period.has_value(), c.frequency.has_value());
+    if (c.frequency) {
+      EXPECT_NEAR(*row.frequency, *c.frequency, c.frequency_tolerance * *c.frequency);
+      EXPECT_NEAR(*row.period, 1 / *c.frequency, c.frequency_tolerance / *c.frequency);
+    }
+    EXPECT_DOUBLE_EQ(row.peak_to_peak, row.maximum - row.minimum);
+    if (c.noisy) {
+      // The noise adds its power to the wave's and reaches at most its bound past the wave.
+      EXPECT_NEAR(row.mean, clean.mean, c.tolerance);
+      EXPECT_NEAR(row.rms, std::hypot(clean.rms, kNoise), c.tolerance);
+      EXPECT_GE(row.maximum, clean.maximum);
+      EXPECT_LE(row.maximum, clean.maximum + kNoiseBound);
+      EXPECT_LE(row.minimum, clean.minimum);
+      EXPECT_GE(row.minimum, clean.minimum - kNoiseBound);
+    } else {
+      EXPECT_NEAR(row.maximum, clean.maximum, c.tolerance);
+      EXPECT_NEAR(row.minimum, clean.minimum, c.tolerance);
+      EXPECT_NEAR(row.mean, clean.mean, c.tolerance);
+      EXPECT_NEAR(row.rms, clean.rms, c.tolerance);
+    }
+  }
+}
+
+// Beside the picture, as a table to read: four digits under their prefix, a dash where no
+// whole period is on the screen, a tiny mean's residue as 0.
+TEST(MeasureProgram, PrintsAnAlignedTableBesideThePicture) {
+  const ScratchFolder folder;
+  const std::string picture = (folder / "p.png").string();
+  const SpawnedRun run = RunRenderProgram(
+      {"--ch1", "dc,offset=-250mV,noise=0", "--ch2", "sine,noise=0,f=" + Number(kFourPeriods),
+       "--ch4", "sine,f=80,vpp=20mV,noise=0", "--seed", "1", "--measure", "-o", picture});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "              channel 1  channel 2  channel 4\n"
+            "frequency             \u2014   399.2 Hz          \u2014\n"
+            "period                \u2014   2.505 ms          \u2014\n"
+            "peak-to-peak    0.000 V    4.000 V   20.00 mV\n"
+            "maximum       -250.0 mV    2.000 V   10.00 mV\n"
+            "minimum       -250.0 mV   -2.000 V  -10.00 mV\n"
+            "mean          -250.0 mV    0.000 V   1.354 mV\n"
+            "RMS            250.0 mV    1.414 V   7.279 mV\n");
+  EXPECT_FALSE(FileBytes(folder / "p.png").empty());
+}
+
+}  // namespace
+}  // namespace morvane

@@ -27,7 +27,7 @@ struct CommandLine {
   OutputFormat format = OutputFormat::Png;
   std::string samples;  // empty: no sample file
   SampleFormat samples_format = SampleFormat::Csv;
-  int scale = 1;                         // kMinPictureScale..kMaxPictureScale
+  int scale = 1;  // kMinPictureScale..kMaxPictureScale
   TraceMarks marks = TraceMarks::ColourOnly;
   std::optional<MeasureFormat> measure;  // printed on standard output
 };

@@ -151,19 +151,17 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
 
 #endif
 
-// The same samples at the same points, drawn where the channel's pattern draws: the lines'
-// pieces, or the dots that fall on them.
-void PlotPatternedTrace(Canvas& canvas, int ch, const ChannelSynthesis& synthesis,
-                        const RowScale& scale) {
-  PatternedPen pen(canvas, TracePattern(ch));
-  const Colour colour = ChannelColour(ch);
+// The sweep as a polyline through `line_to`, or as dots where `keeps_dot(i, y)` says.
+template <typename LineTo, typename KeepsDot>
+void DrawTrace(Canvas& canvas, Colour colour, const ChannelSynthesis& synthesis,
+               const RowScale& scale, LineTo line_to, KeepsDot keeps_dot) {
   if (Vecteur) {
     DrawSweep(
         synthesis, scale,
         [](int i, double y) {
           return Point{SampleColumn(i, 0), PixelRow(y, 0)};
         },
-        [&pen](Point end) { pen.LineTo(end); });
+        line_to);
     return;
   }
   struct Dot {
@@ -175,9 +173,8 @@ void PlotPatternedTrace(Canvas& canvas, int ch, const ChannelSynthesis& synthesi
       [](int i, double y) {
         return Dot{i, y};
       },
-      [&canvas, &pen, colour](const Dot& dot) {
-        pen.Advance({SampleColumn(dot.i, 0), PixelRow(dot.y, 0)});
-        if (pen.Drawing()) DrawDot(canvas, dot.i, dot.y, colour);
+      [&canvas, colour, &keeps_dot](const Dot& dot) {
+        if (keeps_dot(dot.i, dot.y)) DrawDot(canvas, dot.i, dot.y, colour);
       });
 }
 
@@ -192,28 +189,20 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
   const ChannelSynthesis synthesis(ch);
   const RowScale scale(ch);
   if (TracePatternsInUse() && !TracePattern(ch).empty()) {
-    PlotPatternedTrace(canvas, ch, synthesis, scale);
+    // The same samples at the same points, drawn where the channel's pattern draws: the
+    // lines' pieces, or the dots that fall on them.
+    PatternedPen pen(canvas, TracePattern(ch));
+    DrawTrace(
+        canvas, colour, synthesis, scale, [&pen](Point end) { pen.LineTo(end); },
+        [&pen](int i, double y) {
+          pen.Advance({SampleColumn(i, 0), PixelRow(y, 0)});
+          return pen.Drawing();
+        });
     return;
   }
-  if (Vecteur) {
-    DrawSweep(
-        synthesis, scale,
-        [](int i, double y) {
-          return Point{SampleColumn(i, 0), PixelRow(y, 0)};
-        },
-        [&canvas](Point end) { canvas.LineTo(end.x, end.y); });
-  } else {
-    struct Dot {
-      int i;
-      double y;
-    };
-    DrawSweep(
-        synthesis, scale,
-        [](int i, double y) {
-          return Dot{i, y};
-        },
-        [&canvas, colour](const Dot& dot) { DrawDot(canvas, dot.i, dot.y, colour); });
-  }
+  DrawTrace(
+      canvas, colour, synthesis, scale, [&canvas](Point end) { canvas.LineTo(end.x, end.y); },
+      [](int, double) { return true; });
 }
 
 }  // namespace morvane

@@ -5,45 +5,34 @@
 #include <utility>
 
 #include "web/colour_text.h"
+#include "web/json_text.h"
 
 namespace morvane {
 
-namespace {
-
-// Our texts hold no control characters; quotes and backslashes are escaped all the same.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string CursorStateJson(ControlPanel& panel) {
   const Cursors& cursors = panel.PictureCursors();
   std::string json = "{\"shown\":" + std::string(cursors.Shown() ? "true" : "false") +
-                     ",\"caption\":" + Quoted(panel.CursorsCaption()) +
+                     ",\"caption\":" + JsonQuoted(panel.CursorsCaption()) +
                      ",\"focused\":" + std::to_string(static_cast<int>(cursors.Focused())) +
                      ",\"cursors\":[";
   for (const CursorId id : kCursorIds) {
     if (id != kCursorIds.front()) json += ",";
     const CursorLine line = LineOf(id, cursors.Position(id));
-    json += "{\"name\":" + Quoted(CursorName(id)) + ",\"line\":[" + std::to_string(line.x1) + "," +
-            std::to_string(line.y1) + "," + std::to_string(line.x2) + "," +
+    json += "{\"name\":" + JsonQuoted(CursorName(id)) + ",\"line\":[" + std::to_string(line.x1) +
+            "," + std::to_string(line.y1) + "," + std::to_string(line.x2) + "," +
             std::to_string(line.y2) + "]" + ",\"time\":" + (IsTimeCursor(id) ? "true" : "false") +
             ",\"at\":" + std::to_string(cursors.Position(id)) +
-            ",\"colour\":" + Quoted(ColourText(panel.ColourOfCursor(id))) + "}";
+            ",\"colour\":" + JsonQuoted(ColourText(panel.ColourOfCursor(id))) + "}";
   }
   json += "],\"readout\":[";
   if (cursors.Shown()) {
     bool first = true;
     for (const ReadoutLine& line : panel.CursorReadout()) {
       if (!std::exchange(first, false)) json += ",";
-      json +=
-          "{\"text\":" + Quoted(line.text) + ",\"colour\":" + Quoted(ColourText(line.colour)) + "}";
+      json += "{\"text\":" + JsonQuoted(line.text) +
+              ",\"colour\":" + JsonQuoted(ColourText(line.colour)) + "}";
     }
   }
   return json + "]}";

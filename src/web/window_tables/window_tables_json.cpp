@@ -9,23 +9,16 @@
 #include "panel/interface_texts.h"
 #include "panel/window_layout.h"
 #include "panel/window_menus.h"
+#include "web/json_text.h"
 
 namespace morvane {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 std::string List(std::span<const std::string_view> texts) {
   std::string list = "[";
-  for (const std::string_view text : texts) list += (list.size() > 1 ? ", " : "") + Quoted(text);
+  for (const std::string_view text : texts)
+    list += (list.size() > 1 ? ", " : "") + JsonQuoted(text);
   return list + "]";
 }
 
@@ -40,8 +33,8 @@ std::string Caption(const InterfaceTexts& texts, std::string_view name, std::str
 std::string Language(const InterfaceTexts& texts) {
   std::string captions;
   const auto add = [&](std::string_view name, std::string_view fixed) {
-    captions += std::string(captions.empty() ? "" : ",\n      ") + Quoted(name) + ": " +
-                Quoted(Caption(texts, name, fixed));
+    captions += std::string(captions.empty() ? "" : ",\n      ") + JsonQuoted(name) + ": " +
+                JsonQuoted(Caption(texts, name, fixed));
   };
   for (const WindowMenuEntry& entry : kWindowMenus) add(entry.name, entry.caption);
   for (const WindowControl& control : kWindowControls) {
@@ -53,9 +46,9 @@ std::string Language(const InterfaceTexts& texts) {
     const Control control = kCaptionedControls[i];
     std::string shown;
     for (int channel = 1; channel <= 4; ++channel)
-      shown += (channel > 1 ? ", " : "") + Quoted(*LanguageCaption(texts, control, channel));
+      shown += (channel > 1 ? ", " : "") + JsonQuoted(*LanguageCaption(texts, control, channel));
     by_channel += std::string(by_channel.empty() ? "" : ",\n      ") +
-                  Quoted(ControlName(control)) + ": [" + shown + "]";
+                  JsonQuoted(ControlName(control)) + ": [" + shown + "]";
   }
   return "{\n    \"captions\": {\n      " + captions +
          "\n    },\n    \"channelCaptions\": {\n      " + by_channel +
@@ -69,7 +62,7 @@ std::string WindowTablesJson() {
   std::string tab_order;
   for (const WindowControl& control : kWindowControls) {
     if (TakesFocus(control.kind))
-      tab_order += (tab_order.empty() ? "" : ", ") + Quoted(control.name);
+      tab_order += (tab_order.empty() ? "" : ", ") + JsonQuoted(control.name);
   }
   const std::array<bool, kControlCount> marks = MarksOfSettingsInForce();
   std::string marked;
@@ -77,7 +70,7 @@ std::string WindowTablesJson() {
     if (entry.kind != MenuKind::MarkedItem) continue;
     const bool checked = marks[static_cast<std::size_t>(*FindControl(entry.name))];
     marked +=
-        (marked.empty() ? "" : ", ") + Quoted(entry.name) + ": " + (checked ? "true" : "false");
+        (marked.empty() ? "" : ", ") + JsonQuoted(entry.name) + ": " + (checked ? "true" : "false");
   }
   return "{\n  \"tabOrder\": [" + tab_order + "],\n  \"marks\": {" + marked +
          "},\n  \"fr\": " + Language(kFrenchTexts) + ",\n  \"en\": " + Language(kEnglishTexts) +

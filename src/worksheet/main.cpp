@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <csignal>
-#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +12,7 @@
 #include "export/export_error.h"
 #include "export/final_file.h"
 #include "export/replace_file.h"
-#include "model/memory_reserve.h"
+#include "model/program_limits.h"
 #include "model/shown_as_data.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
@@ -99,23 +96,6 @@ int Run(const std::vector<std::string_view>& arguments) {
   return kNotMadeOrNotWritten;
 }
 
-// Nothing here allocates: the message must get out when memory is what is missing.
-int ReportOutOfMemory() {
-  std::fputs(kProgram, stderr);
-  std::fputs(": out of memory\n", stderr);
-  return kNotMadeOrNotWritten;
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Past `ulimit -f` a write fails with EFBIG and is reported like any other, standard output
-  // included, instead of the signal ending the program without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
-  if (!morvane::KeepMemoryReserve()) return ReportOutOfMemory();
-  try {
-    return Run(std::vector<std::string_view>(argv + 1, argv + argc));
-  } catch (const std::bad_alloc&) {
-    return ReportOutOfMemory();
-  }
-}
+int main(int argc, char** argv) { return morvane::RunWithinLimits(kProgram, argc, argv, Run); }

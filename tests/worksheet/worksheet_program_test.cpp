@@ -231,7 +231,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
       {{"--title", "Contr\xEF\xBF\xBEle", "-o", out}, 2, "or noncharacters"},
       {{"--title", "\xEF\xB7\x90", "-o", out}, 2, "or noncharacters"},
       {{"--class", "4e B\xF4\x8F\xBF\xBF", "-o", out}, 2, "or noncharacters"},
-      {{"--kinds", "period,spec\ntrum", "-o", out}, 2, "unknown kind 'spec\\ntrum'"},
+      {{"--kinds", "period,wave\nform", "-o", out}, 2, "unknown kind 'wave\\nform'"},
       {{"--lang", std::string(1000, 'x'), "-o", out},
        2,
        "--lang " + std::string(59, 'x') + "\u2026: expected fr or en"},

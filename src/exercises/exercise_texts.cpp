@@ -35,8 +35,7 @@ public:
 
 private:
   std::string ValueText(Quantity quantity, ExactDecimal value) const {
-    if (quantity == Quantity::TimeShift && value.IsNegative()) value = -value;
-    return value.WithUnit(QuantityUnit(quantity), DecimalSeparator(language_));
+    return AnswerValueText({quantity, value}, language_);
   }
 
   std::string ValueOf(Quantity quantity) const {
@@ -138,6 +137,13 @@ std::string_view QuantityUnit(Quantity quantity) {
       return "%";
   }
   return {};
+}
+
+std::string AnswerValueText(const Answer& answer, Language language) {
+  const ExactDecimal value = answer.quantity == Quantity::TimeShift && answer.value.IsNegative()
+                                 ? -answer.value
+                                 : answer.value;
+  return value.WithUnit(QuantityUnit(answer.quantity), DecimalSeparator(language));
 }
 
 std::string KindTitle(ExerciseKind kind, Language language) {

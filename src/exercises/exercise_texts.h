@@ -21,6 +21,10 @@ std::string_view QuantitySymbol(Quantity quantity, Language language);
 // Its unit without a prefix: "s", "Hz", "V", "\u00B0" or "%".
 std::string_view QuantityUnit(Quantity quantity);
 
+// "4 ms", "250 Hz": the value as the key gives it; a time shift without its sign, which says
+// which channel leads.
+std::string AnswerValueText(const Answer& answer, Language language);
+
 std::vector<std::string> Questions(ExerciseKind kind, Language language);
 
 // One line an answer, as a student works it out: "T = 4 div × 1 ms/div = 4 ms",

@@ -12,6 +12,8 @@
 #include <new>
 #include <span>
 
+#include "model/utf8.h"
+
 namespace morvane {
 
 namespace {
@@ -136,6 +138,25 @@ double PdfDocument::Width(std::string_view text, const TextStyle& style) {
   cairo_text_extents(cairo_, zero_terminated.c_str(), &extents);
   Check(cairo_status(cairo_));
   return extents.x_advance;
+}
+
+std::optional<std::string> PdfDocument::MissingCharacter(std::string_view text, Face face) {
+  Select({face, 12});
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cairo_);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = ReadUtf8(text, at).length;
+    const std::string character(text.substr(at, length));
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    Check(cairo_scaled_font_text_to_glyphs(font, 0, 0, character.data(), int(character.size()),
+                                           &glyphs, &count, nullptr, nullptr, nullptr));
+    // Glyph 0 is the font's box for a character it does not have.
+    const bool missing = count < 1 || glyphs[0].index == 0;
+    cairo_glyph_free(glyphs);
+    if (missing) return character;
+    at += length;
+  }
+  return std::nullopt;
 }
 
 void PdfDocument::Text(double x, double baseline, std::string_view text, const TextStyle& style) {

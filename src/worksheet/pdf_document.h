@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
   PdfDocument& operator=(const PdfDocument&) = delete;
 
   double Width(std::string_view text, const TextStyle& style);
+  // The first character of `text` that `face` has no glyph for, as UTF-8.
+  std::optional<std::string> MissingCharacter(std::string_view text, Face face);
+
   // The text from x, on the baseline y (y grows downwards).
   void Text(double x, double baseline, std::string_view text, const TextStyle& style);
   // The text broken at blanks into lines no wider than `width`; a word wider than that stays

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/student_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "exercises/exercise_texts.h"
@@ -12,40 +13,84 @@ namespace morvane {
 
 namespace {
 
-// The oscillogram at the size its pixels have on a 96 dpi screen, as the picture files record;
-// its pixels are the enlarged picture's, three or more to a screen pixel.
-constexpr double kPictureWidth = Canvas::kWidth * 72.0 / 96.0;
-constexpr double kPictureHeight = Canvas::kHeight * 72.0 / 96.0;
-constexpr double kPictureTop = kContentTop + 18;
-constexpr double kLegendBaseline = kPictureTop + kPictureHeight + 22;
-constexpr double kQuestionsTop = kLegendBaseline + 34;
-constexpr double kLineHeight = 15;
-constexpr int kAnswerLines = 3;
-constexpr double kAnswerLineSpacing = 26;
 constexpr double kFooterBaseline = PdfDocument::kPageHeight - 28;
 constexpr Colour kAnswerLineColour = 0xA0A0A0;
 
-void DrawLegends(PdfDocument& document, Language language, const Exercise& exercise) {
-  const std::string separator(kColon.In(language));
-  double x = kLeftMargin;
-  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
-    const int ch = static_cast<int>(i) + 1;
-    const TextStyle style{Face::Regular, kBodyStyle.points, ChannelColour(ch)};
-    const std::string legend = std::string(kChannel.In(language)) + " " + std::to_string(ch) +
-                               separator + std::string(GainLabel(exercise.traces[i])) + "/div";
-    document.Text(x, kLegendBaseline, legend, style);
-    x += document.Width(legend, style) + 28;
-  }
-  document.Text(x, kLegendBaseline,
-                std::string(kTimeBase.In(language)) + separator +
-                    std::string(TimeBaseLabel(exercise)) + "/div",
-                kBodyStyle);
+// One exercise a page: the oscillogram at the size its pixels have on a 96 dpi screen, as the
+// picture files record (its pixels are the enlarged picture's, three or more to a screen
+// pixel), the legends on one line under it, the questions under them with three lines each.
+namespace whole_page {
+constexpr double kPictureWidth = Canvas::kWidth * 72.0 / 96.0;
+constexpr double kPictureTop = 18;      // below the exercise's heading
+constexpr double kLegendBaseline = 22;  // below the picture
+constexpr double kQuestionsTop = 34;    // below the legends
+constexpr double kLineHeight = 15;
+constexpr int kAnswerLines = 3;
+constexpr double kAnswerLineSpacing = 26;
+}  // namespace whole_page
+
+// Two or three a page: the oscillogram narrower, on the left, its legends on two lines under
+// it, the questions in a column on its right with as many lines to answer as the room gives.
+namespace shared_page {
+constexpr double kPictureWidth = 280;
+constexpr double kPictureTop = 10;
+constexpr double kLegendSpacing = 13;
+constexpr double kColumnGap = 16;
+constexpr double kSlotGap = 10;  // between an exercise's last line and the next heading
+constexpr TextStyle kTextStyle{Face::Regular, 10};
+constexpr double kLineHeight = 12.5;
+constexpr double kAnswerLineSpacing = 19;
+constexpr int kMaxAnswerLines = 4;
+}  // namespace shared_page
+
+double PictureHeight(double width) { return width * Canvas::kHeight / Canvas::kWidth; }
+
+std::string ChannelLegend(Language language, const Exercise& exercise, std::size_t i) {
+  return std::string(kChannel.In(language)) + " " + std::to_string(i + 1) +
+         std::string(kColon.In(language)) + std::string(GainLabel(exercise.traces[i])) + "/div";
 }
 
-void DrawQuestions(PdfDocument& document, Language language, ExerciseKind kind) {
-  double baseline = kQuestionsTop;
+std::string TimeBaseLegend(Language language, const Exercise& exercise) {
+  return std::string(kTimeBase.In(language)) + std::string(kColon.In(language)) +
+         std::string(TimeBaseLabel(exercise)) + "/div";
+}
+
+TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
+  return {style.face, style.points, ChannelColour(static_cast<int>(i) + 1)};
+}
+
+void DrawHeading(PdfDocument& document, Language language, const PrintedExercise& printed,
+                 double baseline) {
+  document.Text(kLeftMargin, baseline,
+                std::string(kExercise.In(language)) + " " + std::to_string(printed.number) +
+                    std::string(kColon.In(language)) + KindTitle(printed.exercise.kind, language),
+                kHeadingStyle);
+}
+
+// The channels' legends side by side from x, then the time base's.
+void DrawLegendsOnOneLine(PdfDocument& document, Language language, const Exercise& exercise,
+                          double baseline) {
+  double x = kLeftMargin;
+  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
+    const std::string legend = ChannelLegend(language, exercise, i);
+    const TextStyle style = ChannelStyle(kBodyStyle, i);
+    document.Text(x, baseline, legend, style);
+    x += document.Width(legend, style) + 28;
+  }
+  document.Text(x, baseline, TimeBaseLegend(language, exercise), kBodyStyle);
+}
+
+void DrawWholePage(PdfDocument& document, Language language, const PrintedExercise& printed) {
+  using namespace whole_page;
+  DrawHeading(document, language, printed, kContentTop);
+  const double picture_top = kContentTop + kPictureTop;
+  document.Picture(printed.picture, (PdfDocument::kPageWidth - kPictureWidth) / 2, picture_top,
+                   kPictureWidth);
+  const double legend_baseline = picture_top + PictureHeight(kPictureWidth) + kLegendBaseline;
+  DrawLegendsOnOneLine(document, language, printed.exercise, legend_baseline);
+  double baseline = legend_baseline + kQuestionsTop;
   int number = 0;
-  for (const std::string& question : Questions(kind, language)) {
+  for (const std::string& question : Questions(printed.exercise.kind, language)) {
     const std::string text = std::to_string(++number) + ". " + question;
     for (const std::string& line : document.Wrap(text, kBodyStyle, kTextWidth)) {
       document.Text(kLeftMargin, baseline, line, kBodyStyle);
@@ -56,6 +101,51 @@ void DrawQuestions(PdfDocument& document, Language language, ExerciseKind kind) 
       document.Rule(kLeftMargin, kRightMargin, baseline - kLineHeight, 0.5, kAnswerLineColour);
     }
     baseline += kLineHeight;
+  }
+}
+
+// The exercise in the band from the heading's baseline `top` to `bottom`.
+void DrawInBand(PdfDocument& document, Language language, const PrintedExercise& printed,
+                double top, double bottom) {
+  using namespace shared_page;
+  DrawHeading(document, language, printed, top);
+  const double picture_top = top + kPictureTop;
+  document.Picture(printed.picture, kLeftMargin, picture_top, kPictureWidth);
+  double legend_baseline = picture_top + PictureHeight(kPictureWidth);
+  const std::vector<TraceDrawing>& traces = printed.exercise.traces;
+  double x = kLeftMargin;
+  legend_baseline += kLegendSpacing;
+  for (std::size_t i = 0; i < traces.size(); ++i) {
+    const std::string legend = ChannelLegend(language, printed.exercise, i);
+    document.Text(x, legend_baseline, legend, ChannelStyle(kTextStyle, i));
+    x += document.Width(legend, kTextStyle) + 18;
+  }
+  document.Text(kLeftMargin, legend_baseline + kLegendSpacing,
+                TimeBaseLegend(language, printed.exercise), kTextStyle);
+
+  const double column_left = kLeftMargin + kPictureWidth + kColumnGap;
+  const double column_width = kRightMargin - column_left;
+  std::vector<std::vector<std::string>> questions;
+  std::size_t text_lines = 0;
+  for (const std::string& question : Questions(printed.exercise.kind, language)) {
+    questions.push_back(document.Wrap(std::to_string(questions.size() + 1) + ". " + question,
+                                      kTextStyle, column_width));
+    text_lines += questions.back().size();
+  }
+  // The room left under the questions' text, shared out as lines to write on.
+  const double room = bottom - kSlotGap - picture_top - kLineHeight * double(text_lines);
+  const int answer_lines = std::clamp(
+      static_cast<int>(room / (kAnswerLineSpacing * double(questions.size()))), 1, kMaxAnswerLines);
+  double baseline = picture_top + kLineHeight - 3;
+  for (const std::vector<std::string>& lines : questions) {
+    for (const std::string& line : lines) {
+      document.Text(column_left, baseline, line, kTextStyle);
+      baseline += kLineHeight;
+    }
+    for (int i = 0; i < answer_lines; ++i) {
+      baseline += kAnswerLineSpacing;
+      document.Rule(column_left, kRightMargin, baseline - kLineHeight, 0.5, kAnswerLineColour);
+    }
   }
 }
 
@@ -70,18 +160,19 @@ std::string StudentHeaderSubtitle(Language language) {
 }
 
 void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, PagePlace place,
-                     const Exercise& exercise, const ScaledPicture& picture) {
+                     std::span<const PrintedExercise> exercises, std::size_t bands) {
   const Language language = request.language;
   DrawPageHeader(document, request.title, StudentHeaderRight(request, place.variant),
                  StudentHeaderSubtitle(language), request.class_name);
-  document.Text(kLeftMargin, kContentTop,
-                std::string(kExercise.In(language)) + " " + std::to_string(place.page) +
-                    std::string(kColon.In(language)) + KindTitle(exercise.kind, language),
-                kHeadingStyle);
-  document.Picture(picture, (PdfDocument::kPageWidth - kPictureWidth) / 2, kPictureTop,
-                   kPictureWidth);
-  DrawLegends(document, language, exercise);
-  DrawQuestions(document, language, exercise.kind);
+  if (bands == 1) {
+    DrawWholePage(document, language, exercises.front());
+  } else {
+    const double band = (kBottomMargin - kContentTop) / double(bands);
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+      const double top = kContentTop + band * double(i);
+      DrawInBand(document, language, exercises[i], top, top + band);
+    }
+  }
   const std::string footer = StudentHeaderRight(request, place.variant) + " \u2014 " +
                              std::string(kPage.In(language)) + " " + std::to_string(place.page) +
                              "/" + std::to_string(place.pages);

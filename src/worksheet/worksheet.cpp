@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/worksheet.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "export/scaled_picture.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/class_set.h"
 #include "worksheet/key_pages.h"
+#include "worksheet/key_table.h"
 #include "worksheet/page_layout.h"
 #include "worksheet/student_page.h"
 
@@ -30,13 +36,53 @@ void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
   }
 }
 
+// The title is set in bold, the class's name in the regular face.
+void CheckHeadersPrintable(PdfDocument& document, const WorksheetRequest& request) {
+  const struct {
+    const char* option;
+    const std::string& text;
+    Face face;
+  } headers[] = {{"--title", request.title, Face::Bold},
+                 {"--class", request.class_name, Face::Regular}};
+  for (const auto& header : headers) {
+    if (const std::optional<std::string> missing =
+            document.MissingCharacter(header.text, header.face)) {
+      throw UsageError(AsWritten(header.option, header.text) + ": the pages' font has no '" +
+                       *missing + "'; write the text without it");
+    }
+  }
+}
+
+// A variant's exercises shared evenly over the fewest pages that hold them: four at three a
+// page go two and two, and a variant of one exercise fills its page.
 void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {
   for (std::size_t v = 0; v < set.size(); ++v) {
-    for (std::size_t k = 0; k < set[v].size(); ++k) {
-      const Canvas oscillogram = RenderOscillogram(set[v][k].settings, set[v][k].marks);
-      DrawStudentPage(document, request, {v + 1, k + 1, set[v].size()}, set[v][k].exercise,
-                      ScaledPicture(oscillogram, kPrintScale));
+    const std::size_t count = set[v].size();
+    const std::size_t pages = (count + request.per_page - 1) / request.per_page;
+    const std::size_t bands = (count + pages - 1) / pages;
+    for (std::size_t page = 0; page < pages; ++page) {
+      const std::size_t first = page * bands;
+      const std::size_t end = std::min(first + bands, count);
+      std::vector<Canvas> oscillograms;
+      for (std::size_t k = first; k < end; ++k)
+        oscillograms.push_back(RenderOscillogram(set[v][k].settings, set[v][k].marks));
+      std::vector<PrintedExercise> exercises;
+      for (std::size_t k = first; k < end; ++k) {
+        exercises.push_back(
+            {set[v][k].exercise, k + 1, ScaledPicture(oscillograms[k - first], kPrintScale)});
+      }
+      DrawStudentPage(document, request, {v + 1, page + 1, pages}, exercises, bands);
     }
+  }
+}
+
+// Pages of one exercise keep the key that works each answer out and redraws each oscillogram;
+// the compact ones a table of the answers, for marking.
+void DrawKeyPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {
+  if (request.per_page == 1) {
+    DrawKey(document, request, set);
+  } else {
+    DrawKeyTables(document, request, set);
   }
 }
 
@@ -45,15 +91,16 @@ void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, co
 WorksheetFiles MakeWorksheet(const WorksheetRequest& request, bool key_apart) {
   const ClassSet set = DrawClassSet(request, kPrintScale);
   PdfDocument sheets(request.title);
+  CheckHeadersPrintable(sheets, request);
   CheckHeadersFit(sheets, request);
   DrawStudentPages(sheets, request, set);
   WorksheetFiles files;
   if (key_apart) {
     PdfDocument key(KeyHeaderTitle(request));
-    DrawKey(key, request, set);
+    DrawKeyPages(key, request, set);
     files.key = key.Finish();
   } else {
-    DrawKey(sheets, request, set);
+    DrawKeyPages(sheets, request, set);
   }
   files.sheets = sheets.Finish();
   return files;

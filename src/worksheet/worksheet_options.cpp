@@ -63,6 +63,11 @@ std::time_t ParseSeed(std::string_view text) {
   return seed;
 }
 
+std::size_t ParsePerPage(std::string_view text) {
+  if (text == "1" || text == "2" || text == "3") return static_cast<std::size_t>(text[0] - '0');
+  throw UsageError(AsWritten("--per-page", text) + ": expected 1, 2 or 3");
+}
+
 Language ParseLanguage(std::string_view text) {
   if (text == "fr") return Language::French;
   if (text == "en") return Language::English;
@@ -135,7 +140,9 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
   request.variants = 30;
   request.seed = now;
   request.language = Language::French;
+  request.per_page = 3;
   std::optional<std::string> title;
+  bool per_page_given = false;
   std::optional<WorksheetFormat> format;
   std::string output_option;
   OptionReader reader(arguments);
@@ -158,6 +165,9 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       request.variants = ParseVariants(value);
     } else if (option.name == "--seed") {
       request.seed = ParseSeed(value);
+    } else if (option.name == "--per-page") {
+      request.per_page = ParsePerPage(value);
+      per_page_given = true;
     } else if (option.name == "--lang") {
       request.language = ParseLanguage(value);
     } else if (option.name == "--title") {
@@ -181,6 +191,9 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     throw UsageError("--key " + ShownAsData(options.key_output) +
                      ": a Moodle bank gives each answer in its question's feedback; leave out"
                      " --key, or write the PDF's key with -o FILE.pdf");
+  }
+  if (options.format == WorksheetFormat::Moodle && per_page_given) {
+    throw UsageError("--per-page: a Moodle bank has no pages; leave out --per-page");
   }
   request.title = title.value_or(std::string(kDefaultTitle.In(request.language)));
   return options;

@@ -20,6 +20,7 @@ struct WorksheetRequest {
   Language language;
   std::string title;
   std::string class_name;  // may be empty
+  std::size_t per_page;    // exercises on a student's page: 1, 2 or 3
 };
 
 }  // namespace morvane

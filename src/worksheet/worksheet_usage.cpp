@@ -7,9 +7,10 @@ std::string WorksheetHelpText() {
   return R"(Usage: morvane-worksheet [OPTION]... -o FILE.pdf
   or:  morvane-worksheet [OPTION]... -o BANK.xml
 Write a class set of oscillogram-reading exercises as one PDF: one variant per
-student, each exercise on its own page with its oscillogram at print resolution,
-the legends' rungs, the questions and room to answer; then the key, with each
-answer worked out ("4 div × 1 ms/div = 4 ms") and the morvane-render command that
+student, three exercises a page, each with its oscillogram at print resolution,
+the legends' rungs, the questions and room to answer; then the key, a table of
+every variant's answers for marking. With one exercise a page, the key works each
+answer out ("4 div × 1 ms/div = 4 ms") and gives the morvane-render command that
 redraws each oscillogram. Every reading falls on a whole or half division, and no
 two variants share the answers of an exercise.
 
@@ -22,6 +23,8 @@ to one small tick of the graticule, the worked answer in its feedback. In a quiz
                          FILE.xml: a Moodle XML question bank
       --format pdf|moodle  what to write, where FILE's name does not say
       --key FILE.pdf     the PDF's key in a file of its own
+      --per-page 1|2|3   exercises on a student's page (default 3); 1 prints
+                         each oscillogram larger and the key worked out
       --kinds LIST       the exercises of each variant, in order, separated by
                          commas (default: all six):
                            period     the period T and the frequency f

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,12 +35,13 @@ SpawnedRun RunWorksheet(const std::vector<std::string>& arguments) {
   return RunSpawned(MORVANE_WORKSHEET_PROGRAM, arguments);
 }
 
-// Writes a set with its key apart and gives the key as pdftotext reads it.
+// Writes a set of one exercise a page with its worked key apart and gives the key as pdftotext
+// reads it.
 std::vector<KeyExercise> WriteAndReadKey(const ScratchFolder& folder,
                                          const std::vector<std::string>& options) {
   std::vector<std::string> arguments = options;
-  arguments.insert(arguments.end(),
-                   {"--key", (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
+  arguments.insert(arguments.end(), {"--per-page", "1", "--key", (folder / "key.pdf").string(),
+                                     "-o", (folder / "set.pdf").string()});
   const SpawnedRun run = RunWorksheet(arguments);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {(folder / "key.pdf").string(), "-"});
@@ -140,19 +144,27 @@ TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
   const ScratchFolder folder;
   const std::vector<KeyExercise> key =
       WriteAndReadKey(folder, {"--seed", kSeed, "--variants", "1"});
-  const ToolResult extracted = RunTool(
-      MORVANE_PDFIMAGES, {"-png", (folder / "set.pdf").string(), (folder / "page").string()});
-  ASSERT_EQ(extracted.exit_code, 0);
   ASSERT_EQ(key.size(), kAllKinds.size());
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    SCOPED_TRACE(Joined(key[i].command, " "));
-    std::vector<std::string> arguments(key[i].command.begin() + 1, key[i].command.end());
-    arguments.back() = (folder / arguments.back()).string();  // the -o picture, in the folder
-    const SpawnedRun render = RunSpawned(MORVANE_RENDER_PROGRAM, arguments);
-    ASSERT_EQ(render.exit_code, 0) << render.err;
-    char name[32];
-    std::snprintf(name, sizeof name, "page-%03zu.png", i);
-    EXPECT_EQ(PictureDifference(DecodedPixels(arguments.back()), DecodedPixels(folder / name)), "");
+  const SpawnedRun compact =
+      RunWorksheet({"--seed", kSeed, "--variants", "1", "-o", (folder / "compact.pdf").string()});
+  ASSERT_EQ(compact.exit_code, 0) << compact.err;
+  for (const char* sheets : {"set", "compact"}) {
+    SCOPED_TRACE(sheets);
+    const ToolResult extracted = RunTool(
+        MORVANE_PDFIMAGES,
+        {"-png", (folder / (std::string(sheets) + ".pdf")).string(), (folder / sheets).string()});
+    ASSERT_EQ(extracted.exit_code, 0);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      SCOPED_TRACE(Joined(key[i].command, " "));
+      std::vector<std::string> arguments(key[i].command.begin() + 1, key[i].command.end());
+      arguments.back() = (folder / arguments.back()).string();  // the -o picture, in the folder
+      const SpawnedRun render = RunSpawned(MORVANE_RENDER_PROGRAM, arguments);
+      ASSERT_EQ(render.exit_code, 0) << render.err;
+      char name[32];
+      std::snprintf(name, sizeof name, "%s-%03zu.png", sheets, i);
+      EXPECT_EQ(PictureDifference(DecodedPixels(arguments.back()), DecodedPixels(folder / name)),
+                "");
+    }
   }
 }
 
@@ -187,12 +199,108 @@ TEST(WorksheetProgram, KeyFollowsTheStudentsPagesByDefault) {
                                        kSeed, "--lang", "en", "-o", (folder / "set.pdf").string()});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string set = (folder / "set.pdf").string();
-  const ToolResult students = RunTool(MORVANE_PDFTOTEXT, {"-l", "8", set, "-"});
+  // Two exercises share a page: a page a variant.
+  const ToolResult students = RunTool(MORVANE_PDFTOTEXT, {"-l", "4", set, "-"});
   EXPECT_EQ(students.output.find("Answer key"), std::string::npos);
-  const ToolResult key = RunTool(MORVANE_PDFTOTEXT, {"-f", "9", set, "-"});
+  EXPECT_EQ(std::count(students.output.begin(), students.output.end(), '\f'), 4);
+  const ToolResult key = RunTool(MORVANE_PDFTOTEXT, {"-f", "5", set, "-"});
   EXPECT_TRUE(key.output.starts_with("Answer key: Reading oscillograms")) << key.output;
-  EXPECT_EQ(ReadKey(key.output).size(), 8u);
   EXPECT_EQ(folder.Names(), std::set<std::string>{"set.pdf"});
+}
+
+// What the key's table shows for variant 7, exercise 2: "7 2,5 ms 7,5 µs Voie 1 112,5°", the
+// values the worked key ends its lines with.
+std::string WorkedRow(int variant, const KeyExercise& worked, KeyLanguage language) {
+  const bool french = language == KeyLanguage::French;
+  std::string row = std::to_string(variant);
+  for (const std::string& line : worked.answers) {
+    const std::string value = line.substr(line.rfind(" = ") + 3);
+    const std::size_t semicolon = value.find(french ? " ; " : "; ");
+    row += " " + value.substr(0, semicolon);
+    if (semicolon != std::string::npos) {
+      const bool channel_2_leads = value.find(french ? "en avance" : "leads") != std::string::npos;
+      row += std::string(french ? " Voie " : " Channel ") + (channel_2_leads ? "2" : "1");
+    }
+  }
+  return row;
+}
+
+// pdftotext's layout sometimes joins a number to its unit ("4V"): the blanks say nothing here.
+std::string WithoutBlanks(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// The compact key as its rows read, the blanks between cells made one: "exercise 2, variant 7"
+// gives "7 2,5 ms 7,5 µs Voie 1 112,5°". Its tables stand in two columns; each is read apart.
+std::map<std::pair<int, int>, std::string> TableRows(const std::string& pdf, int first_page) {
+  std::map<std::pair<int, int>, std::string> rows;
+  int exercise = 0;
+  const ToolResult info = RunTool(MORVANE_PDFTOTEXT, {pdf, "-"});
+  const auto pages = std::count(info.output.begin(), info.output.end(), '\f');
+  for (int page = first_page; page <= pages; ++page) {
+    for (const char* left : {"0", "297"}) {
+      const ToolResult text = RunTool(
+          MORVANE_PDFTOTEXT, {"-layout", "-f", std::to_string(page), "-l", std::to_string(page),
+                              "-x", left, "-y", "100", "-W", "298", "-H", "742", pdf, "-"});
+      std::istringstream lines(text.output);
+      for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Exercice" || first == "Exercise") {
+          words >> exercise;
+        } else if (!first.empty() && std::isdigit(static_cast<unsigned char>(first[0]))) {
+          std::string row = first;
+          for (std::string word; words >> word;) row += " " + word;
+          rows[{exercise, std::stoi(first)}] = row;
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+// The compact key's table holds, for every variant, the answers that the worked key works out.
+// A class of 32 with all six kinds takes a third of the pages it took at one exercise a page.
+TEST(WorksheetProgram, CompactSetsKeyTableHoldsTheWorkedKeysAnswers) {
+  const std::pair<KeyLanguage, int> kCases[] = {{KeyLanguage::French, 32},
+                                                {KeyLanguage::English, 5}};
+  for (const auto& [language, variants] : kCases) {
+    const bool french = language == KeyLanguage::French;
+    SCOPED_TRACE(french ? "fr" : "en");
+    const ScratchFolder folder;
+    const std::vector<std::string> options = {
+        "--seed", kSeed, "--variants", std::to_string(variants), "--lang", french ? "fr" : "en"};
+    const std::vector<KeyExercise> worked = WriteAndReadKey(folder, options);
+    ASSERT_EQ(worked.size(), variants * kAllKinds.size());
+    std::vector<std::string> compact = options;
+    compact.insert(compact.end(), {"--key", (folder / "table.pdf").string(), "-o",
+                                   (folder / "compact.pdf").string()});
+    const SpawnedRun run = RunWorksheet(compact);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    const std::map<std::pair<int, int>, std::string> rows =
+        TableRows((folder / "table.pdf").string(), 1);
+    EXPECT_EQ(rows.size(), worked.size());
+    for (std::size_t i = 0; i < worked.size(); ++i) {
+      const int variant = static_cast<int>(i / kAllKinds.size()) + 1;
+      const int exercise = static_cast<int>(i % kAllKinds.size()) + 1;
+      SCOPED_TRACE("exercise " + std::to_string(exercise));
+      const auto row = rows.find({exercise, variant});
+      ASSERT_NE(row, rows.end()) << "variant " << variant;
+      EXPECT_EQ(WithoutBlanks(row->second), WithoutBlanks(WorkedRow(variant, worked[i], language)));
+    }
+
+    const auto pages = [&](const char* name) {
+      const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {(folder / name).string(), "-"});
+      return std::count(text.output.begin(), text.output.end(), '\f');
+    };
+    const auto before = pages("set.pdf") + pages("key.pdf");
+    const auto after = pages("compact.pdf") + pages("table.pdf");
+    EXPECT_EQ(pages("set.pdf"), variants * 6);
+    EXPECT_LE(after * 3, before) << after << " pages against " << before;
+  }
 }
 
 TEST(WorksheetProgram, RefusesWhatItCannotMake) {
@@ -236,6 +344,10 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        2,
        "--lang " + std::string(59, 'x') + "\u2026: expected fr or en"},
       {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
+      {{"--title", "Physique 物理", "-o", out}, 2, "the pages' font has no '物'"},
+      {{"--class", "1re 𝄞", "-o", out}, 2, "the pages' font has no '𝄞'"},
+      {{"--per-page", "4", "-o", out}, 2, "--per-page 4: expected 1, 2 or 3"},
+      {{"--per-page", "2", "-o", (folder / "bank.xml").string()}, 2, "a Moodle bank has no pages"},
       {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},
        1,
        "No such file or directory"},

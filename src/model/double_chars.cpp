@@ -13,6 +13,19 @@
 
 namespace morvane {
 
+ScientificParts SplitScientific(std::string_view scientific) {
+  const std::size_t e = scientific.find('e');
+  ScientificParts parts{{}, 0};
+  for (const char c : scientific.substr(0, e)) {
+    if (c >= '0' && c <= '9') parts.digits += c;
+  }
+  // from_chars takes no '+', which to_chars writes before a positive exponent.
+  const std::string_view exponent = scientific.substr(e + 1);
+  std::from_chars(exponent.data() + (exponent[0] == '+' ? 1 : 0), exponent.data() + exponent.size(),
+                  parts.exponent);
+  return parts;
+}
+
 #if defined(__cpp_lib_to_chars)
 
 std::to_chars_result ScientificToChars(char* first, char* last, double value, int precision) {

@@ -2,7 +2,6 @@
 #include "model/quantity_text.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "model/double_chars.h"
@@ -155,12 +154,7 @@ std::string QuantityText(double value, Unit unit) {
   char buffer[32];
   const auto result = ShortestScientificToChars(buffer, buffer + sizeof buffer, value);
   const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = scientific.find('e');
-  // from_chars takes no '+', which to_chars writes before a positive exponent.
-  const std::string_view exponent_text = scientific.substr(e + 1);
-  int exponent = 0;
-  std::from_chars(exponent_text.data() + (exponent_text[0] == '+' ? 1 : 0),
-                  exponent_text.data() + exponent_text.size(), exponent);
+  const auto [digits, exponent] = SplitScientific(scientific);
   // The prefix that leaves one to three digits before the point, where there is one; micro as
   // the ladders' labels write it.
   int prefix_exponent = 0;
@@ -176,10 +170,6 @@ std::string QuantityText(double value, Unit unit) {
     }
   }
   // Moving the point by a power of ten is exact in decimal text.
-  std::string digits;
-  for (const char c : scientific.substr(0, e)) {
-    if (IsDigit(c)) digits += c;
-  }
   const std::string sign = value < 0 ? "-" : "";
   const int point = exponent - prefix_exponent + 1;  // digits before the point
   std::string number;

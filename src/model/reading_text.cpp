@@ -2,7 +2,6 @@
 #include "model/reading_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -30,16 +29,8 @@ std::string ReadingText(double value, Unit unit, char separator) {
   // Rounded first, so that 999.96 becomes 1.000 k and not 1000 without a prefix.
   char buffer[32];
   const auto result = ScientificToChars(buffer, buffer + sizeof buffer, value, kDigitsAfterFirst);
-  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = scientific.find('e');
-  const std::string_view exponent_text = scientific.substr(e + 1);
-  int exponent = 0;
-  std::from_chars(exponent_text.data() + (exponent_text[0] == '+' ? 1 : 0),
-                  exponent_text.data() + exponent_text.size(), exponent);
-  std::string digits;
-  for (const char c : scientific.substr(0, e)) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
+  auto [digits, exponent] =
+      SplitScientific({buffer, static_cast<std::size_t>(result.ptr - buffer)});
   const std::string sign = value < 0 ? "-" : "";
   if (value == 0) exponent = 0;
   const int group = FloorDiv3(exponent);

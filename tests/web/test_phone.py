@@ -61,11 +61,12 @@ class PhoneTest(unittest.TestCase):
         self.assertEqual(min(below_bar, key=lambda c: c["top"])["id"], "Image1", "the picture comes first")
         self.assertGreater(picture["width"], 350, "the picture spans the screen")
         self.assertAlmostEqual(picture["height"] / picture["width"], 285 / 541, places=2)
-        # The window's order: the channel selector, the oscilloscope, then the generator.
-        tops = {c["id"]: c["top"] for c in controls}
-        self.assertLess(tops["EditBasedetemps"], tops["EditGain"])
-        self.assertLess(tops["EditDecalageVertical"], tops["EditFrequence"])
-        self.assertLess(tops["EditFrequence"], tops["EditVpp"])
+        # The window's order, read line by line: the channel selector, the oscilloscope, then
+        # the generator, its fields top to bottom.
+        places = {c["id"]: (c["top"], c["left"]) for c in controls}
+        order = ["Voie 4", "EditBasedetemps", "EditGain", "EditDecalageVertical", "Triangle", "EditFrequence",
+                 "EditVpp", "EditOffset", "EditPhase", "EditDutyCycle", "EditNiveauBruit"]
+        self.assertEqual(sorted(order, key=places.get), order)
         # Each menu, its submenus open, stays on the screen; its items are big enough.
         for title, submenu in (("Fichier1", None), ("Edition1", None), ("ligne1", "ligne2"),
                                ("Grille1", None), ("Language1", None)):

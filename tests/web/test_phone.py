@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page on a phone: held upright (390 x 844), narrower than the window, it shows the
 picture first across the screen, then every control within the screen's width and at least
-24 x 24 CSS pixels, menus included; held sideways (844 x 390) and on a laptop (1366 x 768)
-it keeps the window's arrangement."""
+24 x 24 CSS pixels, menus included, as it does zoomed to 200 %; held sideways (844 x 390)
+and on a laptop (1366 x 768) it keeps the window's arrangement."""
 
 import unittest
 
@@ -53,18 +53,24 @@ class PhoneTest(unittest.TestCase):
         return found["controls"]
 
     def test_upright_every_control_is_on_screen_and_big_enough(self):
-        page = self.open((390, 844))
+        # A phone held upright, and a 1366 x 768 screen with the page zoomed to 200 %.
+        for size in ((390, 844), (683, 384)):
+            with self.subTest(size=size):
+                self.assert_narrow_page(self.open(size))
+
+    def assert_narrow_page(self, page):
         self.assertTrue(page.tab.evaluate('document.documentElement.classList.contains("narrow")'))
         controls = self.assert_reachable(page, "the page")
         picture = next(c for c in controls if c["id"] == "Image1")
         below_bar = [c for c in controls if c["id"] not in ("Fichier1", "Edition1", "ligne1", "Grille1", "Language1")]
         self.assertEqual(min(below_bar, key=lambda c: c["top"])["id"], "Image1", "the picture comes first")
-        self.assertGreater(picture["width"], 350, "the picture spans the screen")
+        width = page.tab.evaluate("innerWidth")
+        self.assertGreater(picture["width"], width - 40, "the picture spans the screen")
         self.assertAlmostEqual(picture["height"] / picture["width"], 285 / 541, places=2)
         # The window's order, read line by line: the channel selector, the oscilloscope, then
         # the generator, its fields top to bottom.
         places = {c["id"]: (c["top"], c["left"]) for c in controls}
-        order = ["Voie 4", "EditBasedetemps", "EditGain", "EditDecalageVertical", "Triangle", "EditFrequence",
+        order = ["Voie 4", "EditBasedetemps", "EditGain", "EditDecalageVertical", "Off", "EditFrequence",
                  "EditVpp", "EditOffset", "EditPhase", "EditDutyCycle", "EditNiveauBruit"]
         self.assertEqual(sorted(order, key=places.get), order)
         # Each menu, its submenus open, stays on the screen; its items are big enough.

@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page for everyone: axe-core finds no WCAG 2.1 A or AA violation in French, in English,
-with a message box open, or on a phone held upright; the picture is told in words in the
-page's language; and a link in English opens the page in English."""
+with a message box open, on a phone held upright, or in the page's own save dialog; the
+picture is told in words in the page's language; and a link in English opens the page in
+English."""
 
 import unittest
 
 import session
 from accessibility import report, violations
-from page import FAKE_SAVE_PICKER, Page
+from page import NO_SAVE_PICKER, Page
 
 SEED_QUERY = f"seed={session.SEED}"
 FRENCH_PICTURE = (
@@ -41,12 +42,14 @@ class AccessibilityTest(session.PageTestCase):
 
     def test_with_a_message_box_open(self):
         page = self.page
-        page.open(SEED_QUERY)
-        page.enter("EditVpp", "abc")
-        self.assertEqual(page.next_message(), ("Erreur 06", "Valeur non valide !"))
-        self.assert_no_violation()
-        page.click("MessageBoxOK")
-        page.idle()
+        for language in ("", "&lang=en"):
+            with self.subTest(language=language):
+                page.open(SEED_QUERY + language)
+                page.enter("EditVpp", "abc")
+                self.assertEqual(page.next_message(), ("Erreur 06", "Valeur non valide !"))
+                self.assert_no_violation()
+                page.click("MessageBoxOK")
+                page.idle()
 
     def test_the_words_follow_the_picture_and_the_language(self):
         page = self.page
@@ -62,14 +65,21 @@ class AccessibilityTest(session.PageTestCase):
         self.assertTrue(page.link().endswith("&lang=en"), page.link())
 
 
-class PhoneAccessibilityTest(unittest.TestCase):
-    def test_a_phone_held_upright_passes_axe(self):
-        tab = session.browser.new_tab(before_load=(FAKE_SAVE_PICKER,), size=(390, 844), language="fr-FR")
+class NarrowAndSaveAccessibilityTest(unittest.TestCase):
+    def test_a_phone_held_upright_and_the_pages_own_save_dialog_pass_axe(self):
+        tab = session.browser.new_tab(before_load=(NO_SAVE_PICKER,), size=(390, 844), language="fr-FR")
         try:
             page = Page(tab, session.site)
             page.open(SEED_QUERY)
             found = violations(tab)
             self.assertEqual(found, [], "axe-core:\n" + report(found))
+            page.menu("Enregistrersous1")
+            page.tab.evaluate(
+                """(async () => { const d = document.getElementById("SaveDialog1");
+                   while (!d.open) await new Promise(r => setTimeout(r, 10)); })()"""
+            )
+            found = violations(tab)
+            self.assertEqual(found, [], "axe-core, the save dialog open:\n" + report(found))
         finally:
             tab.close()
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that a make rule needs and that are missing, and nothing else.
+# Installs the Debian packages that a make rule needs and that are missing, and nothing else;
+# with `all`, also the page's test tools from npm that tests/web/package-lock.json pins.
 #   tools/setup.sh run       building and running the program (make run)
 #   tools/setup.sh package   and building the Debian package (make package)
 #   tools/setup.sh web       building the page (make web)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that a make rule needs and that are missing, and nothing else.
+# Installs the Debian packages that a make rule needs and that are missing, and nothing else;
+# with `all`, also the page's test tools from npm that tests/web/package-lock.json pins.
 #   tools/setup.sh run       building and running the program (make run)
 #   tools/setup.sh package   and building the Debian package (make package)
 #   tools/setup.sh web       building the page (make web)
@@ -89,6 +90,8 @@ test_packages=(
   # the page driven in headless Chromium over the DevTools protocol
   chromium
   python3-websocket
+  # axe-core, the page's accessibility checker, pinned by tests/web/package-lock.json
+  npm
   # the package test: its checkers and the manual's index
   lintian
   desktop-file-utils
@@ -119,6 +122,8 @@ esac
 native=$(dpkg --print-architecture)
 missing=()
 for package in "${packages[@]}"; do
+  # Some nodejs builds carry their own npm, which Debian's npm package cannot join.
+  if [[ "$package" == npm ]] && command -v npm >/dev/null 2>&1; then continue; fi
   if [[ "$package" == *:* ]]; then
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   else
@@ -127,7 +132,19 @@ for package in "${packages[@]}"; do
   fi
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The page's test tools from npm, exactly as the lock file pins them, once npm is there.
+install_npm_packages() {
+  [[ ${1:-all} == all ]] || return 0
+  local folder
+  folder="$(dirname "$0")/../tests/web"
+  [[ -d "$folder/node_modules/axe-core" ]] && return 0
+  npm ci --prefix "$folder" --no-audit --no-fund
+}
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+  install_npm_packages "${1:-all}"
+  exit 0
+fi
 
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
@@ -144,3 +161,4 @@ if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architecture
 fi
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_npm_packages "${1:-all}"

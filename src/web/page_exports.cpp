@@ -64,8 +64,9 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   }
   if (!errors.empty()) view.ShowMessage(morvane::LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
-  panel->Handle([&linked] {
+  panel->Handle([&linked, english = link.english] {
     panel->FormCreate();
+    if (english) panel->English1Click();
     morvane::ShowExactEntries(*panel, view, linked);
   });
 }
@@ -85,10 +86,11 @@ EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {
   return panel && morvane::ChooseControlItem(*panel, name, index) ? 1 : 0;
 }
 
-// Every setting in force and the seed of the picture on show, as a URL's query.
+// Every setting in force, the seed of the picture on show and the language, as a URL's query.
 EMSCRIPTEN_KEEPALIVE const char* morvane_link() {
   static std::string link;
-  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed());
+  const bool english = panel && !panel->IsChecked(Control::Franais1);
+  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(), english);
   return link.c_str();
 }
 

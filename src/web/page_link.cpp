@@ -13,6 +13,9 @@ namespace morvane {
 
 namespace {
 
+// The page's own word, beside morvane-render's, which draws no language.
+constexpr std::string_view kLanguageWord = "lang";
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -72,7 +75,15 @@ LinkReading ReadLink(std::string_view query) {
     if (pair.empty()) continue;
     const std::size_t equals = pair.find('=');
     const std::string name = Decoded(pair.substr(0, equals));
-    if (!IsSettingsOption(name)) {
+    if (name == kLanguageWord && equals != std::string_view::npos) {
+      const std::string value = Decoded(pair.substr(equals + 1));
+      if (value == "fr" || value == "en")
+        reading.english = value == "en";
+      else
+        reading.errors.push_back("lang " + ShownAsData(value) + ": expected fr or en");
+      continue;
+    }
+    if (name != kLanguageWord && !IsSettingsOption(name)) {
       reading.errors.push_back("unknown setting '" + ShownAsData(name) + "'");
       continue;
     }
@@ -110,7 +121,7 @@ std::string LinkErrorText(const std::vector<std::string>& errors) {
   return text + "La page s'ouvre avec les réglages de départ.";
 }
 
-std::string WriteLink(const Settings& settings, ClockSeconds seed) {
+std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english) {
   Settings with_seed = settings;
   with_seed.seed = seed;
   std::string query;
@@ -118,6 +129,7 @@ std::string WriteLink(const Settings& settings, ClockSeconds seed) {
     if (!query.empty()) query += '&';
     query += word.name + "=" + Encoded(word.value);
   }
+  if (english) query += "&" + std::string(kLanguageWord) + "=en";
   return query;
 }
 

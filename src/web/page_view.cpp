@@ -11,7 +11,9 @@
 #include "export/export_error.h"
 #include "export/jpeg_quality.h"
 #include "panel/decimal_separator.h"
+#include "panel/picture_description.h"
 #include "web/colour_text.h"
+#include "web/readable_colour.h"
 
 // Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
 // coming back is allocated with malloc by the JavaScript side (allocateUTF8) and freed here.
@@ -48,6 +50,10 @@ EM_JS(void, MorvaneViewSetItemIndex, (const char* name, int index), {
 // canvas. They hold until the call returns.
 EM_JS(void, MorvaneViewShowPicture, (const unsigned char* rgba, int size), {
   Module.view.showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, size));
+});
+
+EM_JS(void, MorvaneViewDescribePicture, (const char* text), {
+  Module.view.describePicture(UTF8ToString(text));
 });
 
 EM_ASYNC_JS(void, MorvaneViewShowMessage, (const char* text, const char* caption), {
@@ -123,10 +129,11 @@ void PageView::SetText(Control control, std::string_view text) {
 }
 
 void PageView::SetFontColour(Control field, Colour colour) {
-  MorvaneViewSetFontColour(Name(field), ColourText(colour).c_str());
+  MorvaneViewSetFontColour(Name(field), ColourText(ReadableOnWhite(colour)).c_str());
 }
 
 void PageView::SetChecked(Control item, bool checked) {
+  if (item == Control::Franais1) french_ = checked;
   MorvaneViewSetChecked(Name(item), checked ? 1 : 0);
 }
 
@@ -147,6 +154,7 @@ void PageView::ShowPicture() {
   if (picture_ == nullptr) return;
   PictureToRgba(*picture_, rgba_);
   MorvaneViewShowPicture(rgba_.data(), static_cast<int>(rgba_.size()));
+  MorvaneViewDescribePicture(PictureDescription(french_).c_str());
 }
 
 // The box opens over the picture as drawn so far.

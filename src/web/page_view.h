@@ -15,7 +15,8 @@ namespace morvane {
 
 class PageView : public PanelView {
 public:
-  // The picture ShowPicture shows: the panel's, which must outlive the view's use of it.
+  // The picture ShowPicture shows, and describes in words in the language the panel last
+  // marked: the panel's, which must outlive the view's use of it.
   void SetPicture(const Canvas& picture) { picture_ = &picture; }
 
   std::string Text(Control field) override;
@@ -35,6 +36,7 @@ public:
 
 private:
   const Canvas* picture_ = nullptr;
+  bool french_ = true;
   std::vector<std::uint8_t> rgba_;
 };
 

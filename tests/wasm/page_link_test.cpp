@@ -40,10 +40,10 @@ TEST(PageLink, NothingGivenIsTheStartUp) {
 // Every word at fault is told, as morvane-render tells it; a good seed stands beside them.
 TEST(PageLink, TellsEveryBadWordAndKeepsAGoodSeed) {
   const LinkReading link =
-      ReadLink("ch1=sine,f=abc&ch2=duty=150&lang=fr&grid&trace=lines:4&timebase=3ms&seed=12");
+      ReadLink("ch1=sine,f=abc&ch2=duty=150&colour=red&grid&trace=lines:4&timebase=3ms&seed=12");
   const std::vector<std::string> expected = {
       "ch1 f=abc: not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)",
-      "unknown setting 'lang'",
+      "unknown setting 'colour'",
       "setting 'grid' needs a value",
       "trace lines:4: expected lines or dots, then :1, :2 or :3",
       "timebase 3ms: not a rung; the nearest are 2ms and 5ms",
@@ -65,7 +65,7 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
   Grille = 3;
   Vecteur = false;
   EpaisseurVecteur = 3;
-  const std::string query = WriteLink(SettingsInForce(), 1700000000);
+  const std::string query = WriteLink(SettingsInForce(), 1700000000, false);
   EXPECT_EQ(query.substr(0, query.find('&')),
             "ch1=sine,f=200Hz,vpp=4V,offset=0V,duty=50%25,noise=20mV,pos=0V,phase=45.5%C2%B0,"
             "gain=1V");
@@ -75,6 +75,21 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
   EXPECT_TRUE(link.errors.empty());
   EXPECT_EQ(link.settings, SettingsInForce());
   EXPECT_EQ(link.seed, 1700000000);
+}
+
+// The page's language rides beside the settings; French, the start-up's, is not written.
+TEST(PageLink, CarriesTheLanguage) {
+  ResetInstrumentState();
+  const std::string english = WriteLink(SettingsInForce(), 12, true);
+  EXPECT_TRUE(english.ends_with("&seed=12&lang=en")) << english;
+  EXPECT_TRUE(ReadLink(english).english);
+  EXPECT_TRUE(ReadLink(english).errors.empty());
+  EXPECT_EQ(WriteLink(SettingsInForce(), 12, false).find("lang"), std::string::npos);
+  EXPECT_FALSE(ReadLink("lang=en&lang=fr").english);
+  const LinkReading bad = ReadLink("lang=de&seed=3");
+  EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected fr or en"});
+  EXPECT_FALSE(bad.english);
+  EXPECT_EQ(ReadLink("lang").errors, std::vector<std::string>{"setting 'lang' needs a value"});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ const kSeed = "seed=1700000000";
 function fakeView({ separator = ".", holdMessages = false } = {}) {
   const view = {
     texts: {}, colours: {}, marks: {}, items: {}, selected: {}, pictures: [], calls: [],
+    description: "",
     answers: [], saved: [], saveError: "", openMessage: null,
     text(name) { return this.texts[name] ?? ""; },
     setText(name, text) { this.texts[name] = text; this.calls.push(`setText ${name}`); },
@@ -33,6 +34,7 @@ function fakeView({ separator = ".", holdMessages = false } = {}) {
       this.pictures.push(rgba.slice());  // the module's bytes hold during the call only
       this.calls.push("showPicture");
     },
+    describePicture(text) { this.description = text; },
     showMessage(text, caption) {
       this.calls.push(`showMessage ${caption}: ${text}`);
       if (!holdMessages) return Promise.resolve();
@@ -166,6 +168,27 @@ test("bad words are told in a message box, then the page starts as usual", async
   assert.equal(page.view.texts.EditFrequence, "200");
   assert.equal(page.view.texts.EditDutyCycle, "50");
   assert.ok(page.link().endsWith("&seed=5"));
+});
+
+test("the picture is told in words in the page's language, which a link carries", async () => {
+  const page = await startPage("ch2=off&" + kSeed);
+  assert.equal(page.view.description,
+    "Voie 1 : sinusoïde, 200 Hz, 4 V crête à crête, 1 V/div ; base de temps 1 ms/div");
+  await page.click("ButtonBasedetempsPlus");
+  assert.equal(page.view.description,
+    "Voie 1 : sinusoïde, 200 Hz, 4 V crête à crête, 1 V/div ; base de temps 2 ms/div");
+  await page.click("English1");
+  assert.equal(page.view.description,
+    "Channel 1: sine, 200 Hz, 4 V peak to peak, 1 V/div; time base 2 ms/div");
+  assert.ok(page.link().endsWith("&seed=1700000000&lang=en"), page.link());
+
+  const copy = await startPage(page.link());
+  assert.equal(copy.view.marks.English1, true);
+  assert.equal(copy.view.texts.Fichier1, "File");
+  assert.equal(copy.view.description, page.view.description);
+  assert.deepEqual(copy.lastPicture(), page.lastPicture());
+  await copy.click("Franais1");
+  assert.ok(!copy.link().includes("lang"), copy.link());
 });
 
 test("without a seed the clock runs, and the link carries the picture's seed", async () => {

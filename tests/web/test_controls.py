@@ -14,7 +14,8 @@ COLOURED = [
     "EditDecalageVertical", "EditGain", "EditFrequence", "EditVpp", "EditOffset", "EditDutyCycle", "EditPhase",
     "EditNiveauBruit",
 ]
-CHANNEL_COLOURS = {1: "#ff0000", 2: "#0000ff", 3: "#008000", 4: "#800080"}
+# The window's colours, channel 1's red darkened just enough to read at 4.5:1 on white.
+CHANNEL_COLOURS = {1: "#ee0000", 2: "#0000ff", 3: "#008000", 4: "#800080"}
 GRID_ITEMS = ["On1", "Off1", "Off2"]
 SIZE_ITEMS = ["N1pixel1", "N2pixels1", "N3pixels1", "N1pixel2", "N2pixels2", "N3pixels2"]
 

@@ -98,8 +98,8 @@ class CursorsTest(session.PageTestCase):
         picture = page.rgba()
         self.assertIsNone(self.readout())
         self.assertIsNone(self.menu())
-        # The picture is not in the window's tab order.
-        self.assertEqual(page.tab.evaluate('document.getElementById("Image1").tabIndex'), -1)
+        # The Tab walk reaches the picture, after the window's own controls.
+        self.assertEqual(page.tab.evaluate('document.getElementById("Image1").tabIndex'), 0)
         self.mouse("mouseMoved", 250, 150)
         self.mouse("mousePressed", 250, 150, button="right", buttons=2)
         self.mouse("mouseReleased", 250, 150, button="right")

@@ -3,7 +3,7 @@
 // and where the readout goes; the page draws the lines on a canvas laid over Image1, never
 // into it (the saves and the copy take Image1 alone), writes the readout beside them, and
 // forwards the pointer and the keys. The picture's context menu (right click, the
-// context-menu key, a long press) turns them on and off.
+// context-menu key or Shift+F10, a long press) turns them on and off.
 
 const picture = document.getElementById("Image1");
 const kLongPress = 500; // ms
@@ -68,6 +68,20 @@ function drawLines() {
   });
 }
 
+// Picture pixels per CSS pixel of the picture's box: 1 in the window, which is scaled as a
+// whole; the picture's own scale where the page is narrow.
+function pictureScale() {
+  return picture.offsetWidth / picture.width;
+}
+
+// The lines' canvas exactly over the picture, wherever the page's arrangement put it.
+function placeOverPicture() {
+  lines.style.left = `${picture.offsetLeft}px`;
+  lines.style.top = `${picture.offsetTop}px`;
+  lines.style.width = `${picture.offsetWidth}px`;
+  lines.style.height = `${picture.offsetHeight}px`;
+}
+
 // The readout's lines, then its place, which the module picks for the box as it measures.
 function writeReadout() {
   readout.hidden = !state.shown;
@@ -80,9 +94,13 @@ function writeReadout() {
       return row;
     }),
   );
-  const place = calls.place(readout.offsetWidth, readout.offsetHeight);
-  readout.style.left = `${picture.offsetLeft + (place % 65536)}px`;
-  readout.style.top = `${picture.offsetTop + Math.floor(place / 65536)}px`;
+  const scale = pictureScale();
+  const place = calls.place(
+    Math.ceil(readout.offsetWidth / scale),
+    Math.ceil(readout.offsetHeight / scale),
+  );
+  readout.style.left = `${picture.offsetLeft + (place % 65536) * scale}px`;
+  readout.style.top = `${picture.offsetTop + Math.floor(place / 65536) * scale}px`;
 }
 
 // Called inside the page's queue, after anything that may move or rescale the cursors.
@@ -90,6 +108,7 @@ export function refreshCursors() {
   if (!calls) return;
   state = calls.state();
   picture.style.touchAction = state.shown ? "none" : "";
+  placeOverPicture();
   drawLines();
   writeReadout();
 }
@@ -114,12 +133,13 @@ function openMenu(clientX, clientY) {
 
 export function setUpCursors(enqueue, moduleCalls) {
   calls = moduleCalls;
-  lines.style.left = `${picture.offsetLeft}px`;
-  lines.style.top = `${picture.offsetTop}px`;
   picture.after(lines, readout);
+  placeOverPicture();
   document.body.append(menu);
-  // Focused by a click, for its keys and the context-menu key; not in the window's tab order.
-  picture.tabIndex = -1;
+  // The Tab walk reaches the picture after the window's own controls (it comes last in the
+  // page), for the arrows and the context-menu key.
+  picture.tabIndex = 0;
+  window.addEventListener("resize", () => enqueue(refreshCursors));
 
   const queued = (task) =>
     enqueue(() => {
@@ -191,6 +211,13 @@ export function setUpCursors(enqueue, moduleCalls) {
   picture.addEventListener("pointercancel", release);
 
   picture.addEventListener("keydown", (event) => {
+    if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
+      event.preventDefault();
+      event.stopPropagation();
+      const r = picture.getBoundingClientRect();
+      showMenu(r.left + r.width / 2, r.top + r.height / 2);
+      return;
+    }
     if (!state.shown || !event.key.startsWith("Arrow")) return;
     event.preventDefault();
     const { key, shiftKey } = event;

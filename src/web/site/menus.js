@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: drop-downs and the two submenus of Vecteur, by mouse and by keyboard (Alt or
-// F10 opens the bar, arrows move, Enter runs, Escape closes). An item runs its command
-// through `run`, also when a script clicks it while its menu is closed.
+// F10 opens the bar, so does Tab, which stops at its first title; arrows move, Enter runs,
+// Escape closes). An item runs its command through `run`, also when a script clicks it while
+// its menu is closed.
 
 const bar = document.getElementById("MainMenu1");
 const titles = [...bar.querySelectorAll(":scope > .menu > button")];
 
 let active = false;
 let returnFocus = null;
+// Reached by the keyboard's Tab at a title, the bar gives the focus back to that title.
+let backToTitle = false;
 
 const popupOf = (opener) => opener.nextElementSibling;
 const isOpen = (opener) => opener.getAttribute("aria-expanded") === "true";
@@ -54,7 +57,10 @@ function closeSiblings(popup, keep) {
 }
 
 function activate() {
-  if (!active) returnFocus = document.activeElement;
+  if (!active) {
+    returnFocus = document.activeElement;
+    backToTitle = titles.includes(returnFocus) && returnFocus.matches(":focus-visible");
+  }
   active = true;
 }
 
@@ -66,7 +72,7 @@ function deactivate({ restoreFocus }) {
   returnFocus = null;
   closeAll();
   if (!wasActive || !restoreFocus) return;
-  if (target && target !== document.body && !bar.contains(target)) target.focus();
+  if (target && target !== document.body && (!bar.contains(target) || backToTitle)) target.focus();
   else document.activeElement?.blur();
 }
 
@@ -129,7 +135,11 @@ export function setUpMenus(run) {
           break;
         }
         case "Escape":
+          deactivate({ restoreFocus: true });
+          break;
+        // A title the Tab walk reached, its bar not open, lets Tab walk on.
         case "Tab":
+          if (!active) return;
           deactivate({ restoreFocus: true });
           break;
         default:
@@ -139,6 +149,7 @@ export function setUpMenus(run) {
       event.stopPropagation();
     });
   }
+  titles[0].tabIndex = 0;
 
   for (const item of bar.querySelectorAll('.popup [role^="menuitem"]')) {
     item.addEventListener("click", (event) => {
@@ -203,8 +214,9 @@ export function setUpMenus(run) {
   let altAlone = false;
   document.addEventListener("keydown", (event) => {
     altAlone = event.key === "Alt" && !event.repeat;
-    if (event.key !== "F10" || event.altKey || event.ctrlKey || event.metaKey || dialogOpen())
-      return;
+    // Shift+F10 is the focused element's context menu, not the bar.
+    const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
+    if (event.key !== "F10" || modified || dialogOpen()) return;
     event.preventDefault();
     toggleBar();
   });

@@ -11,7 +11,6 @@ const kTexts = {
     fileType: "Type :",
     save: "Enregistrer",
     cancel: "Annuler",
-    picture: "Oscillogramme",
     noClipboard: "Cette page n'a pas accès au presse-papiers.",
     noPicture: "L'oscillogramme n'a pas pu être converti.",
   },
@@ -22,7 +21,6 @@ const kTexts = {
     fileType: "Save as type:",
     save: "Save",
     cancel: "Cancel",
-    picture: "Oscillogram",
     noClipboard: "This page has no access to the clipboard.",
     noPicture: "The oscillogram could not be converted.",
   },
@@ -51,5 +49,4 @@ export function followLanguage(french) {
   document.getElementById("SaveDialogFilterLabel").textContent = texts.fileType;
   document.getElementById("SaveDialogOK").textContent = texts.save;
   document.getElementById("SaveDialogCancel").textContent = texts.cancel;
-  document.getElementById("Image1").setAttribute("aria-label", texts.picture);
 }

@@ -90,6 +90,11 @@ export function createView() {
 
     showPicture,
 
+    // The picture in words, the module's, for whoever cannot see it.
+    describePicture(text) {
+      control("Image1").setAttribute("aria-label", text);
+    },
+
     showMessage(text, caption) {
       return showMessageBox(text, caption);
     },

@@ -9,6 +9,7 @@
 #include "panel/control_panel.h"
 #include "panel/window_layout.h"
 #include "panel/window_menus.h"
+#include "web/readable_colour.h"
 #include "web/window_tables/html_text.h"
 
 namespace morvane {
@@ -51,13 +52,31 @@ std::string Style(ControlPlace place) {
 
 std::string ControlStyle(const WindowControl& control) {
   std::string style = Style(control.place);
-  if (control.colour) style += "; color: " + ColourText(*control.colour);
+  if (control.colour) style += "; color: " + ColourText(ReadableOnWhite(*control.colour));
   if (control.bold) style += "; font-weight: bold";
   return " style=\"" + style + "\"";
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {
   return " " + std::string(name) + "=\"" + HtmlText(value) + "\"";
+}
+
+// A group's caption, by which its controls are named for assistive technology.
+std::string CaptionId(std::string_view group) { return std::string(group) + "Caption"; }
+
+// A field is named by its group's caption and the labels beside it ("Base de temps / div."); a
+// button by its own text and the caption ("+ Base de temps"), as "+" alone says too little.
+std::string NameOf(const WindowControl& control) {
+  if (control.parent.empty()) return {};
+  std::string ids = control.kind == ControlKind::Button ? std::string(control.name) + " " : "";
+  ids += CaptionId(control.parent);
+  if (control.kind != ControlKind::Button) {
+    for (const WindowControl& label : kWindowControls) {
+      if (label.parent == control.parent && label.kind == ControlKind::Label)
+        ids += " " + std::string(label.name);
+    }
+  }
+  return Attribute("aria-labelledby", ids);
 }
 
 void WriteMenuEntries(std::string& html, std::string_view parent, int depth);
@@ -130,8 +149,11 @@ void WriteControls(std::string& html, std::string_view parent, int depth) {
       case ControlKind::RadioGroup: {
         const bool radio = control.kind == ControlKind::RadioGroup;
         html += Indent(depth) + "<fieldset" + id +
-                (radio ? " class=\"radio-group\" role=\"radiogroup\"" : "") + style + "><legend>" +
-                caption + "</legend>\n";
+                (radio ? " class=\"radio-group\" role=\"radiogroup\"" +
+                             Attribute("aria-labelledby", CaptionId(control.name))
+                       : "") +
+                style + "><legend" + Attribute("id", CaptionId(control.name)) + ">" + caption +
+                "</legend>\n";
         if (radio) WriteRadioItems(html, control, depth + 1);
         WriteControls(html, control.name, depth + 1);
         html += Indent(depth) + "</fieldset>\n";
@@ -139,16 +161,17 @@ void WriteControls(std::string& html, std::string_view parent, int depth) {
       }
       case ControlKind::Edit:
         html += Indent(depth) + "<input" + id + " autocomplete=\"off\" spellcheck=\"false\"" +
-                style + ">\n";
+                NameOf(control) + style + ">\n";
         break;
       case ControlKind::ReadOnlyEdit:
-        html += Indent(depth) + "<input" + id + " readonly" + style + ">\n";
+        html += Indent(depth) + "<input" + id + " readonly" + NameOf(control) + style + ">\n";
         break;
       case ControlKind::Label:
         html += Indent(depth) + "<span" + id + style + ">" + caption + "</span>\n";
         break;
       case ControlKind::Button:
-        html += Indent(depth) + "<button" + id + style + ">" + caption + "</button>\n";
+        html += Indent(depth) + "<button" + id + NameOf(control) + style + ">" + caption +
+                "</button>\n";
         break;
       case ControlKind::Picture:
         html += Indent(depth) + "<canvas" + id +

@@ -213,6 +213,54 @@ class LinkTest(unittest.TestCase):
         self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")
 
 
+class CursorsTest(unittest.TestCase):
+    """The cursors would give the answers away: only a teacher's link asks for them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = new_practice_page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+
+    def cursors_shown(self):
+        return self.page.tab.evaluate(
+            """(() => {
+              const lines = document.getElementById("CursorLines");
+              const readout = document.getElementById("CursorReadout");
+              return [!!lines && !lines.hidden, readout && !readout.hidden ? readout.textContent : null];
+            })()"""
+        )
+
+    def test_no_cursors_unless_the_link_asks(self):
+        page = self.page
+        page.open_practice("kinds=period&n=2&seed=42")
+        page.tab.evaluate(
+            'document.getElementById("ExercisePicture").dispatchEvent(new MouseEvent("contextmenu", {bubbles: true, clientX: 50, clientY: 50}))'
+        )
+        self.assertEqual(self.cursors_shown(), [False, None])
+        self.assertIsNone(page.tab.evaluate('document.getElementById("PictureMenu")'))
+
+    def test_a_teachers_link_shows_them_over_each_exercise(self):
+        page = self.page
+        page.open_practice("kinds=period&n=2&seed=42&cursors=1")
+        page.idle()
+        lines, readout = self.cursors_shown()
+        self.assertTrue(lines)
+        self.assertIn("Δt = ", readout)
+        self.assertIn("Voie 1", readout)
+        # The arrow keys move them from the picture, which the keyboard reaches.
+        page.tab.evaluate('document.getElementById("ExercisePicture").focus()')
+        page.tab.call("Input.dispatchKeyEvent", type="keyDown", key="ArrowRight", code="ArrowRight", windowsVirtualKeyCode=39)
+        page.tab.call("Input.dispatchKeyEvent", type="keyUp", key="ArrowRight", code="ArrowRight", windowsVirtualKeyCode=39)
+        page.idle()
+        self.assertNotEqual(self.cursors_shown()[1], readout)
+        page.click("NextButton")
+        page.idle()
+        self.assertTrue(self.cursors_shown()[0])
+
+
 class PracticeOfflineTest(unittest.TestCase):
     def test_the_practice_page_reloads_offline(self):
         server = SiteServer(session.site_folder)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measuring cursors over the picture. The module decides where they are, what they read
-// and where the readout goes; the page draws the lines on a canvas laid over Image1, never
-// into it (the saves and the copy take Image1 alone), writes the readout beside them, and
+// and where the readout goes; the page draws the lines on a canvas laid over the picture, never
+// into it (the saves and the copy take the picture alone), writes the readout beside them, and
 // forwards the pointer and the keys. The picture's context menu (right click, the
 // context-menu key, a long press) turns them on and off.
 
-const picture = document.getElementById("Image1");
+let picture = null;
 const kLongPress = 500; // ms
 const kLongPressSlop = 8; // CSS pixels a finger may wander during a long press
 
@@ -16,8 +16,6 @@ let longPress = null;
 
 const lines = document.createElement("canvas");
 lines.id = "CursorLines";
-lines.width = picture.width;
-lines.height = picture.height;
 lines.setAttribute("aria-hidden", "true");
 const readout = document.createElement("div");
 readout.id = "CursorReadout";
@@ -68,6 +66,12 @@ function drawLines() {
   });
 }
 
+// CSS pixels a picture pixel: one in the window, which is scaled as a whole; the practice page
+// sizes its picture itself.
+function cssPixels() {
+  return picture.clientWidth / picture.width || 1;
+}
+
 // The readout's lines, then its place, which the module picks for the box as it measures.
 function writeReadout() {
   readout.hidden = !state.shown;
@@ -80,9 +84,13 @@ function writeReadout() {
       return row;
     }),
   );
-  const place = calls.place(readout.offsetWidth, readout.offsetHeight);
-  readout.style.left = `${picture.offsetLeft + (place % 65536)}px`;
-  readout.style.top = `${picture.offsetTop + Math.floor(place / 65536)}px`;
+  const scale = cssPixels();
+  const place = calls.place(
+    Math.ceil(readout.offsetWidth / scale),
+    Math.ceil(readout.offsetHeight / scale),
+  );
+  readout.style.left = `${picture.offsetLeft + (place % 65536) * scale}px`;
+  readout.style.top = `${picture.offsetTop + Math.floor(place / 65536) * scale}px`;
 }
 
 // Called inside the page's queue, after anything that may move or rescale the cursors.
@@ -102,7 +110,8 @@ function closeMenu({ restoreFocus }) {
 
 // At the window's scale, as its own menus are.
 function openMenu(clientX, clientY) {
-  const scale = getComputedStyle(document.getElementById("Stage")).getPropertyValue("--scale");
+  const stage = document.getElementById("Stage");
+  const scale = stage && getComputedStyle(stage).getPropertyValue("--scale");
   menu.style.transform = `scale(${Number(scale) || 1})`;
   item.textContent = state.caption ?? "";
   item.setAttribute("aria-checked", String(Boolean(state.shown)));
@@ -112,8 +121,12 @@ function openMenu(clientX, clientY) {
   item.focus();
 }
 
-export function setUpCursors(enqueue, moduleCalls) {
+// `canvas`: the picture they measure, the window's Image1 or the practice page's.
+export function setUpCursors(enqueue, moduleCalls, canvas = document.getElementById("Image1")) {
   calls = moduleCalls;
+  picture = canvas;
+  lines.width = picture.width;
+  lines.height = picture.height;
   lines.style.left = `${picture.offsetLeft}px`;
   lines.style.top = `${picture.offsetTop}px`;
   picture.after(lines, readout);

@@ -3,6 +3,8 @@
 // and seed; each answer checked by the module as the student asks, with a hint after a first
 // wrong answer and the worked answer after a second; the score at the end.
 
+import { enqueue } from "./call_queue.js";
+import { refreshCursors, setUpCursors } from "./cursors.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 
 const params = new URLSearchParams(window.location.search);
@@ -50,6 +52,27 @@ new ResizeObserver(() => {
     canvas.clientWidth * window.devicePixelRatio >= canvas.width,
   );
 }).observe(canvas);
+
+// The measuring cursors would give the answers away: only a teacher's link shows them, for a
+// demonstration, with the window's cursors.
+const number = "number";
+const cursorCalls = {
+  state: () => JSON.parse(call("morvane_practice_cursors", "string", [language])),
+  click: () => call("morvane_practice_cursors_click", null, []),
+  press: (x, y, touch) => call("morvane_practice_cursor_press", number, [x, y, touch ? 1 : 0]),
+  drag: (x, y) => call("morvane_practice_cursor_drag", null, [x, y]),
+  release: () => call("morvane_practice_cursor_release", null, []),
+  key: (key, shift) => call("morvane_practice_cursor_key", number, [key, shift ? 1 : 0]),
+  place: (width, height) => call("morvane_practice_readout_place", number, [width, height]),
+};
+
+function offerCursors() {
+  setUpCursors(enqueue, cursorCalls, canvas);
+  // Shown at once, and the picture in the tab order for the arrow keys that move them.
+  cursorCalls.click();
+  canvas.tabIndex = 0;
+  new ResizeObserver(() => enqueue(refreshCursors)).observe(canvas);
+}
 
 // -- the chooser -----------------------------------------------------------------------------
 
@@ -209,6 +232,7 @@ function showExercise() {
   $("Feedback").textContent = "";
   call("morvane_practice_picture", null, [exerciseIndex()]);
   showOnly("ExerciseArea");
+  enqueue(refreshCursors);
   // The heading, read out by a screen reader, and one Tab from the first box; a box would open
   // a phone's keyboard over the picture.
   $("ExerciseTitle").focus();
@@ -328,6 +352,7 @@ function switchLanguage() {
   if (series) {
     drawSeries(series.kinds.join(","), String(series.exercises.length), String(series.seed));
     if (!$("ExerciseArea").hidden) renderExercise();
+    enqueue(refreshCursors);
     if (!$("Score").hidden) showScore();
   }
 }
@@ -361,6 +386,7 @@ async function start() {
     throw new Error(text("noWebAssembly"));
   if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
   module = await createMorvane({ practice: { showPicture } });
+  if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.
   if (["kinds", "n", "seed"].some((key) => params.has(key)))
     startSeries(params.get("kinds") ?? "", params.get("n") ?? "", params.get("seed") ?? "");

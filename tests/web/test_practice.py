@@ -261,6 +261,36 @@ class CursorsTest(unittest.TestCase):
         self.assertTrue(self.cursors_shown()[0])
 
 
+class PhoneTest(unittest.TestCase):
+    """Designed for a phone held upright first: every control on the screen's width and big
+    enough for a finger, upright and sideways, on the chooser, an exercise and the score."""
+
+    OUTSIDE_OR_SMALL = """
+    [...document.querySelectorAll("a, button, input, canvas, select")]
+      .filter(e => !e.closest("[hidden]"))
+      .map(e => [e.id || e.textContent, e.getBoundingClientRect()])
+      .filter(([, r]) => r.left < 0 || r.right > document.documentElement.clientWidth || r.width < 24 || r.height < 24)
+      .map(([name, r]) => `${name}: ${Math.round(r.left)}..${Math.round(r.right)} x ${Math.round(r.height)}`)
+    """
+
+    def test_every_control_is_on_the_screen_and_big_enough(self):
+        for size in [(390, 844), (844, 390)]:
+            page = new_practice_page(size=size)
+            try:
+                for query, then in [("lang=en", None), ("kinds=phase&n=1&seed=42", None),
+                                    ("kinds=phase&n=1&seed=42", "NextButton")]:
+                    with self.subTest(size=size, query=query, then=then):
+                        page.open_practice(query)
+                        if then:
+                            page.click(then)
+                        self.assertEqual(page.tab.evaluate(self.OUTSIDE_OR_SMALL), [])
+                        self.assertLessEqual(
+                            page.tab.evaluate("document.documentElement.scrollWidth"), size[0]
+                        )
+            finally:
+                page.tab.close()
+
+
 class PracticeOfflineTest(unittest.TestCase):
     def test_the_practice_page_reloads_offline(self):
         server = SiteServer(session.site_folder)

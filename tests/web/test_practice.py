@@ -213,6 +213,27 @@ class LinkTest(unittest.TestCase):
         self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")
 
 
+class WindowLinkTest(unittest.TestCase):
+    def test_the_windows_page_links_here_in_its_language(self):
+        page = session.new_page()
+        try:
+            page.open(f"seed={session.SEED}")
+            link = 'document.getElementById("PracticeLink")'
+            self.assertEqual(page.tab.evaluate(f"{link}.getAttribute('href')"), "practice.html")
+            page.menu("English1")
+            page.idle()
+            self.assertEqual(page.tab.evaluate(f"{link}.getAttribute('href')"), "practice.html?lang=en")
+            self.assertEqual(page.tab.evaluate(f"{link}.textContent"), "Practise reading oscillograms")
+            page.tab.browser.connection.drop_events(page.tab.session)
+            page.click("PracticeLink")
+            practice = PracticePage(page.tab, session.site)
+            page.tab.browser.connection.take_event("Page.loadEventFired", session=page.tab.session)
+            practice.wait_started()
+            self.assertEqual(practice.text("ChooserTitle"), "Choose the exercises")
+        finally:
+            page.tab.close()
+
+
 class CursorsTest(unittest.TestCase):
     """The cursors would give the answers away: only a teacher's link asks for them."""
 

@@ -120,6 +120,7 @@ class WorksheetExercise:
 def worksheet_series(kinds, count, seed, folder):
     """The page's series as the worksheet's class set gives it: exercise i is variant i's
     exercise of kinds[(i - 1) mod len(kinds)]."""
+    # The same build's, beside morvane-render's folder.
     worksheet = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
     bank = Path(folder) / f"practice-{'-'.join(kinds)}-{count}-{seed}.xml"
     subprocess.run(

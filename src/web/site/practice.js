@@ -312,7 +312,7 @@ function next() {
   else showScore();
 }
 
-function showScore() {
+function renderScore() {
   $("ScoreText").textContent = text("score")(round.length - missed.length, round.length);
   const items = missed.map((index) => {
     const item = document.createElement("li");
@@ -328,6 +328,10 @@ function showScore() {
   heading.textContent = missed.length ? text("missed") : text("noneMissed");
   $("MissedList").replaceChildren(heading, ...items);
   $("RetryButton").hidden = missed.length === 0;
+}
+
+function showScore() {
+  renderScore();
   showOnly("Score");
   $("ScoreTitle").focus();
 }
@@ -353,7 +357,7 @@ function switchLanguage() {
     drawSeries(series.kinds.join(","), String(series.exercises.length), String(series.seed));
     if (!$("ExerciseArea").hidden) renderExercise();
     enqueue(refreshCursors);
-    if (!$("Score").hidden) showScore();
+    if (!$("Score").hidden) renderScore();
   }
 }
 

@@ -179,7 +179,7 @@ class LinkTest(unittest.TestCase):
         self.assertEqual(page.picture_rgba(), english)
         self.assertIn("lang=fr", page.tab.evaluate("location.search"))
 
-    def test_the_same_link_gives_the_same_series_and_no_seed_a_new_one(self):
+    def test_the_same_seed_gives_the_same_series_and_another_seed_another(self):
         page = self.page
         pictures = []
         for query in ["kinds=noise&n=2&seed=5", "kinds=noise&n=2&seed=5", "kinds=noise&n=2&seed=6"]:

@@ -284,7 +284,8 @@ class CursorsTest(unittest.TestCase):
 
 class PhoneTest(unittest.TestCase):
     """Designed for a phone held upright first: every control on the screen's width and big
-    enough for a finger, upright and sideways, on the chooser, an exercise and the score."""
+    enough for a finger, upright, sideways and upright at 200 % zoom (half the CSS pixels), on
+    the chooser, an exercise and the score."""
 
     OUTSIDE_OR_SMALL = """
     [...document.querySelectorAll("a, button, input, canvas, select")]
@@ -295,7 +296,7 @@ class PhoneTest(unittest.TestCase):
     """
 
     def test_every_control_is_on_the_screen_and_big_enough(self):
-        for size in [(390, 844), (844, 390)]:
+        for size in [(390, 844), (844, 390), (195, 422)]:
             page = new_practice_page(size=size)
             try:
                 for query, then in [("lang=en", None), ("kinds=phase&n=1&seed=42", None),

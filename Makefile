@@ -60,10 +60,11 @@ test: build build-asan build-soft build-aarch64 fuzz package test-web
 	NODE_PATH=/usr/share/nodejs ctest --preset web
 	/usr/bin/python3 tests/package/check_package.py --deb-folder build/package --source .
 
-# The browser edition: the built site in headless Chromium, against morvane-render's pictures.
+# The browser edition: the built site in headless Chromium, against morvane-render's pictures;
+# the practice page against morvane-worksheet's class sets, from the same build.
 test-web: setup web
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev --target morvane-render
+	cmake --build --preset dev --target morvane-render morvane-worksheet
 	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
 	  --render build/dev/src/cli/morvane-render --out build/web-tests
 

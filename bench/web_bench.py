@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page against the program: its redraw timed inside headless Chromium, as a ratio to the
-native redraw of the same `make bench` run; the time from navigation to the first picture;
-the redraw again with the processor slowed four and six times; the size of the site as it
-travels, compressed.
+native redraw of the same `make bench` run; the time from navigation to the first picture, and
+to the practice page's first exercise as a ratio to it; the redraw again with the processor
+slowed four and six times; the size of the site as it travels, compressed.
 
 Usage: web_bench.py --site build/web --native build/dev/redraw_bench.json
 
@@ -29,6 +29,8 @@ FOUR_NOISY_SINES = (
     "ch1=sine,f=200,phase=30&ch2=sine,f=400,phase=60&ch3=sine,f=600,phase=90"
     "&ch4=sine,f=800,phase=120&trace=lines:1&seed=1700000000"
 )
+# A class's seeded series, as a teacher's link gives it.
+PRACTICE = "practice.html?kinds=period,phase&n=10&seed=42"
 RATIO_GOAL = 3.0
 SIZE_GOAL = 400_000  # bytes
 # Slower processors the page must still serve: a low-end Chromebook, an old phone.
@@ -56,6 +58,15 @@ WAIT_FIRST_PICTURE = """
   await window.morvane.ready;
   const seen = performance.now();  // later than the picture by a task at most
   await window.morvane.idle();
+  return window.firstPictureAt ?? seen;
+})()
+"""
+
+# The practice page is ready once its first exercise is drawn; it queues nothing after.
+WAIT_FIRST_EXERCISE = """
+(async () => {
+  while (!window.morvane) await new Promise(r => setTimeout(r, 5));
+  const seen = await window.morvane.ready.then(() => performance.now());
   return window.firstPictureAt ?? seen;
 })()
 """
@@ -123,21 +134,22 @@ def thread_seconds(tab):
     return next(m["value"] for m in metrics if m["name"] == "ThreadTime")
 
 
-def first_picture_ms(browser, site_folder, reloads):
+def first_picture_ms(browser, site_folder, reloads, address=f"?{FOUR_NOISY_SINES}",
+                     wait=WAIT_FIRST_PICTURE):
     """The first load of a fresh origin (nothing cached, no service worker yet), then the
     median of `reloads` reloads (the service worker's cache)."""
     with SiteServer(site_folder) as site:
         tab = browser.new_tab(before_load=[FIRST_PICTURE_CLOCK], language="fr-FR")
         try:
-            tab.navigate(site.url(FOUR_NOISY_SINES))
-            cold = tab.evaluate(WAIT_FIRST_PICTURE, timeout=60)
+            tab.navigate(f"{site.origin}/{address}")
+            cold = tab.evaluate(wait, timeout=60)
             tab.evaluate("navigator.serviceWorker && navigator.serviceWorker.ready.then(() => true)")
             warm = []
             for _ in range(reloads):
                 browser.connection.drop_events(tab.session)
                 tab.reload()
                 browser.connection.take_event("Page.loadEventFired", session=tab.session)
-                warm.append(tab.evaluate(WAIT_FIRST_PICTURE, timeout=60))
+                warm.append(tab.evaluate(wait, timeout=60))
             return cold, statistics.median(warm)
         finally:
             tab.close()
@@ -167,6 +179,9 @@ def main():
             for rate in THROTTLING_RATES
         }
         cold, warm = first_picture_ms(browser, args.site, reloads=5)
+        practice_cold, practice_warm = first_picture_ms(
+            browser, args.site, reloads=5, address=PRACTICE, wait=WAIT_FIRST_EXERCISE
+        )
     count, plain, compressed = site_size(args.site)
 
     ratio = page / native
@@ -188,6 +203,11 @@ def main():
             f"{'met' if ms < FRAME_MS else 'NOT met'})"
         )
     print(f"page: navigation to first picture: {cold:.0f} ms on first visit, {warm:.0f} ms on reload")
+    print(
+        f"practice page: navigation to first exercise on screen: {practice_cold:.0f} ms on first "
+        f"visit, ratio {practice_cold / cold:.2f} to the page's first picture; {practice_warm:.0f} ms "
+        f"on reload, ratio {practice_warm / warm:.2f}"
+    )
     print(
         f"site: {count} files, {plain / 1000:.0f} KB, {compressed / 1000:.0f} KB with gzip -9 "
         f"(goal under {SIZE_GOAL / 1000:.0f} KB: {'met' if compressed < SIZE_GOAL else 'NOT met'})"

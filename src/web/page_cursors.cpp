@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "model/instrument_state.h"
 #include "web/colour_text.h"
 #include "web/json_text.h"
 
@@ -13,8 +14,14 @@ namespace {}  // namespace
 
 std::string CursorStateJson(ControlPanel& panel) {
   const Cursors& cursors = panel.PictureCursors();
+  return CursorStateJson(cursors, panel.CursorsCaption(), NumeroVoie,
+                         cursors.Shown() ? panel.CursorReadout() : std::vector<ReadoutLine>{});
+}
+
+std::string CursorStateJson(const Cursors& cursors, std::string_view caption, int channel,
+                            const std::vector<ReadoutLine>& readout) {
   std::string json = "{\"shown\":" + std::string(cursors.Shown() ? "true" : "false") +
-                     ",\"caption\":" + JsonQuoted(panel.CursorsCaption()) +
+                     ",\"caption\":" + JsonQuoted(caption) +
                      ",\"focused\":" + std::to_string(static_cast<int>(cursors.Focused())) +
                      ",\"cursors\":[";
   for (const CursorId id : kCursorIds) {
@@ -24,12 +31,12 @@ std::string CursorStateJson(ControlPanel& panel) {
             "," + std::to_string(line.y1) + "," + std::to_string(line.x2) + "," +
             std::to_string(line.y2) + "]" + ",\"time\":" + (IsTimeCursor(id) ? "true" : "false") +
             ",\"at\":" + std::to_string(cursors.Position(id)) +
-            ",\"colour\":" + JsonQuoted(ColourText(panel.ColourOfCursor(id))) + "}";
+            ",\"colour\":" + JsonQuoted(ColourText(CursorColour(id, channel))) + "}";
   }
   json += "],\"readout\":[";
   if (cursors.Shown()) {
     bool first = true;
-    for (const ReadoutLine& line : panel.CursorReadout()) {
+    for (const ReadoutLine& line : readout) {
       if (!std::exchange(first, false)) json += ",";
       json += "{\"text\":" + JsonQuoted(line.text) +
               ",\"colour\":" + JsonQuoted(ColourText(line.colour)) + "}";

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "exercises/exercise_picture.h"
 #include "exercises/exercise_settings.h"
 #include "exercises/variant_draw.h"
-#include "settings/settings_words.h"
 
 namespace morvane {
 
@@ -31,13 +31,11 @@ ClassSet DrawClassSet(const WorksheetRequest& request, int scale) {
     std::vector<SetExercise>& exercises = set.emplace_back();
     for (std::size_t k = 0; k < variants[v].size(); ++k) {
       Settings settings = ExerciseSettings(variants[v][k], request.seed);
-      const TraceMarks marks = variants[v][k].traces.size() > 1 ? TraceMarks::PatternsAndNumbers
-                                                                : TraceMarks::ColourOnly;
+      const TraceMarks marks = ExerciseMarks(variants[v][k]);
       std::string picture = PictureName(v + 1, k + 1, variants.size());
       std::vector<std::string> command = {"morvane-render"};
-      for (std::string& argument : SettingsArguments(settings))
+      for (std::string& argument : RedrawArguments(settings, marks))
         command.push_back(std::move(argument));
-      if (marks == TraceMarks::PatternsAndNumbers) command.push_back("--marks");
       command.insert(command.end(), {"--scale", std::to_string(scale), "-o", picture});
       exercises.push_back(
           {variants[v][k], std::move(settings), marks, std::move(command), std::move(picture)});

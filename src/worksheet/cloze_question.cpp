@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "exercises/answer_box.h"
 #include "exercises/answers.h"
+#include "exercises/exercise_picture.h"
 #include "exercises/exercise_texts.h"
-#include "exercises/readings.h"
-#include "exercises/tolerances.h"
 #include "render/canvas.h"
 #include "worksheet/base64.h"
 #include "worksheet/html_fragment.h"
@@ -18,12 +18,6 @@ namespace morvane {
 namespace {
 
 constexpr Wording kVariantInName{"variante", "variant"};
-constexpr Wording kOneTraceAlt{
-    "Oscillogramme : la courbe de la voie 1 sur l'écran de 10 divisions sur 8.",
-    "Oscillogram: the trace of channel 1 on a screen of 10 by 8 divisions."};
-constexpr Wording kTwoTracesAlt{
-    "Oscillogramme : les courbes des voies 1 et 2 sur l'écran de 10 divisions sur 8.",
-    "Oscillogram: the traces of channels 1 and 2 on a screen of 10 by 8 divisions."};
 constexpr Wording kLeadingChannel{"Voie en avance :", "Leading channel:"};
 constexpr Wording kAccepted{"Réponses acceptées : ", "Answers accepted: "};
 constexpr Wording kToleranceRule{
@@ -37,32 +31,9 @@ constexpr Wording kToleranceRule{
 // The penalty Moodle proposes for each wrong try, where a quiz allows several.
 constexpr const char* kPenalty = "0.3333333";
 
-// An answer as a student types it, in the unit the key writes it in: 4 and 0.2 in "ms". A time
-// shift goes without its sign, which a box of its own asks for.
-struct TypedAnswer {
-  ExactDecimal value;
-  ExactDecimal tolerance;
-  std::string unit;
-};
-
-TypedAnswer Typed(const Exercise& exercise, const Answer& answer) {
-  const std::string_view unit = QuantityUnit(answer.quantity);
-  const ExactDecimal value = answer.quantity == Quantity::TimeShift && answer.value.IsNegative()
-                                 ? -answer.value
-                                 : answer.value;
-  const int prefix = value.PrefixExponent(unit);
-  return {value.InPowerOfTen(prefix), Tolerance(exercise, answer.quantity).InPowerOfTen(prefix),
-          ExactDecimal::PrefixedUnit(unit, prefix)};
-}
-
-// " ms", "°": a degree sign sticks to its number.
-std::string UnitAfterNumber(const std::string& unit) {
-  return unit == "\u00B0" ? unit : " " + unit;
-}
-
 // "T = {1:NUMERICAL:=4:0.2} ms", with a point before the decimals as Moodle stores numbers.
 std::string Box(const Exercise& exercise, const Answer& answer, Language language) {
-  const TypedAnswer typed = Typed(exercise, answer);
+  const AnswerBox typed = BoxFor(exercise, answer);
   return std::string(QuantitySymbol(answer.quantity, language)) +
          " = {1:NUMERICAL:=" + typed.value.Text('.') + ":" + typed.tolerance.Text('.') + "}" +
          UnitAfterNumber(typed.unit);
@@ -70,7 +41,7 @@ std::string Box(const Exercise& exercise, const Answer& answer, Language languag
 
 // "T = 4 ± 0,2 ms".
 std::string AcceptedRange(const Exercise& exercise, const Answer& answer, Language language) {
-  const TypedAnswer typed = Typed(exercise, answer);
+  const AnswerBox typed = BoxFor(exercise, answer);
   const char separator = DecimalSeparator(language);
   return std::string(QuantitySymbol(answer.quantity, language)) + " = " +
          typed.value.Text(separator) + " \u00B1 " + typed.tolerance.Text(separator) +
@@ -91,8 +62,7 @@ std::string QuestionText(Language language, const SetExercise& set_exercise) {
   HtmlFragment html;
   pugi::xml_node image = AppendElement(AppendElement(html.Root(), "p"), "img");
   image.append_attribute("src") = ("@@PLUGINFILE@@/" + set_exercise.picture).c_str();
-  image.append_attribute("alt") =
-      std::string((exercise.traces.size() > 1 ? kTwoTracesAlt : kOneTraceAlt).In(language)).c_str();
+  image.append_attribute("alt") = PictureDescription(exercise, language).c_str();
   // The picture's own size on a screen; its file has twice the pixels, for sharp screens, and
   // it shrinks to a phone's width.
   image.append_attribute("width") = Canvas::kWidth;
@@ -100,14 +70,10 @@ std::string QuestionText(Language language, const SetExercise& set_exercise) {
   image.append_attribute("style") = "max-width: 100%; height: auto;";
 
   pugi::xml_node legends = AppendElement(html.Root(), "p");
-  const std::string colon(kColon.In(language));
-  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
-    AppendText(legends, std::string(kChannel.In(language)) + " " + std::to_string(i + 1) + colon +
-                            std::string(GainLabel(exercise.traces[i])) + "/div");
-    AppendBreak(legends);
+  for (const std::string& line : LegendLines(exercise, language)) {
+    if (legends.first_child()) AppendBreak(legends);
+    AppendText(legends, line);
   }
-  AppendText(legends, std::string(kTimeBase.In(language)) + colon +
-                          std::string(TimeBaseLabel(exercise)) + "/div");
 
   const std::vector<std::string> questions = Questions(exercise.kind, language);
   const std::vector<Answer> answers = Answers(exercise);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measuring cursors over the picture. The module decides where they are, what they read
-// and where the readout goes; the page draws the lines on a canvas laid over Image1, never
-// into it (the saves and the copy take Image1 alone), writes the readout beside them, and
+// and where the readout goes; the page draws the lines on a canvas laid over the picture, never
+// into it (the saves and the copy take the picture alone), writes the readout beside them, and
 // forwards the pointer and the keys. The picture's context menu (right click, the
 // context-menu key or Shift+F10, a long press) turns them on and off.
 
-const picture = document.getElementById("Image1");
+let picture = null;
 const kLongPress = 500; // ms
 const kLongPressSlop = 8; // CSS pixels a finger may wander during a long press
 
@@ -16,8 +16,6 @@ let longPress = null;
 
 const lines = document.createElement("canvas");
 lines.id = "CursorLines";
-lines.width = picture.width;
-lines.height = picture.height;
 lines.setAttribute("aria-hidden", "true");
 const readout = document.createElement("div");
 readout.id = "CursorReadout";
@@ -68,10 +66,10 @@ function drawLines() {
   });
 }
 
-// Picture pixels per CSS pixel of the picture's box: 1 in the window, which is scaled as a
-// whole; the picture's own scale where the page is narrow.
+// CSS pixels of the picture's box a picture pixel: 1 in the window, which is scaled as a
+// whole; the picture's own scale where the page is narrow and on the practice page.
 function pictureScale() {
-  return picture.offsetWidth / picture.width;
+  return picture.offsetWidth / picture.width || 1;
 }
 
 // The lines' canvas exactly over the picture, wherever the page's arrangement put it.
@@ -121,7 +119,8 @@ function closeMenu({ restoreFocus }) {
 
 // At the window's scale, as its own menus are.
 function openMenu(clientX, clientY) {
-  const scale = getComputedStyle(document.getElementById("Stage")).getPropertyValue("--scale");
+  const stage = document.getElementById("Stage");
+  const scale = stage && getComputedStyle(stage).getPropertyValue("--scale");
   menu.style.transform = `scale(${Number(scale) || 1})`;
   item.textContent = state.caption ?? "";
   item.setAttribute("aria-checked", String(Boolean(state.shown)));
@@ -131,8 +130,12 @@ function openMenu(clientX, clientY) {
   item.focus();
 }
 
-export function setUpCursors(enqueue, moduleCalls) {
+// `canvas`: the picture they measure, the window's Image1 or the practice page's.
+export function setUpCursors(enqueue, moduleCalls, canvas = document.getElementById("Image1")) {
   calls = moduleCalls;
+  picture = canvas;
+  lines.width = picture.width;
+  lines.height = picture.height;
   picture.after(lines, readout);
   placeOverPicture();
   document.body.append(menu);

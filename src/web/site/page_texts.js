@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The only texts the page owns: what it adds to the window (the link command, its own save
-// dialog, a few messages), in both languages. The panel decides the language; the page
-// follows the check mark of Franais1.
+// dialog, the link to the practice page, a few messages), in both languages. The panel
+// decides the language; the page follows the check mark of Franais1.
 
 const kTexts = {
   fr: {
     CopierLien1: "Copier le lien",
+    PracticeLink: "S'entraîner à lire des oscillogrammes",
     saveCaption: "Enregistrer sous",
     fileName: "Nom du fichier :",
     fileType: "Type :",
@@ -16,6 +17,7 @@ const kTexts = {
   },
   en: {
     CopierLien1: "Copy link",
+    PracticeLink: "Practise reading oscillograms",
     saveCaption: "Save As",
     fileName: "File name:",
     fileType: "Save as type:",
@@ -44,6 +46,9 @@ export function followLanguage(french) {
   document.documentElement.lang = language;
   const texts = kTexts[language];
   document.getElementById("CopierLien1").textContent = texts.CopierLien1;
+  const practice = document.getElementById("PracticeLink");
+  practice.textContent = texts.PracticeLink;
+  practice.href = french ? "practice.html" : "practice.html?lang=en";
   document.getElementById("SaveDialogCaption").textContent = texts.saveCaption;
   document.getElementById("SaveDialogFileNameLabel").textContent = texts.fileName;
   document.getElementById("SaveDialogFilterLabel").textContent = texts.fileType;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "exercises/answer_box.h"
+#include "exercises/exercise.h"
+#include "exercises/wording.h"
+
+// What a student typed into an answer's box, read as morvane-render reads a value and judged
+// within the question bank's tolerance. A point or a comma; a bare number is in the box's unit
+// ("4" beside "ms" is 4 ms); a prefix or a unit of one's own counts as written ("0,004 s").
+
+namespace morvane {
+
+enum class Verdict {
+  Right,
+  Wrong,
+  Unread,  // not a value in the box's unit: `reason` says why
+};
+
+struct ReadingCheck {
+  Verdict verdict;
+  std::string reason;
+};
+
+ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language language);
+
+// The check of answer `answer` (from 0) of `exercise`. For a time shift, `leading` is the
+// channel chosen as ahead of the other (1 or 2; 0 for none chosen): the answer is right only
+// with the right channel.
+ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::string_view typed,
+                         int leading, Language language);
+
+}  // namespace morvane

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The module's functions that the practice page calls: a series from the link's words, each
+// exercise's picture and each answer's check, and the measuring cursors over the picture where
+// a teacher's link asks for them. None of them waits for the user.
+
+#include <emscripten.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exercises/wording.h"
+#include "model/instrument_state.h"
+#include "panel/cursor_readout.h"
+#include "panel/cursors.h"
+#include "web/json_text.h"
+#include "web/page_cursors.h"
+#include "web/page_view.h"
+#include "web/practice_series_json.h"
+#include "web/seed_clock.h"
+
+// clang-format off
+EM_JS(void, MorvanePracticeShowPicture, (const unsigned char* rgba, int size), {
+  Module.practice.showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, size));
+});
+// clang-format on
+
+namespace {
+
+std::optional<morvane::LinkedSeries> series;
+std::string answer;
+// The picture on show, whose settings stay in force for the cursors' readings.
+std::optional<morvane::Canvas> picture;
+morvane::Cursors cursors;
+
+morvane::Language LanguageNamed(const char* name) {
+  return std::string_view(name) == "en" ? morvane::Language::English : morvane::Language::French;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The series a link asks for (its words as given, "" where it has none), in `language` ("fr"
+// or "en"): its JSON (practice_series_json.h), or {"error": "why"} and no series.
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_series(const char* kinds, const char* count,
+                                                         const char* seed, const char* language) {
+  try {
+    series = morvane::ReadPracticeSeries(kinds, count, seed, morvane::CalendarSeconds(),
+                                         LanguageNamed(language));
+    answer = morvane::SeriesJson(*series, LanguageNamed(language));
+  } catch (const std::invalid_argument& error) {
+    series.reset();
+    answer = "{\"error\":" + morvane::JsonQuoted(error.what()) + "}";
+  }
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_kinds(const char* language) {
+  answer = morvane::KindsJson(LanguageNamed(language));
+  return answer.c_str();
+}
+
+// Draws exercise `index` (from 0) of the series on the page's canvas.
+EMSCRIPTEN_KEEPALIVE void morvane_practice_picture(int index) {
+  static std::vector<std::uint8_t> rgba;
+  if (!series || index < 0 || static_cast<std::size_t>(index) >= series->exercises.size()) return;
+  picture =
+      morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+  morvane::PictureToRgba(*picture, rgba);
+  MorvanePracticeShowPicture(rgba.data(), static_cast<int>(rgba.size()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, const char* typed,
+                                                        int lead, const char* language) {
+  if (!series || index < 0 || static_cast<std::size_t>(index) >= series->exercises.size() ||
+      box < 0)
+    return "{}";
+  answer = morvane::CheckJson(series->exercises[static_cast<std::size_t>(index)],
+                              static_cast<std::size_t>(box), typed, lead, LanguageNamed(language));
+  return answer.c_str();
+}
+
+// The cursors as the window's page has them (page_exports.cpp), over the exercise's picture.
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_cursors(const char* language) {
+  const morvane::Language in = LanguageNamed(language);
+  const std::string channel =
+      std::string(morvane::kChannel.In(in)) + " " + std::to_string(morvane::NumeroVoie);
+  answer = morvane::CursorStateJson(
+      cursors, in == morvane::Language::French ? "Curseurs" : "Cursors", morvane::NumeroVoie,
+      cursors.Shown() && picture ? morvane::CursorReadout(morvane::ReadCursors(cursors), channel,
+                                                          morvane::DecimalSeparator(in))
+                                 : std::vector<morvane::ReadoutLine>{});
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_practice_cursors_click() { cursors.SetShown(!cursors.Shown()); }
+
+EMSCRIPTEN_KEEPALIVE int morvane_practice_cursor_press(int x, int y, int touch) {
+  return cursors.Press(x, y, touch ? morvane::Pointer::Touch : morvane::Pointer::Mouse) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_practice_cursor_drag(int x, int y) { cursors.Drag(x, y); }
+
+EMSCRIPTEN_KEEPALIVE void morvane_practice_cursor_release() { cursors.Release(); }
+
+EMSCRIPTEN_KEEPALIVE int morvane_practice_cursor_key(const char* key, int shift) {
+  const std::optional<morvane::CursorKey> cursor_key = morvane::CursorKeyNamed(key);
+  return cursor_key && cursors.Key(*cursor_key, shift != 0) ? 1 : 0;
+}
+
+// Where the readout box of width x height picture pixels goes: x + 65536 y.
+EMSCRIPTEN_KEEPALIVE int morvane_practice_readout_place(int width, int height) {
+  if (!picture) return 0;
+  const morvane::Point corner = morvane::ReadoutPlace(*picture, width, height);
+  return corner.x + 65536 * corner.y;
+}
+
+}  // extern "C"

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice page: a series of exercises drawn by the module from the link's kinds, length
+// and seed; each answer checked by the module as the student asks, with a hint after a first
+// wrong answer and the worked answer after a second; the score at the end.
+
+import { enqueue } from "./call_queue.js";
+import { refreshCursors, setUpCursors } from "./cursors.js";
+import { kFixedTexts, kTexts } from "./practice_texts.js";
+
+const params = new URLSearchParams(window.location.search);
+let language = params.get("lang") === "en" ? "en" : "fr";
+let module = null;
+
+// The series on show: the module's JSON, the exercises of this round (indices into it, all of
+// them at first, the missed ones on a retry), where the student is, and each box's state.
+let series = null;
+let round = [];
+let position = 0;
+let boxes = [];
+let missed = [];
+
+const $ = (id) => document.getElementById(id);
+const text = (key) => kTexts[language][key];
+
+function call(name, returns, args) {
+  return module.ccall(name, returns, args.map((arg) => typeof arg), args);
+}
+
+function showPageMessage(message) {
+  $("PageMessage").textContent = message;
+  $("PageMessage").hidden = !message;
+}
+
+function showOnly(sectionId) {
+  for (const id of ["Chooser", "ExerciseArea", "Score"]) $(id).hidden = id !== sectionId;
+}
+
+// -- the picture -----------------------------------------------------------------------------
+
+const canvas = $("ExercisePicture");
+const context = canvas.getContext("2d");
+
+function showPicture(rgba) {
+  context.putImageData(new ImageData(rgba, canvas.width, canvas.height), 0, 0);
+}
+
+// Enlarged, every picture pixel stays a sharp block; reduced, it is smoothed rather than lose
+// thin lines and legends.
+new ResizeObserver(() => {
+  canvas.classList.toggle(
+    "enlarged",
+    canvas.clientWidth * window.devicePixelRatio >= canvas.width,
+  );
+}).observe(canvas);
+
+// The measuring cursors would give the answers away: only a teacher's link shows them, for a
+// demonstration, with the window's cursors.
+const number = "number";
+const cursorCalls = {
+  state: () => JSON.parse(call("morvane_practice_cursors", "string", [language])),
+  click: () => call("morvane_practice_cursors_click", null, []),
+  press: (x, y, touch) => call("morvane_practice_cursor_press", number, [x, y, touch ? 1 : 0]),
+  drag: (x, y) => call("morvane_practice_cursor_drag", null, [x, y]),
+  release: () => call("morvane_practice_cursor_release", null, []),
+  key: (key, shift) => call("morvane_practice_cursor_key", number, [key, shift ? 1 : 0]),
+  place: (width, height) => call("morvane_practice_readout_place", number, [width, height]),
+};
+
+function offerCursors() {
+  setUpCursors(enqueue, cursorCalls, canvas);
+  // Shown at once, and the picture in the tab order for the arrow keys that move them.
+  cursorCalls.click();
+  canvas.tabIndex = 0;
+  new ResizeObserver(() => enqueue(refreshCursors)).observe(canvas);
+}
+
+// -- the chooser -----------------------------------------------------------------------------
+
+function fillChooser() {
+  const box = $("KindsBox");
+  const checked = new Set(
+    [...box.querySelectorAll("input:checked")].map((input) => input.value),
+  );
+  const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
+  const first = checked.size === 0;
+  const items = kinds.map(({ name, title }) => {
+    const input = document.createElement("input");
+    input.type = "checkbox";
+    input.id = `Kind-${name}`;
+    input.value = name;
+    input.checked = first || checked.has(name);
+    const label = document.createElement("label");
+    label.htmlFor = input.id;
+    label.textContent = title;
+    const row = document.createElement("div");
+    row.className = "kind";
+    row.append(input, label);
+    return row;
+  });
+  box.replaceChildren($("KindsLegend"), ...items);
+}
+
+function showChooser() {
+  fillChooser();
+  showOnly("Chooser");
+}
+
+// -- a series --------------------------------------------------------------------------------
+
+// The series the words ask for ("" where a word is missing); false when the module refused
+// them, with its reason on show.
+function drawSeries(kinds, count, seed) {
+  const answer = JSON.parse(
+    call("morvane_practice_series", "string", [kinds, count, seed, language]),
+  );
+  if (answer.error) {
+    showPageMessage(answer.error);
+    return false;
+  }
+  showPageMessage("");
+  series = answer;
+  return true;
+}
+
+function startSeries(kinds, count, seed) {
+  if (!drawSeries(kinds, count, seed)) {
+    showChooser();
+    return;
+  }
+  round = series.exercises.map((_, index) => index);
+  startRound();
+}
+
+function startRound() {
+  position = 0;
+  missed = [];
+  showExercise();
+}
+
+function exerciseIndex() {
+  return round[position];
+}
+
+function leadGroupName(box) {
+  return `Lead${box + 1}`;
+}
+
+function questionItem(question, box) {
+  const item = document.createElement("li");
+  const asked = document.createElement("p");
+  asked.id = `Question${box + 1}`;
+  asked.textContent = question.text;
+
+  const row = document.createElement("p");
+  row.className = "answer";
+  const label = document.createElement("label");
+  label.htmlFor = `Answer${box + 1}`;
+  label.textContent = `${question.symbol} =`;
+  const input = document.createElement("input");
+  input.id = `Answer${box + 1}`;
+  input.type = "text";
+  input.inputMode = "decimal";
+  input.autocomplete = "off";
+  input.spellcheck = false;
+  input.setAttribute("aria-describedby", `Question${box + 1} Unit${box + 1} Status${box + 1}`);
+  const unit = document.createElement("span");
+  unit.id = `Unit${box + 1}`;
+  unit.className = "unit";
+  unit.textContent = question.unit;
+  row.append(label, input, unit);
+  item.append(asked, row);
+
+  if (question.lead) {
+    const group = document.createElement("fieldset");
+    group.className = "lead";
+    const legend = document.createElement("legend");
+    legend.textContent = text("leading");
+    group.append(legend);
+    for (const channel of [1, 2]) {
+      const radio = document.createElement("input");
+      radio.type = "radio";
+      radio.name = leadGroupName(box);
+      radio.id = `${leadGroupName(box)}-${channel}`;
+      radio.value = String(channel);
+      const radioLabel = document.createElement("label");
+      radioLabel.htmlFor = radio.id;
+      radioLabel.textContent = text("channel")(channel);
+      group.append(radio, radioLabel);
+    }
+    item.append(group);
+  }
+
+  const status = document.createElement("p");
+  status.id = `Status${box + 1}`;
+  status.className = "status";
+  item.append(status);
+  return item;
+}
+
+// Every text of the exercise on show, in the page's language; the boxes keep what was typed.
+function renderExercise() {
+  const exercise = series.exercises[exerciseIndex()];
+  $("ExerciseTitle").textContent = text("exercise")(
+    position + 1,
+    round.length,
+    exercise.title,
+  );
+  canvas.setAttribute("aria-label", exercise.description);
+  const legends = exercise.legends.map((line) => {
+    const span = document.createElement("span");
+    span.textContent = line;
+    return span;
+  });
+  $("Legends").replaceChildren(...legends);
+  const typed = boxes.map((_, box) => $(`Answer${box + 1}`)?.value ?? "");
+  const leads = boxes.map((_, box) => chosenLead(box));
+  $("Questions").replaceChildren(...exercise.questions.map(questionItem));
+  boxes.forEach((state, box) => {
+    $(`Answer${box + 1}`).value = typed[box];
+    if (leads[box]) $(`${leadGroupName(box)}-${leads[box]}`).checked = true;
+    renderStatus(box);
+  });
+  $("NextButton").textContent =
+    position + 1 === round.length ? text("lastNext") : text("NextButton");
+}
+
+function showExercise() {
+  const exercise = series.exercises[exerciseIndex()];
+  boxes = exercise.questions.map(() => ({ state: "open", tries: 0, shown: null }));
+  $("Questions").replaceChildren();
+  renderExercise();
+  $("Feedback").textContent = "";
+  call("morvane_practice_picture", null, [exerciseIndex()]);
+  showOnly("ExerciseArea");
+  enqueue(refreshCursors);
+  // The heading, read out by a screen reader, and one Tab from the first box; a box would open
+  // a phone's keyboard over the picture.
+  $("ExerciseTitle").focus();
+}
+
+function chosenLead(box) {
+  const chosen = document.querySelector(`input[name="${leadGroupName(box)}"]:checked`);
+  return chosen ? Number(chosen.value) : 0;
+}
+
+function checkBox(box) {
+  const typed = $(`Answer${box + 1}`).value;
+  return JSON.parse(
+    call("morvane_practice_check", "string", [
+      exerciseIndex(),
+      box,
+      typed,
+      chosenLead(box),
+      language,
+    ]),
+  );
+}
+
+// A box's status in words and a sign, never by colour alone.
+function renderStatus(box) {
+  const state = boxes[box];
+  const input = $(`Answer${box + 1}`);
+  const status = $(`Status${box + 1}`);
+  const finished = state.state !== "open";
+  input.readOnly = finished;
+  for (const radio of document.querySelectorAll(`input[name="${leadGroupName(box)}"]`))
+    radio.disabled = finished;
+  input.setAttribute("aria-invalid", String(state.shown === "unread" || state.shown === "hint"));
+  status.dataset.verdict = state.shown ?? "";
+  if (!state.shown) {
+    status.textContent = "";
+    return;
+  }
+  const check = checkBox(box);
+  const says = {
+    right: () => text("right"),
+    unread: () => text("unread") + check.reason,
+    hint: () => `${text("wrong")} ${text("hint")}${check.hint}${text("secondTry")}`,
+    worked: () => `${text("wrong")} ${text("worked")}${check.worked}`,
+  };
+  status.textContent = says[state.shown]();
+}
+
+function check() {
+  boxes.forEach((state, box) => {
+    if (state.state !== "open") return;
+    const result = checkBox(box);
+    if (result.verdict === "unread") {
+      state.shown = "unread";
+    } else if (result.verdict === "right") {
+      state.state = "right";
+      state.shown = "right";
+    } else {
+      state.tries += 1;
+      state.state = state.tries >= 2 ? "revealed" : "open";
+      state.shown = state.tries >= 2 ? "worked" : "hint";
+    }
+    renderStatus(box);
+  });
+  const right = boxes.filter((state) => state.state === "right").length;
+  const over = boxes.every((state) => state.state !== "open");
+  let summary = text("summary")(right, boxes.length);
+  if (right === boxes.length) summary = text("allRight");
+  else if (over) summary += ` ${text("done")}`;
+  $("Feedback").textContent = summary;
+}
+
+function next() {
+  if (!boxes.every((state) => state.state === "right")) missed.push(exerciseIndex());
+  position += 1;
+  if (position < round.length) showExercise();
+  else showScore();
+}
+
+function renderScore() {
+  $("ScoreText").textContent = text("score")(round.length - missed.length, round.length);
+  const items = missed.map((index) => {
+    const item = document.createElement("li");
+    item.textContent = text("exercise")(
+      index + 1,
+      series.exercises.length,
+      series.exercises[index].title,
+    );
+    return item;
+  });
+  const heading = document.createElement("li");
+  heading.className = "missed-heading";
+  heading.textContent = missed.length ? text("missed") : text("noneMissed");
+  $("MissedList").replaceChildren(heading, ...items);
+  $("RetryButton").hidden = missed.length === 0;
+}
+
+function showScore() {
+  renderScore();
+  showOnly("Score");
+  $("ScoreTitle").focus();
+}
+
+// -- language --------------------------------------------------------------------------------
+
+function applyLanguage() {
+  document.documentElement.lang = language;
+  document.title = text("pageTitle");
+  for (const id of kFixedTexts) $(id).textContent = text(id);
+  $("LanguageButton").lang = language === "fr" ? "en" : "fr";
+}
+
+function switchLanguage() {
+  language = language === "fr" ? "en" : "fr";
+  const url = new URL(window.location.href);
+  url.searchParams.set("lang", language);
+  window.history.replaceState(null, "", url);
+  applyLanguage();
+  if (!module) return;
+  if (!$("Chooser").hidden) fillChooser();
+  if (series) {
+    drawSeries(series.kinds.join(","), String(series.exercises.length), String(series.seed));
+    if (!$("ExerciseArea").hidden) renderExercise();
+    enqueue(refreshCursors);
+    if (!$("Score").hidden) renderScore();
+  }
+}
+
+// -- start -----------------------------------------------------------------------------------
+
+$("LanguageButton").addEventListener("click", switchLanguage);
+$("ChooserForm").addEventListener("submit", (event) => {
+  event.preventDefault();
+  const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
+  if (kinds.length === 0) {
+    showPageMessage(text("noKind"));
+    return;
+  }
+  startSeries(kinds.join(","), $("SeriesLength").value.trim(), params.get("seed") ?? "");
+});
+$("AnswerForm").addEventListener("submit", (event) => {
+  event.preventDefault();
+  check();
+});
+$("NextButton").addEventListener("click", next);
+$("RetryButton").addEventListener("click", () => {
+  round = missed;
+  startRound();
+});
+$("NewSeriesButton").addEventListener("click", showChooser);
+
+async function start() {
+  applyLanguage();
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
+    throw new Error(text("noWebAssembly"));
+  if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
+  module = await createMorvane({ practice: { showPicture } });
+  if (params.get("cursors") === "1") offerCursors();
+  // A link that names the series starts it; a bare page asks first.
+  if (["kinds", "n", "seed"].some((key) => params.has(key)))
+    startSeries(params.get("kinds") ?? "", params.get("n") ?? "", params.get("seed") ?? "");
+  else showChooser();
+}
+
+const ready = start().catch((error) => {
+  showPageMessage(error?.message || String(error));
+  throw error;
+});
+
+window.morvane = { ready };
+
+if ("serviceWorker" in navigator && window.isSecureContext) {
+  navigator.serviceWorker
+    .register("sw.js")
+    .catch((error) => console.warn("No offline copy:", error));
+}

@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The practice page as a student uses it, through its element ids: the boxes Answer1...,
+CheckButton, NextButton, the live region Feedback and the canvas ExercisePicture; and the
+class set morvane-worksheet draws with the same kinds and seed, to hold the page against."""
+
+import base64
+import io
+import re
+import subprocess
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+from PIL import Image
+
+import session
+from page import Page, js
+
+
+class PracticePage(Page):
+    def open_practice(self, query=""):
+        connection = self.tab.browser.connection
+        connection.drop_events(self.tab.session)
+        self.tab.navigate(f"{self.site.origin}/practice.html" + (f"?{query}" if query else ""))
+        connection.take_event("Page.loadEventFired", session=self.tab.session)
+        self.wait_started()
+
+    def wait_started(self):
+        self._await(
+            """(async () => {
+              if (!window.morvane) throw new Error(`no window.morvane in ${location.href}`);
+              await window.morvane.ready;
+            })()""",
+            "the practice page's start",
+        )
+
+    def idle(self):
+        """Once the cursors' queued calls, if any, have run."""
+        self._await("import('./call_queue.js').then(queue => queue.idle())", "the page's queue")
+
+    def text(self, element_id):
+        return self.tab.evaluate(f"document.getElementById({js(element_id)}).textContent.trim()")
+
+    def shown(self, element_id):
+        return self.tab.evaluate(
+            f"(e => !!e && !e.closest('[hidden]'))(document.getElementById({js(element_id)}))"
+        )
+
+    def boxes(self):
+        """Each box's symbol and unit, in the questions' order."""
+        return self.tab.evaluate(
+            """[...document.querySelectorAll('#Questions input[type="text"]')].map((input, i) =>
+                 [input.id, input.labels[0].textContent, document.getElementById(`Unit${i + 1}`).textContent])"""
+        )
+
+    def answer(self, typed, leads=None):
+        """Types each text into its box (None leaves a box as it is), chooses the leading
+        channel where given, and clicks Check."""
+        for box, text in enumerate(typed, start=1):
+            if text is not None:
+                self.type(f"Answer{box}", text)
+        for box, channel in (leads or {}).items():
+            self.click(f"Lead{box}-{channel}")
+        self.click("CheckButton")
+
+    def statuses(self):
+        return self.tab.evaluate(
+            "[...document.querySelectorAll('#Questions .status')].map(s => s.textContent)"
+        )
+
+    def picture_rgba(self):
+        width, height, data = self.tab.evaluate(
+            """(() => {
+              const canvas = document.getElementById("ExercisePicture");
+              const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+              let text = "";
+              for (let i = 0; i < d.length; i += 0x8000)
+                text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+              return [canvas.width, canvas.height, btoa(text)];
+            })()"""
+        )
+        if (width, height) != (541, 285):
+            raise AssertionError(f"the canvas is {width} x {height}")
+        return base64.b64decode(data)
+
+
+def new_practice_page(language="fr-FR", size=None):
+    tab = session.browser.new_tab(language=language, size=size)
+    return PracticePage(tab, session.site)
+
+
+# The bank's French names of the kinds.
+KIND_TITLES = {
+    "period": "Période et fréquence",
+    "amplitude": "Tension crête à crête et valeur maximale",
+    "offset": "Composante continue",
+    "phase": "Déphasage",
+    "duty": "Rapport cyclique",
+    "noise": "Lectures sur un signal bruité",
+}
+
+BOX = re.compile(r"\{1:NUMERICAL:=([-0-9.]+):[0-9.]+\}( ?)([^<{ ]+)")
+LEADING = re.compile(r"\{1:MULTICHOICE:(=?)[^~]+ 1~(=?)[^}]+ 2\}")
+
+
+class WorksheetExercise:
+    """One exercise of morvane-worksheet's question bank: the redraw command, its picture, the
+    boxes' values as the key writes them ("4", "ms") and the leading channel, if asked."""
+
+    def __init__(self, question, picture_rgb):
+        text = question.find("questiontext/text").text
+        self.values = [(value, unit) for value, _, unit in BOX.findall(text)]
+        lead = LEADING.search(text)
+        self.leading = None if not lead else (1 if lead.group(1) else 2)
+        feedback = question.find("generalfeedback/text").text
+        command = re.search(r"<code>(.*?)</code>", feedback).group(1).split(" ")
+        self.redraw = command[1 : command.index("--scale")]
+        self.picture_rgb = picture_rgb
+
+
+def worksheet_series(kinds, count, seed, folder):
+    """The page's series as the worksheet's class set gives it: exercise i is variant i's
+    exercise of kinds[(i - 1) mod len(kinds)]."""
+    # The same build's, beside morvane-render's folder.
+    worksheet = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
+    bank = Path(folder) / f"practice-{'-'.join(kinds)}-{count}-{seed}.xml"
+    subprocess.run(
+        [str(worksheet), "--kinds", ",".join(kinds), "--variants", str(count), "--seed", str(seed),
+         "-o", str(bank)],
+        check=True, capture_output=True,
+    )
+    questions = ElementTree.parse(bank).getroot().findall("question[@type='cloze']")
+    width = len(str(count))
+    by_name = {q.find("name/text").text: q for q in questions}
+    series = []
+    for i in range(1, count + 1):
+        title = KIND_TITLES[kinds[(i - 1) % len(kinds)]]
+        question = by_name[f"{title} — variante {i:0{width}d}"]
+        file = question.find("questiontext/file")
+        with Image.open(io.BytesIO(base64.b64decode(file.text))) as png:
+            picture = _own_size(png.convert("RGB"), png.size[0] // 541)
+        series.append(WorksheetExercise(question, picture))
+    return series
+
+
+def _own_size(image, scale):
+    """A picture enlarged `scale` times by repeating pixels, back at its own size."""
+    width, height = image.size[0] // scale, image.size[1] // scale
+    out = Image.new("RGB", (width, height))
+    out.putdata([image.getpixel((x * scale, y * scale)) for y in range(height) for x in range(width)])
+    return out.tobytes()
+
+
+def render(options, name):
+    """morvane-render's picture for `options` (which carry their own seed), as RGB bytes."""
+    path = session.out_folder / f"{name}.expected.bmp"
+    subprocess.run([session.renderer.program, *options, "-o", str(path)], check=True, capture_output=True)
+    with Image.open(path) as image:
+        return image.convert("RGB").tobytes()

@@ -1,0 +1,347 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The practice page through its element ids: a seeded series is the worksheet's class set,
+picture and answers alike; what a student types is read in every usual form; a wrong answer
+brings a hint, a second one the worked answer; the score and the retry of the missed ones; the
+link's kinds, length, seed and language; the keyboard alone; offline."""
+
+import unittest
+
+import session
+from page import FAKE_SAVE_PICKER
+from pictures import difference, rgb_of_rgba
+from practice_page import PracticePage, new_practice_page, render, worksheet_series
+from site_server import SiteServer
+
+
+def another_prefix(value, unit):
+    """The key's value written in the unit without a prefix, with a comma: "0,004 s" for "4 ms"."""
+    prefixes = {"n": -9, "µ": -6, "m": -3, "k": 3, "M": 6}
+    if unit in ("°", "%") or unit[0] not in prefixes:
+        return f"{value.replace('.', ',')} {unit}".replace(" °", "°")
+    exponent = prefixes[unit[0]]
+    from decimal import Decimal
+
+    scaled = format(Decimal(value).scaleb(exponent).normalize(), "f")
+    return f"{scaled.replace('.', ',')} {unit[1:]}"
+
+
+# The forms a right answer is typed in, taken in turn: comma, point with the unit, another
+# prefix.
+FORMS = [
+    lambda value, unit: value.replace(".", ","),
+    lambda value, unit: f"{value}{unit}",
+    another_prefix,
+]
+
+
+class SeededSeriesTest(unittest.TestCase):
+    KINDS = ["period", "phase"]
+    COUNT = 4
+    SEED = 42
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = new_practice_page()
+        cls.worksheet = worksheet_series(cls.KINDS, cls.COUNT, cls.SEED, session.out_folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+
+    def test_a_seeded_series_is_the_worksheets_answered_right_in_every_form(self):
+        page = self.page
+        page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")
+        form = 0
+        for i, expected in enumerate(self.worksheet, start=1):
+            with self.subTest(exercise=i):
+                self.assertTrue(page.text("ExerciseTitle").startswith(f"Exercice {i} sur {self.COUNT} : "))
+                canvas = rgb_of_rgba(page.picture_rgba())
+                name = f"practice-{i}"
+                problem = difference(render(expected.redraw, name), canvas, name, session.out_folder)
+                self.assertIsNone(problem, f"against morvane-render {' '.join(expected.redraw)}")
+                problem = difference(expected.picture_rgb, canvas, f"{name}-bank", session.out_folder)
+                self.assertIsNone(problem, "against the worksheet's picture")
+
+                self.assertEqual([unit for _, _, unit in page.boxes()], [unit for _, unit in expected.values])
+                typed = []
+                for value, unit in expected.values:
+                    typed.append(FORMS[form % len(FORMS)](value, unit))
+                    form += 1
+                leads = {2: expected.leading} if expected.leading else {}
+                page.answer(typed, leads)
+                statuses = page.statuses()
+                self.assertTrue(all(s.startswith("✓ Juste") for s in statuses), f"{typed}: {statuses}")
+                self.assertEqual(page.text("Feedback"), "Tout est juste. Passez à l'exercice suivant.")
+                page.click("NextButton")
+        self.assertTrue(page.shown("Score"))
+        self.assertEqual(page.text("ScoreText"), f"Score : {self.COUNT} exercices réussis sur {self.COUNT}.")
+        self.assertTrue(page.tab.evaluate('document.getElementById("RetryButton").hidden'))
+
+    def test_wrong_then_hint_then_right_and_wrong_twice_then_the_worked_answer(self):
+        page = self.page
+        page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")
+        first = self.worksheet[0]
+        (period, unit), (frequency, _) = first.values
+        wrong = str(float(period) * 3)
+
+        page.answer(["abc", frequency.replace(".", ",")])
+        status = page.statuses()[0]
+        self.assertTrue(status.startswith("⚠ « abc » n'est pas une valeur"), status)
+
+        page.answer([wrong, None])
+        status, right = page.statuses()
+        self.assertTrue(status.startswith("✗ Faux. Indice : Comptez les divisions horizontales"), status)
+        self.assertIn("/div.", status)
+        self.assertNotIn(period.replace(".", ","), status.split("div.")[-1])
+        self.assertEqual(right, "✓ Juste.")
+        self.assertEqual(page.text("Feedback"), "1 réponse juste sur 2.")
+        self.assertEqual(page.tab.evaluate('document.getElementById("Answer1").getAttribute("aria-invalid")'), "true")
+
+        page.answer([period, None])
+        self.assertEqual(page.statuses(), ["✓ Juste.", "✓ Juste."])
+        page.click("NextButton")
+
+        second = self.worksheet[1]
+        page.answer(["999", "999", "999"], {2: 1})
+        page.answer(["998", "998", "998"], {})
+        statuses = page.statuses()
+        for status in statuses:
+            self.assertTrue(status.startswith("✗ Faux. Réponse : "), status)
+        self.assertRegex(statuses[0], r"T = [0-9,]+ div × .+/div = ")
+        self.assertTrue(page.tab.evaluate('document.getElementById("Answer1").readOnly'))
+        self.assertTrue(page.text("Feedback").endswith("Exercice terminé : lisez les réponses, puis passez à la suite."))
+        picture = page.picture_rgba()
+        page.click("NextButton")
+        for _ in range(self.COUNT - 2):
+            page.click("NextButton")
+        self.assertEqual(page.text("ScoreText"), f"Score : 1 exercice réussi sur {self.COUNT}.")
+        missed = page.tab.evaluate("[...document.querySelectorAll('#MissedList li')].map(l => l.textContent)")
+        self.assertEqual(missed[0], "Exercices manqués :")
+        self.assertTrue(missed[1].startswith(f"Exercice 2 sur {self.COUNT} : Déphasage"), missed)
+        self.assertEqual(len(missed), self.COUNT)
+
+        page.click("RetryButton")
+        self.assertTrue(page.text("ExerciseTitle").startswith(f"Exercice 1 sur {self.COUNT - 1} : Déphasage"))
+        self.assertEqual(page.picture_rgba(), picture)
+        self.assertEqual(page.statuses(), ["", "", ""])
+
+    def test_the_keyboard_alone_goes_from_the_first_box_to_next(self):
+        page = self.page
+        page.open_practice(f"kinds=period&n=2&seed={self.SEED}")
+        period, frequency = [value for value, _ in worksheet_series(["period"], 2, self.SEED, session.out_folder)[0].values]
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "ExerciseTitle")
+        page.tab.key("Tab")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "Answer1")
+        page.tab.insert_text(period)
+        page.tab.key("Tab")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "Answer2")
+        page.tab.insert_text(frequency)
+        page.tab.key("Enter")
+        self.assertEqual(page.statuses(), ["✓ Juste.", "✓ Juste."])
+        page.tab.key("Tab")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "CheckButton")
+        page.tab.key("Tab")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "NextButton")
+        page.tab.key("Enter")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercice 2 sur 2 : Période et fréquence")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "ExerciseTitle")
+
+
+class LinkTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.page = new_practice_page(language="en-GB")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+
+    def test_the_link_gives_kinds_length_seed_and_language(self):
+        page = self.page
+        page.open_practice("kinds=duty&n=3&seed=7&lang=en")
+        self.assertEqual(page.tab.evaluate("document.documentElement.lang"), "en")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Duty cycle")
+        self.assertEqual(page.text("CheckButton"), "Check")
+        self.assertEqual(page.text("NextButton"), "Next")
+        self.assertEqual([label for _, label, _ in page.boxes()], ["T =", "τ =", "α ="])
+        legends = page.text("Legends")
+        self.assertIn("Channel 1: ", legends)
+        self.assertIn("Time base: ", legends)
+        self.assertEqual(
+            page.tab.evaluate('document.getElementById("ExercisePicture").getAttribute("aria-label")'),
+            "Oscillogram: the trace of channel 1 on a screen of 10 by 8 divisions.",
+        )
+        english = page.picture_rgba()
+        page.type("Answer1", "1")
+        page.click("LanguageButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercice 1 sur 3 : Rapport cyclique")
+        self.assertEqual(page.value("Answer1"), "1")
+        self.assertEqual(page.picture_rgba(), english)
+        self.assertIn("lang=fr", page.tab.evaluate("location.search"))
+
+    def test_the_same_seed_gives_the_same_series_and_another_seed_another(self):
+        page = self.page
+        pictures = []
+        for query in ["kinds=noise&n=2&seed=5", "kinds=noise&n=2&seed=5", "kinds=noise&n=2&seed=6"]:
+            page.open_practice(query)
+            pictures.append(page.picture_rgba())
+        self.assertEqual(pictures[0], pictures[1])
+        self.assertNotEqual(pictures[0], pictures[2])
+
+    def test_a_bad_link_says_why_and_offers_the_choice(self):
+        page = self.page
+        for query, said in [
+            ("kinds=period,foo", "The link asks for an unknown kind of exercise: “foo”."),
+            ("kinds=period&n=0", "The link's number of exercises must be a whole number from 1 to 50."),
+            ("kinds=period&seed=x1", "The link's seed must be a whole number: “x1”."),
+        ]:
+            with self.subTest(query=query):
+                page.open_practice(query + "&lang=en")
+                self.assertTrue(page.text("PageMessage").startswith(said), page.text("PageMessage"))
+                self.assertTrue(page.shown("Chooser"))
+                self.assertFalse(page.shown("ExerciseArea"))
+
+    def test_the_chooser_starts_the_kinds_and_length_picked(self):
+        page = self.page
+        page.open_practice("lang=en")
+        self.assertTrue(page.shown("Chooser"))
+        self.assertEqual(page.value("SeriesLength"), "10")
+        for kind in ["period", "amplitude", "offset", "duty", "noise"]:
+            page.click(f"Kind-{kind}")
+        page.type("SeriesLength", "3")
+        page.click("StartButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")
+
+
+class WindowLinkTest(unittest.TestCase):
+    def test_the_windows_page_links_here_in_its_language(self):
+        page = session.new_page()
+        try:
+            page.open(f"seed={session.SEED}")
+            link = 'document.getElementById("PracticeLink")'
+            self.assertEqual(page.tab.evaluate(f"{link}.getAttribute('href')"), "practice.html")
+            page.menu("English1")
+            page.idle()
+            self.assertEqual(page.tab.evaluate(f"{link}.getAttribute('href')"), "practice.html?lang=en")
+            self.assertEqual(page.tab.evaluate(f"{link}.textContent"), "Practise reading oscillograms")
+            page.tab.browser.connection.drop_events(page.tab.session)
+            page.click("PracticeLink")
+            practice = PracticePage(page.tab, session.site)
+            page.tab.browser.connection.take_event("Page.loadEventFired", session=page.tab.session)
+            practice.wait_started()
+            self.assertEqual(practice.text("ChooserTitle"), "Choose the exercises")
+        finally:
+            page.tab.close()
+
+
+class CursorsTest(unittest.TestCase):
+    """The cursors would give the answers away: only a teacher's link asks for them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = new_practice_page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+
+    def cursors_shown(self):
+        return self.page.tab.evaluate(
+            """(() => {
+              const lines = document.getElementById("CursorLines");
+              const readout = document.getElementById("CursorReadout");
+              return [!!lines && !lines.hidden, readout && !readout.hidden ? readout.textContent : null];
+            })()"""
+        )
+
+    def test_no_cursors_unless_the_link_asks(self):
+        page = self.page
+        page.open_practice("kinds=period&n=2&seed=42")
+        page.tab.evaluate(
+            'document.getElementById("ExercisePicture").dispatchEvent(new MouseEvent("contextmenu", {bubbles: true, clientX: 50, clientY: 50}))'
+        )
+        self.assertEqual(self.cursors_shown(), [False, None])
+        self.assertIsNone(page.tab.evaluate('document.getElementById("PictureMenu")'))
+
+    def test_a_teachers_link_shows_them_over_each_exercise(self):
+        page = self.page
+        page.open_practice("kinds=period&n=2&seed=42&cursors=1")
+        page.idle()
+        lines, readout = self.cursors_shown()
+        self.assertTrue(lines)
+        self.assertIn("Δt = ", readout)
+        self.assertIn("Voie 1", readout)
+        # The arrow keys move them from the picture, which the keyboard reaches.
+        page.tab.evaluate('document.getElementById("ExercisePicture").focus()')
+        page.tab.call("Input.dispatchKeyEvent", type="keyDown", key="ArrowRight", code="ArrowRight", windowsVirtualKeyCode=39)
+        page.tab.call("Input.dispatchKeyEvent", type="keyUp", key="ArrowRight", code="ArrowRight", windowsVirtualKeyCode=39)
+        page.idle()
+        self.assertNotEqual(self.cursors_shown()[1], readout)
+        page.click("NextButton")
+        page.idle()
+        self.assertTrue(self.cursors_shown()[0])
+
+
+class PhoneTest(unittest.TestCase):
+    """Designed for a phone held upright first: every control on the screen's width and big
+    enough for a finger, upright, sideways and upright at 200 % zoom (half the CSS pixels), on
+    the chooser, an exercise and the score."""
+
+    OUTSIDE_OR_SMALL = """
+    [...document.querySelectorAll("a, button, input, canvas, select")]
+      .filter(e => !e.closest("[hidden]"))
+      .map(e => [e.id || e.textContent, e.getBoundingClientRect()])
+      .filter(([, r]) => r.left < 0 || r.right > document.documentElement.clientWidth || r.width < 24 || r.height < 24)
+      .map(([name, r]) => `${name}: ${Math.round(r.left)}..${Math.round(r.right)} x ${Math.round(r.height)}`)
+    """
+
+    def test_every_control_is_on_the_screen_and_big_enough(self):
+        for size in [(390, 844), (844, 390), (195, 422)]:
+            page = new_practice_page(size=size)
+            try:
+                for query, then in [("lang=en", None), ("kinds=phase&n=1&seed=42", None),
+                                    ("kinds=phase&n=1&seed=42", "NextButton")]:
+                    with self.subTest(size=size, query=query, then=then):
+                        page.open_practice(query)
+                        if then:
+                            page.click(then)
+                        self.assertEqual(page.tab.evaluate(self.OUTSIDE_OR_SMALL), [])
+                        self.assertLessEqual(
+                            page.tab.evaluate("document.documentElement.scrollWidth"), size[0]
+                        )
+            finally:
+                page.tab.close()
+
+
+class PracticeOfflineTest(unittest.TestCase):
+    def test_the_practice_page_reloads_offline(self):
+        server = SiteServer(session.site_folder)
+        tab = session.browser.new_tab(before_load=[FAKE_SAVE_PICKER], language="fr-FR")
+        page = PracticePage(tab, server)
+        try:
+            page.open_practice("kinds=period&n=2&seed=3")
+            state = tab.evaluate(
+                """(async () => {
+                  await navigator.serviceWorker.ready;
+                  for (let i = 0; i < 500 && !navigator.serviceWorker.controller; ++i)
+                    await new Promise(r => setTimeout(r, 10));
+                  return navigator.serviceWorker.controller ? "controlled" : "not controlled";
+                })()""",
+                timeout=30,
+            )
+            self.assertEqual(state, "controlled")
+            online = page.picture_rgba()
+            server.stop()
+            tab.set_offline(True)
+            tab.reload()
+            tab.browser.connection.take_event("Page.loadEventFired", session=tab.session)
+            page.wait_started()
+            self.assertEqual(page.picture_rgba(), online)
+            self.assertEqual(page.text("ExerciseTitle"), "Exercice 1 sur 2 : Période et fréquence")
+        finally:
+            tab.close()
+            server.stop()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -7,6 +7,7 @@ link's kinds, length, seed and language; the keyboard alone; offline."""
 import unittest
 
 import session
+from accessibility import report, violations
 from page import FAKE_SAVE_PICKER
 from pictures import difference, rgb_of_rgba
 from practice_page import PracticePage, new_practice_page, render, worksheet_series
@@ -230,6 +231,8 @@ class WindowLinkTest(unittest.TestCase):
             page.tab.browser.connection.take_event("Page.loadEventFired", session=page.tab.session)
             practice.wait_started()
             self.assertEqual(practice.text("ChooserTitle"), "Choose the exercises")
+            self.assertEqual(page.tab.evaluate('document.getElementById("WindowLink").getAttribute("href")'),
+                             "./?lang=en")
         finally:
             page.tab.close()
 
@@ -309,6 +312,34 @@ class PhoneTest(unittest.TestCase):
                         self.assertLessEqual(
                             page.tab.evaluate("document.documentElement.scrollWidth"), size[0]
                         )
+            finally:
+                page.tab.close()
+
+
+class PracticeAccessibilityTest(unittest.TestCase):
+    """axe-core finds no WCAG 2.1 A or AA violation on the chooser, an exercise answered wrong
+    (statuses and hint shown), the phase exercise's channel choice, the cursors a teacher's link
+    shows, and the score; in French and English, on a phone and a laptop."""
+
+    def test_every_state_passes_axe(self):
+        for size, language in [((390, 844), "fr-FR"), ((1366, 768), "en-US")]:
+            page = new_practice_page(language=language, size=size)
+            lang = "" if language == "fr-FR" else "&lang=en"
+            try:
+                for query, answers, then in [
+                    (lang.lstrip("&"), None, None),
+                    ("kinds=phase,period&n=2&seed=42" + lang, ["1", "2", "3"], None),
+                    ("kinds=period&n=1&seed=42&cursors=1" + lang, None, None),
+                    ("kinds=period&n=1&seed=42" + lang, None, "NextButton"),
+                ]:
+                    with self.subTest(size=size, query=query, then=then):
+                        page.open_practice(query)
+                        if answers:
+                            page.answer(answers, {2: 1})
+                        if then:
+                            page.click(then)
+                        found = violations(page.tab)
+                        self.assertEqual(found, [], "axe-core:\n" + report(found))
             finally:
                 page.tab.close()
 

@@ -342,6 +342,8 @@ function applyLanguage() {
   document.documentElement.lang = language;
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
+  // The window's page opens in the same language; French is its default.
+  $("WindowLink").href = language === "fr" ? "./" : "./?lang=en";
   $("LanguageButton").lang = language === "fr" ? "en" : "fr";
 }
 

@@ -19,11 +19,12 @@ class RowScale {
 public:
   explicit RowScale(int ch)
       : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
-        eight_gain_(kDivisionsDown * Extended{Gain[ch]}) {}
+        eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
+        per_eight_gain_(eight_gain_) {}
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.
-  double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / eight_gain_); }
+  double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / per_eight_gain_); }
 
   // The voltage at row value y, the inverse of RowValue, rounded to a double.
   // Throws ArithmeticFault when it leaves the double range.
@@ -32,6 +33,7 @@ public:
 private:
   Extended top_;
   Extended eight_gain_;
+  ExtendedDivisor per_eight_gain_;  // every row value's divisor
 };
 
 inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }

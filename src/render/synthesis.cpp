@@ -14,7 +14,7 @@ bool HasPhaseFraction(int forme) { return forme == FormeRectangle || forme == Fo
 
 ChannelSynthesis::ChannelSynthesis(int ch)
     : forme_(Forme[ch]),
-      time_base_(Basedetemps),
+      instants_(SweepInstants(Basedetemps)),
       offset_(Offset[ch]),
       noise_level_(NiveauBruit[ch]),
       half_swing_(Extended{Vpp[ch]} * 0.5),

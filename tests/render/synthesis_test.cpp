@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/instrument_state.h"
+#include "model/ladders.h"
 #include "render/arithmetic.h"
 #include "render/noise.h"
 #include "render/start_up_state.h"
@@ -169,6 +170,27 @@ TEST_F(Synthesis, EverySampleTakesTenDrawsWhateverTheWaveformAndNoise) {
       SeedNoiseWith(7);
       for (int i = 0; i < 3; ++i) SampleValue(2, i);
       EXPECT_EQ(RandomBelow(4001), thirtyFirst);
+    }
+  }
+}
+
+// The instants are taken once per time base and shared: a synthesis keeps the instants of the
+// time base it was made under when the time base changes after it, and going back to a time
+// base gives its own instants again, never the last table's.
+TEST_F(Synthesis, SampleTimesFollowTheTimeBaseEachSynthesisWasMadeUnder) {
+  for (std::size_t rung = 0; rung + 1 < ValeursBasedetemps.size(); ++rung) {
+    const double first = ValeursBasedetemps[rung];
+    const double second = ValeursBasedetemps[rung + 1];
+    Basedetemps = first;
+    const ChannelSynthesis before(1);
+    Basedetemps = second;
+    const ChannelSynthesis after(2);
+    Basedetemps = first;
+    const ChannelSynthesis again(3);
+    for (int i = 0; i < kSamplesPerSweep; ++i) {
+      ASSERT_EQ(before.SampleTime(i), SweepInstant(first, i)) << first << " s, sample " << i;
+      ASSERT_EQ(after.SampleTime(i), SweepInstant(second, i)) << second << " s, sample " << i;
+      ASSERT_EQ(again.SampleTime(i), SweepInstant(first, i)) << first << " s, sample " << i;
     }
   }
 }

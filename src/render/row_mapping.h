@@ -91,4 +91,22 @@ inline int PixelRow(double y, int dy) {
   return whole;
 }
 
+// A 3-pixel dot's rows at row value y: PixelRow(y, -1), PixelRow(y, 0) and PixelRow(y, +1).
+struct DotRows {
+  int above;
+  int centre;
+  int below;
+};
+
+// PixelRow truncates the exact sum y + 19.5 + dy. Where that sum is 1 or more for dy = 0 and
+// the rows below are not held, adding a whole row commutes with the truncation: no neighbour
+// crosses 0, so the two neighbours are the centre row -1 and +1 without taking them again.
+inline DotRows PixelRowsAround(double y) {
+  const int centre = PixelRow(y, 0);
+  if (y >= 1 - (kScreenTop - 0.5) && centre < kHeldCoordinate - 1) {
+    return {centre - 1, centre, centre + 1};
+  }
+  return {PixelRow(y, -1), centre, PixelRow(y, 1)};
+}
+
 }  // namespace morvane

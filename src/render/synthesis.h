@@ -50,6 +50,7 @@ private:
   int forme_;
   std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
+  bool swing_alone_;  // a zero offset under a non-zero amplitude
   double noise_level_;
   Extended half_swing_;     // A x 0.5
   Extended amplitude_;      // A
@@ -73,7 +74,12 @@ inline double ChannelSynthesis::SampleTime(int i) const {
 
 inline double ChannelSynthesis::SineWave(double t) const {
   const double phi = Store(angular_speed_ * t + phase_angle_);
-  return Store(half_swing_ * std::sin(phi) + offset_);
+  const double sine = std::sin(phi);
+  // x + 0 and x + (-0) are x itself for every non-zero x. Two non-zero doubles never multiply
+  // to 0 at extended precision, so with a non-zero amplitude the swing is non-zero wherever
+  // the sine is, and a zero offset leaves it as it is.
+  if (swing_alone_ && sine != 0) return Store(half_swing_ * sine);
+  return Store(half_swing_ * sine + offset_);
 }
 
 // Where the instant lies within its period, 0 inclusive to 1 exclusive in exact arithmetic.

@@ -174,6 +174,16 @@ TEST_F(Synthesis, EverySampleTakesTenDrawsWhateverTheWaveformAndNoise) {
   }
 }
 
+// A zero offset adds nothing to a non-zero swing, but decides the sign of a zero one: at t = 0
+// with no phase, -4 x 0.5 x sin(+0) is -0, and -0 + (+0) is +0. Seed 1's first ten draws sum
+// to 13082, so the zero noise term is -0 and keeps whichever sign the clean value has.
+TEST_F(Synthesis, ZeroOffsetUnderAZeroSwingGivesTheSumsSign) {
+  Set(1, {.A = -4, .O = 0.0, .P = 0});
+  const double value = SampleValue(1, 0);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_FALSE(std::signbit(value));
+}
+
 // The instants are taken once per time base and shared: a synthesis keeps the instants of the
 // time base it was made under when the time base changes after it, and going back to a time
 // base gives its own instants again, never the last table's.

@@ -18,6 +18,8 @@ namespace morvane {
 
 #if MORVANE_SOFT_EXTENDED
 using Extended = SoftExtended;
+// Many quotients by one divisor: the quotients of Extended's division, in fewer steps.
+using ExtendedDivisor = SoftExtended::Divisor;
 #else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double is not the x87 type here: configure with MORVANE_SOFT_EXTENDED=ON");
@@ -25,6 +27,16 @@ using Extended = long double;
 
 inline double RoundToDouble(long double value) { return static_cast<double>(value); }
 inline long double Abs(long double value) { return std::fabs(value); }
+
+// The x87 divides in one instruction, with nothing to take once for many quotients.
+class ExtendedDivisor {
+public:
+  explicit ExtendedDivisor(long double value) : value_(value) {}
+  friend long double operator/(long double a, ExtendedDivisor b) { return a / b.value_; }
+
+private:
+  long double value_;
+};
 #endif
 
 // An invalid operation, division by zero or overflow during a redraw.

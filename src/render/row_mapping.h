@@ -19,11 +19,12 @@ class RowScale {
 public:
   explicit RowScale(int ch)
       : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
-        eight_gain_(kDivisionsDown * Extended{Gain[ch]}) {}
+        eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
+        per_eight_gain_(eight_gain_) {}
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.
-  double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / eight_gain_); }
+  double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / per_eight_gain_); }
 
   // The voltage at row value y, the inverse of RowValue, rounded to a double.
   // Throws ArithmeticFault when it leaves the double range.
@@ -32,6 +33,7 @@ public:
 private:
   Extended top_;
   Extended eight_gain_;
+  ExtendedDivisor per_eight_gain_;  // every row value's divisor
 };
 
 inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }
@@ -87,6 +89,24 @@ inline int PixelRow(double y, int dy) {
     if (whole < 0 && excess > 0) ++whole;
   }
   return whole;
+}
+
+// A 3-pixel dot's rows at row value y: PixelRow(y, -1), PixelRow(y, 0) and PixelRow(y, +1).
+struct DotRows {
+  int above;
+  int centre;
+  int below;
+};
+
+// PixelRow truncates the exact sum y + 19.5 + dy. Where that sum is 1 or more for dy = 0 and
+// the rows below are not held, adding a whole row commutes with the truncation: no neighbour
+// crosses 0, so the two neighbours are the centre row -1 and +1 without taking them again.
+inline DotRows PixelRowsAround(double y) {
+  const int centre = PixelRow(y, 0);
+  if (y >= 1 - (kScreenTop - 0.5) && centre < kHeldCoordinate - 1) {
+    return {centre - 1, centre, centre + 1};
+  }
+  return {PixelRow(y, -1), centre, PixelRow(y, 1)};
 }
 
 }  // namespace morvane

@@ -115,6 +115,39 @@ constexpr QuotientAndRemainder DivideWide(PairWide numerator, std::uint64_t divi
   return {q1 * kBase + q0, middle * kBase + numerator_0 - q0 * divisor};
 }
 
+// Quotients by one divisor whose top bit is set through its reciprocal, for many numerators
+// whose high word lies below it: two products and a check instead of a long division.
+// The reciprocal is v = floor((2^128 - 1) / d) - 2^64, below 2^64 as d >= 2^63. For a
+// numerator n = h 2^64 + l, the estimate e = h + floor(h v / 2^64) = floor(h (2^64 + v) / 2^64)
+// never exceeds the quotient q: 2^64 + v <= (2^128 - 1) / d, so e <= h 2^64 / d <= n / d.
+// It falls short by at most 4: 2^64 + v > (2^128 - 1) / d - 1 puts e above h 2^64 / d - 3,
+// and l < 2^64 <= 2 d puts n / d below h 2^64 / d + 2. The remainder n - e d is therefore
+// non-negative and below 5 d, within 128 bits, and the loop moves e up to the one quotient
+// whose remainder lies below d: the very quotient and remainder of the long division.
+template <typename Wide>
+class WideReciprocal {
+public:
+  constexpr explicit WideReciprocal(std::uint64_t divisor)
+      : divisor_(divisor),
+        reciprocal_(
+            DivideWide((Wide{~divisor} << 64) | Wide{~std::uint64_t{0}}, divisor).quotient) {}
+
+  constexpr QuotientAndRemainder Divide(Wide numerator) const {
+    const auto high = static_cast<std::uint64_t>(numerator >> 64);
+    std::uint64_t quotient = high + static_cast<std::uint64_t>((Wide{high} * reciprocal_) >> 64);
+    Wide remainder = numerator - Wide{quotient} * divisor_;
+    while (!(remainder < Wide{divisor_})) {
+      ++quotient;
+      remainder = remainder - divisor_;
+    }
+    return {quotient, static_cast<std::uint64_t>(remainder)};
+  }
+
+private:
+  std::uint64_t divisor_;
+  std::uint64_t reciprocal_;
+};
+
 inline constexpr int kBias = 16383;
 inline constexpr int kInfinityExponent = 0x7FFF;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
@@ -209,7 +242,35 @@ public:
   [[gnu::always_inline]] friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return QuickMultiply(a, b);
   }
-  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
+  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    return Divide(a, b, [](Wide numerator, std::uint64_t divisor) {
+      return soft_extended_detail::DivideWide(numerator, divisor);
+    });
+  }
+
+  // A divisor taken once for many quotients, as a trace divides every sample by its scale:
+  // the quotients of operator/, each through the divisor's reciprocal.
+  class Divisor {
+  public:
+    constexpr explicit Divisor(SoftExtended value)
+        : value_(value),
+          reciprocal_(value.significand_ == 0 ? soft_extended_detail::kIntegerBit
+                                              : value.Normalise().significand) {}
+
+    friend constexpr SoftExtended operator/(SoftExtended a, const Divisor& b) {
+      return b.Quotient(a);
+    }
+
+  private:
+    constexpr SoftExtended Quotient(SoftExtended a) const {
+      return Divide(a, value_, [this](Wide numerator, std::uint64_t) {
+        return reciprocal_.Divide(numerator);
+      });
+    }
+
+    SoftExtended value_;
+    soft_extended_detail::WideReciprocal<Wide> reciprocal_;
+  };
 
   friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
@@ -451,7 +512,9 @@ private:
     return NormaliseAndRound(negative, ea + eb - soft_extended_detail::kBias + 1, product);
   }
 
-  static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b) {
+  // a / b, with `divide` taking the normalised significands' quotient and remainder.
+  template <typename DivideSignificands>
+  static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b, DivideSignificands divide) {
     using namespace soft_extended_detail;
     const bool negative = a.Negative() != b.Negative();
     if (a.IsSpecial() || b.IsSpecial()) {
@@ -471,7 +534,7 @@ private:
       numerator = numerator << 1;
       --exponent;
     }
-    const auto [quotient, remainder] = DivideWide(numerator, sb);
+    const auto [quotient, remainder] = divide(numerator, sb);
     std::uint64_t low = 0;
     if (remainder != 0) {
       const std::uint64_t rest = sb - remainder;

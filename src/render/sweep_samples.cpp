@@ -3,6 +3,7 @@
 
 #include "model/instrument_state.h"
 #include "render/noise.h"
+#include "render/sweep_instants.h"
 #include "render/synthesis.h"
 
 namespace morvane {
@@ -10,9 +11,8 @@ namespace morvane {
 SweepSamples SynthesiseSweep() {
   SweepSamples samples;
   SeedNoise();
-  // Every channel's sweep has the same instants; an Off channel's settings give them too.
-  const ChannelSynthesis timing(1);
-  for (int i = 0; i < kSamplesPerSweep; ++i) samples.times.push_back(timing.SampleTime(i));
+  const auto instants = SweepInstants(Basedetemps);
+  samples.times.assign(instants->begin(), instants->end());
   for (int ch = 1; ch <= 4; ++ch) {
     if (Forme[ch] == FormeOff) continue;
     const ChannelSynthesis synthesis(ch);

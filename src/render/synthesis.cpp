@@ -14,8 +14,9 @@ bool HasPhaseFraction(int forme) { return forme == FormeRectangle || forme == Fo
 
 ChannelSynthesis::ChannelSynthesis(int ch)
     : forme_(Forme[ch]),
-      time_base_(Basedetemps),
+      instants_(SweepInstants(Basedetemps)),
       offset_(Offset[ch]),
+      swing_alone_(Offset[ch] == 0 && Vpp[ch] != 0),
       noise_level_(NiveauBruit[ch]),
       half_swing_(Extended{Vpp[ch]} * 0.5),
       amplitude_(Vpp[ch]),

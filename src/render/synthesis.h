@@ -7,20 +7,11 @@
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
 #include "render/noise.h"
+#include "render/sweep_instants.h"
 
 // What each generator channel outputs during one sweep: 4008 samples, noise included.
 
 namespace morvane {
-
-inline constexpr int kSamplesPerSweep = 4008;
-
-// 400 samples a division. A quotient rounded once is the extended value nearest to 0.0025.
-inline constexpr Extended kSampleStep = Extended{1} / 400;
-
-// The instant of sample i in seconds for the time base in force, the same for every channel.
-inline double SweepInstant(double time_base, int i) {
-  return Store(static_cast<Extended>(i) * time_base * kSampleStep);
-}
 
 // One channel's settings as its sweep uses them. The terms that do not depend on the sample
 // (2 pi f, the phase angle, A x 0.5, the phase shift, the period...) are the same
@@ -33,7 +24,7 @@ public:
   // Throws ArithmeticFault when a stored value leaves the double range.
   double SampleValue(int i) const;
 
-  // The instant of sample i in seconds, the same for every channel.
+  // The instant of sample i in seconds, the same for every channel: i is 0..4007.
   double SampleTime(int i) const;
 
 private:
@@ -57,8 +48,9 @@ private:
   double TriangleWave(double r) const;
 
   int forme_;
-  double time_base_;
+  std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
+  bool swing_alone_;  // a zero offset under a non-zero amplitude
   double noise_level_;
   Extended half_swing_;     // A x 0.5
   Extended amplitude_;      // A
@@ -76,11 +68,18 @@ private:
 
 inline int ChannelSynthesis::NoiseSum() { return SumOfDrawsBelow4001<kNoiseDraws>(); }
 
-inline double ChannelSynthesis::SampleTime(int i) const { return SweepInstant(time_base_, i); }
+inline double ChannelSynthesis::SampleTime(int i) const {
+  return (*instants_)[static_cast<std::size_t>(i)];
+}
 
 inline double ChannelSynthesis::SineWave(double t) const {
   const double phi = Store(angular_speed_ * t + phase_angle_);
-  return Store(half_swing_ * std::sin(phi) + offset_);
+  const double sine = std::sin(phi);
+  // x + 0 and x + (-0) are x itself for every non-zero x. Two non-zero doubles never multiply
+  // to 0 at extended precision, so with a non-zero amplitude the swing is non-zero wherever
+  // the sine is, and a zero offset leaves it as it is.
+  if (swing_alone_ && sine != 0) return Store(half_swing_ * sine);
+  return Store(half_swing_ * sine + offset_);
 }
 
 // Where the instant lies within its period, 0 inclusive to 1 exclusive in exact arithmetic.

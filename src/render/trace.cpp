@@ -46,9 +46,7 @@ void DrawDotSize3(Canvas& canvas, int i, double y, Colour colour) {
   const int centre_column = SampleColumn(i, 0);
   const int right = SampleColumn(i, 8);
   const int left = SampleColumn(i, -8);
-  const int centre_row = PixelRow(y, 0);
-  const int below = PixelRow(y, 1);
-  const int above = PixelRow(y, -1);
+  const auto [above, centre_row, below] = PixelRowsAround(y);
   canvas.SetPixel(centre_column, centre_row, colour);
   canvas.SetPixel(right, centre_row, colour);
   canvas.SetPixel(right, below, colour);

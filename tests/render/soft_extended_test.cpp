@@ -87,6 +87,9 @@ const std::vector<Operation<Soft>>& Operations() {
        [](long double a, long double b) { return a * b; }},
       {"/", [](Soft a, Soft b) { return a / b; },
        [](long double a, long double b) { return a / b; }},
+      {"/ through a divisor taken once",
+       [](Soft a, Soft b) { return a / typename Soft::Divisor(b); },
+       [](long double a, long double b) { return a / b; }},
   };
   return operations;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/instrument_state.h"
+#include "model/ladders.h"
 #include "render/arithmetic.h"
 #include "render/noise.h"
 #include "render/start_up_state.h"
@@ -169,6 +170,37 @@ TEST_F(Synthesis, EverySampleTakesTenDrawsWhateverTheWaveformAndNoise) {
       SeedNoiseWith(7);
       for (int i = 0; i < 3; ++i) SampleValue(2, i);
       EXPECT_EQ(RandomBelow(4001), thirtyFirst);
+    }
+  }
+}
+
+// A zero offset adds nothing to a non-zero swing, but decides the sign of a zero one: at t = 0
+// with no phase, -4 x 0.5 x sin(+0) is -0, and -0 + (+0) is +0. Seed 1's first ten draws sum
+// to 13082, so the zero noise term is -0 and keeps whichever sign the clean value has.
+TEST_F(Synthesis, ZeroOffsetUnderAZeroSwingGivesTheSumsSign) {
+  Set(1, {.A = -4, .O = 0.0, .P = 0});
+  const double value = SampleValue(1, 0);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_FALSE(std::signbit(value));
+}
+
+// The instants are taken once per time base and shared: a synthesis keeps the instants of the
+// time base it was made under when the time base changes after it, and going back to a time
+// base gives its own instants again, never the last table's.
+TEST_F(Synthesis, SampleTimesFollowTheTimeBaseEachSynthesisWasMadeUnder) {
+  for (std::size_t rung = 0; rung + 1 < ValeursBasedetemps.size(); ++rung) {
+    const double first = ValeursBasedetemps[rung];
+    const double second = ValeursBasedetemps[rung + 1];
+    Basedetemps = first;
+    const ChannelSynthesis before(1);
+    Basedetemps = second;
+    const ChannelSynthesis after(2);
+    Basedetemps = first;
+    const ChannelSynthesis again(3);
+    for (int i = 0; i < kSamplesPerSweep; ++i) {
+      ASSERT_EQ(before.SampleTime(i), SweepInstant(first, i)) << first << " s, sample " << i;
+      ASSERT_EQ(after.SampleTime(i), SweepInstant(second, i)) << second << " s, sample " << i;
+      ASSERT_EQ(again.SampleTime(i), SweepInstant(first, i)) << first << " s, sample " << i;
     }
   }
 }

@@ -248,7 +248,8 @@ TEST(PixelRow, MatchesTheExtendedRoute) {
     values.push_back((random() & 1 ? 1 : -1) * magnitude * (1 + fraction));
   }
   for (double k = -60; k <= 360; k += 0.5) values.push_back(k);
-  for (const double k : {0x1p29, -0x1p29, 0x1p29 - 1, -0x1p29 + 1, 0x1p28 + 0.5}) {
+  for (const double k :
+       {0x1p29, -0x1p29, 0x1p29 - 1, 0x1p29 - 2, 0x1p29 - 3, -0x1p29 + 1, 0x1p28 + 0.5}) {
     values.push_back(k - 19.5);
   }
   const std::size_t exact_points = values.size();
@@ -264,12 +265,14 @@ TEST(PixelRow, MatchesTheExtendedRoute) {
   }
   int mismatches = 0;
   for (const double y : values) {
+    const DotRows dot = PixelRowsAround(y);
     for (const int dy : {-1, 0, 1}) {
       const int expected = PixelCoordinate(PictureRow(y) + dy);
       const int actual = PixelRow(y, dy);
-      if (actual != expected && ++mismatches <= 10) {
+      const int of_dot = dy < 0 ? dot.above : dy > 0 ? dot.below : dot.centre;
+      if ((actual != expected || of_dot != expected) && ++mismatches <= 10) {
         ADD_FAILURE() << "y " << std::hexfloat << y << ", dy " << dy << ": " << actual
-                      << " instead of " << expected;
+                      << " and the dot's " << of_dot << " instead of " << expected;
       }
     }
   }
@@ -282,6 +285,8 @@ TEST(PixelRow, HoldsAndFaultsAsTheExtendedRoute) {
   EXPECT_THROW(PixelRow(1e300, 0), ArithmeticFault);
   EXPECT_THROW(PixelRow(-1e300, -1), ArithmeticFault);
   EXPECT_THROW(PixelRow(std::nan(""), 0), ArithmeticFault);
+  EXPECT_THROW(PixelRowsAround(1e300), ArithmeticFault);
+  EXPECT_THROW(PixelRowsAround(std::nan("")), ArithmeticFault);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/sweep_instants.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace morvane {
+
+std::shared_ptr<const SweepInstantTable> SweepInstants(double time_base) {
+  static std::shared_ptr<const SweepInstantTable> last;
+  static std::uint64_t last_time_base = 0;
+  // Bit for bit: -0 and +0 are two time bases to the arithmetic.
+  const auto bits = std::bit_cast<std::uint64_t>(time_base);
+  if (last && bits == last_time_base) return last;
+  auto table = std::make_shared<SweepInstantTable>();
+  for (int i = 0; i < kSamplesPerSweep; ++i)
+    (*table)[static_cast<std::size_t>(i)] = SweepInstant(time_base, i);
+  last = std::move(table);
+  last_time_base = bits;
+  return last;
+}
+
+}  // namespace morvane

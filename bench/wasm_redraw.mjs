@@ -21,7 +21,7 @@ const view = {
   setText: (name, text) => { texts[name] = text; },
   setFontColour() {}, setChecked() {}, setItems() {}, setItemIndex() {}, showPicture() {},
   async showMessage() {}, async showError() {}, decimalSeparator: () => ".",
-  async askSaveFileName() { return null; }, async savePicture() { return ""; },
+  async askSaveFileName() { return null; }, async savePicture() { return ""; }, describePicture() {},
 };
 const module = await createMorvane({ view });
 const click = (name) => module.ccall("morvane_click", "number", ["string"], [name], { async: true });

@@ -4,7 +4,8 @@
 one process each, as a script would have to.
 
 Usage: worksheet_pair.py LABEL RUNS WORKSHEET RENDER [WORKSHEET OPTIONS]...
-The pictures' commands are read back from the set's key with pdftotext. The two sides run
+The pictures' commands are read back with pdftotext from the worked key that the same options
+write at one exercise a page; the set timed is the one the options ask for. The two sides run
 alternately; wall and CPU times (the kernel's accounting of the children), medians of RUNS runs.
 """
 
@@ -56,9 +57,12 @@ def main():
     options = sys.argv[5:]
     with tempfile.TemporaryDirectory() as folder:
         key = os.path.join(folder, "key.pdf")
-        whole = [worksheet, *options, "--key", key, "-o", os.path.join(folder, "set.pdf")]
-        run(whole)
+        run([worksheet, *options, "--per-page", "1", "--key", key, "-o",
+             os.path.join(folder, "worked.pdf")])
         pictures = key_commands(key, render, folder)
+        if not pictures:
+            sys.exit(f"no morvane-render command in {key}")
+        whole = [worksheet, *options, "--key", key, "-o", os.path.join(folder, "set.pdf")]
         timed([whole]), timed(pictures)  # warm the page cache
         figures = ([], [])
         for _ in range(runs):

@@ -8,9 +8,7 @@ namespace morvane {
 
 AnswerBox BoxFor(const Exercise& exercise, const Answer& answer) {
   const std::string_view unit = QuantityUnit(answer.quantity);
-  const ExactDecimal value = answer.quantity == Quantity::TimeShift && answer.value.IsNegative()
-                                 ? -answer.value
-                                 : answer.value;
+  const ExactDecimal value = ShownValue(answer);
   const int prefix = value.PrefixExponent(unit);
   return {answer.quantity, value.InPowerOfTen(prefix),
           Tolerance(exercise, answer.quantity).InPowerOfTen(prefix), prefix,

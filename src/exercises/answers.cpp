@@ -46,4 +46,11 @@ std::vector<Answer> Answers(const Exercise& exercise) {
   throw std::logic_error("unknown exercise kind");
 }
 
+int LeadingChannel(const Answer& time_shift) { return time_shift.value.IsNegative() ? 1 : 2; }
+
+ExactDecimal ShownValue(const Answer& answer) {
+  return answer.quantity == Quantity::TimeShift && answer.value.IsNegative() ? -answer.value
+                                                                             : answer.value;
+}
+
 }  // namespace morvane

@@ -33,4 +33,11 @@ struct Answer {
 // readable exercises never are.
 std::vector<Answer> Answers(const Exercise& exercise);
 
+// The channel a time shift puts ahead: 2, or 1 when the shift is negative.
+int LeadingChannel(const Answer& time_shift);
+
+// The value as the pages give it: a time shift without its sign, which the leading channel
+// says apart.
+ExactDecimal ShownValue(const Answer& answer);
+
 }  // namespace morvane

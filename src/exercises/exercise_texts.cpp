@@ -24,9 +24,9 @@ public:
       std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
       if (answer.quantity == Quantity::TimeShift) {
-        line +=
-            std::string(kSemicolon.In(language_)) +
-            std::string((answer.value.IsNegative() ? kChannel2Lags : kChannel2Leads).In(language_));
+        line += std::string(kSemicolon.In(language_)) +
+                std::string(
+                    (LeadingChannel(answer) == 2 ? kChannel2Leads : kChannel2Lags).In(language_));
       }
       lines.push_back(line);
     }
@@ -140,10 +140,7 @@ std::string_view QuantityUnit(Quantity quantity) {
 }
 
 std::string AnswerValueText(const Answer& answer, Language language) {
-  const ExactDecimal value = answer.quantity == Quantity::TimeShift && answer.value.IsNegative()
-                                 ? -answer.value
-                                 : answer.value;
-  return value.WithUnit(QuantityUnit(answer.quantity), DecimalSeparator(language));
+  return ShownValue(answer).WithUnit(QuantityUnit(answer.quantity), DecimalSeparator(language));
 }
 
 std::string KindTitle(ExerciseKind kind, Language language) {

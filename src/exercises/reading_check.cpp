@@ -97,8 +97,7 @@ ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::stri
   if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
   if (leading != 1 && leading != 2)
     return {Verdict::Unread, std::string(kChooseLeading.In(language))};
-  const bool channel_2_leads = !asked.value.IsNegative();
-  if ((leading == 2) != channel_2_leads) check.verdict = Verdict::Wrong;
+  if (leading != LeadingChannel(asked)) check.verdict = Verdict::Wrong;
   return check;
 }
 

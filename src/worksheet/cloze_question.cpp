@@ -51,7 +51,7 @@ std::string AcceptedRange(const Exercise& exercise, const Answer& answer, Langua
 // "Voie en avance : {1:MULTICHOICE:Voie 1~=Voie 2}", the channels always in their order.
 std::string LeadingChannelBox(const Answer& time_shift, Language language) {
   const std::string channel(kChannel.In(language));
-  const bool channel_2_leads = !time_shift.value.IsNegative();
+  const bool channel_2_leads = LeadingChannel(time_shift) == 2;
   return std::string(kLeadingChannel.In(language)) +
          " {1:MULTICHOICE:" + (channel_2_leads ? "" : "=") + channel + " 1~" +
          (channel_2_leads ? "=" : "") + channel + " 2}";

@@ -98,8 +98,7 @@ private:
   void Reserve(double height) {
     if (page_open_ && baseline_ + height <= kBottomMargin) return;
     Close();
-    DrawPageHeader(document_, KeyHeaderTitle(request_), "", KeyHeaderSubtitle(request_),
-                   request_.class_name);
+    DrawKeyPageHeader(document_, request_);
     page_open_ = true;
     baseline_ = kContentTop - kExerciseHeight;
   }
@@ -116,6 +115,11 @@ private:
 };
 
 }  // namespace
+
+void DrawKeyPageHeader(PdfDocument& document, const WorksheetRequest& request) {
+  DrawPageHeader(document, KeyHeaderTitle(request), "", KeyHeaderSubtitle(request),
+                 request.class_name);
+}
 
 std::string KeyHeaderTitle(const WorksheetRequest& request) {
   return std::string(kKey.In(request.language)) + std::string(kColon.In(request.language)) +

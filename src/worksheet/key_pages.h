@@ -12,6 +12,9 @@ namespace morvane {
 
 void DrawKey(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set);
 
+// The header every page of the key starts with, worked or tabled.
+void DrawKeyPageHeader(PdfDocument& document, const WorksheetRequest& request);
+
 // The header's texts on the key's pages, for checking that they fit.
 std::string KeyHeaderTitle(const WorksheetRequest& request);
 std::string KeyHeaderSubtitle(const WorksheetRequest& request);

@@ -60,8 +60,8 @@ Table MakeTable(const WorksheetRequest& request, const ClassSet& set, std::size_
     for (const Answer& answer : Answers(set[v][k].exercise)) {
       row.push_back(AnswerValueText(answer, language));
       if (answer.quantity == Quantity::TimeShift) {
-        row.push_back(std::string(kChannel.In(language)) +
-                      (answer.value.IsNegative() ? " 1" : " 2"));
+        row.push_back(std::string(kChannel.In(language)) + " " +
+                      std::to_string(LeadingChannel(answer)));
       }
     }
   }
@@ -115,8 +115,7 @@ private:
       ++column_;
     } else {
       Close();
-      DrawPageHeader(document_, KeyHeaderTitle(request_), "", KeyHeaderSubtitle(request_),
-                     request_.class_name);
+      DrawKeyPageHeader(document_, request_);
       page_open_ = true;
       column_ = 0;
     }

@@ -220,16 +220,31 @@ class Page:
 
     # -- reading ----------------------------------------------------------------------------
 
-    def rgba(self):
+    def service_worker_state(self):
+        """"controlled" once the site's service worker has taken the page, waiting up to five
+        seconds; "not controlled" when it has not, or why there is none."""
+        return self.tab.evaluate(
+            """(async () => {
+              if (!navigator.serviceWorker) return "no service worker in this browser";
+              await navigator.serviceWorker.ready;
+              for (let i = 0; i < 500 && !navigator.serviceWorker.controller; ++i)
+                await new Promise(r => setTimeout(r, 10));
+              return navigator.serviceWorker.controller ? "controlled" : "not controlled";
+            })()""",
+            timeout=30,
+        )
+
+    def rgba(self, canvas_id="Image1"):
+        """The picture's RGBA bytes, as the canvas `canvas_id` holds them."""
         width, height, data = self.tab.evaluate(
-            """(() => {
-              const canvas = document.getElementById("Image1");
+            f"""(() => {{
+              const canvas = document.getElementById({js(canvas_id)});
               const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
               let text = "";
               for (let i = 0; i < d.length; i += 0x8000)
                 text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
               return [canvas.width, canvas.height, btoa(text)];
-            })()"""
+            }})()"""
         )
         if (width, height) != (541, 285):
             raise AssertionError(f"the canvas is {width} x {height}")

@@ -68,19 +68,7 @@ class PracticePage(Page):
         )
 
     def picture_rgba(self):
-        width, height, data = self.tab.evaluate(
-            """(() => {
-              const canvas = document.getElementById("ExercisePicture");
-              const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-              let text = "";
-              for (let i = 0; i < d.length; i += 0x8000)
-                text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-              return [canvas.width, canvas.height, btoa(text)];
-            })()"""
-        )
-        if (width, height) != (541, 285):
-            raise AssertionError(f"the canvas is {width} x {height}")
-        return base64.b64decode(data)
+        return self.rgba("ExercisePicture")
 
 
 def new_practice_page(language="fr-FR", size=None):

@@ -24,16 +24,7 @@ class SiteTest(unittest.TestCase):
         page = Page(tab, server)
         try:
             page.open(f"seed={session.SEED}")
-            state = tab.evaluate(
-                """(async () => {
-                  if (!navigator.serviceWorker) return "no service worker in this browser";
-                  await navigator.serviceWorker.ready;
-                  for (let i = 0; i < 500 && !navigator.serviceWorker.controller; ++i)
-                    await new Promise(r => setTimeout(r, 10));
-                  return navigator.serviceWorker.controller ? "controlled" : "not controlled";
-                })()""",
-                timeout=30,
-            )
+            state = page.service_worker_state()
             if state == "not controlled":
                 page.reload()  # a worker that does not claim open pages takes the next load
                 state = tab.evaluate('navigator.serviceWorker.controller ? "controlled" : "not controlled"')

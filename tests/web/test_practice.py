@@ -351,15 +351,7 @@ class PracticeOfflineTest(unittest.TestCase):
         page = PracticePage(tab, server)
         try:
             page.open_practice("kinds=period&n=2&seed=3")
-            state = tab.evaluate(
-                """(async () => {
-                  await navigator.serviceWorker.ready;
-                  for (let i = 0; i < 500 && !navigator.serviceWorker.controller; ++i)
-                    await new Promise(r => setTimeout(r, 10));
-                  return navigator.serviceWorker.controller ? "controlled" : "not controlled";
-                })()""",
-                timeout=30,
-            )
+            state = page.service_worker_state()
             self.assertEqual(state, "controlled")
             online = page.picture_rgba()
             server.stop()

@@ -225,6 +225,12 @@ std::string WorkedRow(int variant, const KeyExercise& worked, KeyLanguage langua
   return row;
 }
 
+// pdftotext ends each page with a form feed.
+int PageCount(const std::string& pdf) {
+  const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {pdf, "-"});
+  return static_cast<int>(std::count(text.output.begin(), text.output.end(), '\f'));
+}
+
 // pdftotext's layout sometimes joins a number to its unit ("4V"): the blanks say nothing here.
 std::string WithoutBlanks(std::string text) {
   std::erase(text, ' ');
@@ -236,8 +242,7 @@ std::string WithoutBlanks(std::string text) {
 std::map<std::pair<int, int>, std::string> TableRows(const std::string& pdf, int first_page) {
   std::map<std::pair<int, int>, std::string> rows;
   int exercise = 0;
-  const ToolResult info = RunTool(MORVANE_PDFTOTEXT, {pdf, "-"});
-  const auto pages = std::count(info.output.begin(), info.output.end(), '\f');
+  const int pages = PageCount(pdf);
   for (int page = first_page; page <= pages; ++page) {
     for (const char* left : {"0", "297"}) {
       const ToolResult text = RunTool(
@@ -292,10 +297,7 @@ TEST(WorksheetProgram, CompactSetsKeyTableHoldsTheWorkedKeysAnswers) {
       EXPECT_EQ(WithoutBlanks(row->second), WithoutBlanks(WorkedRow(variant, worked[i], language)));
     }
 
-    const auto pages = [&](const char* name) {
-      const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {(folder / name).string(), "-"});
-      return std::count(text.output.begin(), text.output.end(), '\f');
-    };
+    const auto pages = [&](const char* name) { return PageCount((folder / name).string()); };
     const auto before = pages("set.pdf") + pages("key.pdf");
     const auto after = pages("compact.pdf") + pages("table.pdf");
     EXPECT_EQ(pages("set.pdf"), variants * 6);

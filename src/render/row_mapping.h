@@ -20,11 +20,14 @@ public:
   explicit RowScale(int ch)
       : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
         eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
-        per_eight_gain_(eight_gain_) {}
+        per_volts_per_pixel_(eight_gain_ / kScaleHeight) {}
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.
-  double RowValue(double v) const { return Store((top_ - v) * kScaleHeight / per_eight_gain_); }
+  // (x * 256) / g is x / (g / 256) to the last bit: both scalings by a power of two are exact
+  // (x and g come from doubles, thousands of binades inside the extended range), so the two
+  // quotients are one real number, rounded once; zeros, infinities and NaN come out alike.
+  double RowValue(double v) const { return Store((top_ - v) / per_volts_per_pixel_); }
 
   // The voltage at row value y, the inverse of RowValue, rounded to a double.
   // Throws ArithmeticFault when it leaves the double range.
@@ -33,7 +36,7 @@ public:
 private:
   Extended top_;
   Extended eight_gain_;
-  ExtendedDivisor per_eight_gain_;  // every row value's divisor
+  ExtendedDivisor per_volts_per_pixel_;  // every row value's divisor: 8 Gain / 256
 };
 
 inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }

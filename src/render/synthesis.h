@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "model/instrument_state.h"
@@ -12,6 +14,13 @@
 // What each generator channel outputs during one sweep: 4008 samples, noise included.
 
 namespace morvane {
+
+// A channel's values without their noise, for the samples before the first whose value
+// faults (all of them but in extreme settings).
+struct CleanSweep {
+  std::array<double, kSamplesPerSweep> values;
+  int count = 0;
+};
 
 // One channel's settings as its sweep uses them. The terms that do not depend on the sample
 // (2 pi f, the phase angle, A x 0.5, the phase shift, the period...) are the same
@@ -41,6 +50,8 @@ private:
   static constexpr Extended kNoiseScale = Extended{1} / 3651.48;
 
   static int NoiseSum();
+  std::shared_ptr<const CleanSweep> CleanSweepOf(int ch) const;
+  void FillCleanSweep(CleanSweep& sweep) const;
   double CleanValue(double t) const;
   double SineWave(double t) const;
   double PhaseFraction(double t) const;
@@ -61,6 +72,7 @@ private:
   double period_ = 0;       // 1 / f, stored; rectangle and triangle only
   Extended duty_;           // D x 0.01
   Extended minimum_;        // O - A x 0.5
+  std::shared_ptr<const CleanSweep> clean_;
 };
 
 // Inline: a sweep takes 4008 values in a row, and the call and the value's trips through
@@ -116,8 +128,9 @@ inline double ChannelSynthesis::CleanValue(double t) const {
 }
 
 inline double ChannelSynthesis::SampleValue(int i) const {
-  const double t = SampleTime(i);
-  const double w = CleanValue(t);
+  // Past the table's end the value faults: taken again, it throws as it did there.
+  const double w =
+      i < clean_->count ? clean_->values[static_cast<std::size_t>(i)] : CleanValue(SampleTime(i));
   const int S = NoiseSum();
   return Store(static_cast<Extended>(S - kNoiseMean) * noise_level_ * kNoiseScale + w);
 }

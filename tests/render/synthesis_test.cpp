@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
@@ -253,8 +256,56 @@ TEST_F(Synthesis, StoredValuesBeyondTheDoubleRangeAreFaults) {
     SCOPED_TRACE(c.name);
     Basedetemps = c.Tb;
     Set(1, c.wave);
+    // Each time it is taken: the second time, the sweep's clean values are already kept.
+    for (int take = 0; take < 2; ++take) {
+      SeedNoiseWith(1);
+      EXPECT_THROW(SampleValue(1, c.i), ArithmeticFault) << "take " << take;
+    }
+  }
+}
+
+// A channel's values without noise are kept from one sweep to the next: going from settings B
+// to A and back to B must give B's values again, for every setting they depend on, signed
+// zeros included.
+TEST_F(Synthesis, KeptValuesFollowEverySettingTheyDependOn) {
+  struct Change {
+    std::string name;
+    Wave before;
+    Wave after;
+    double Tb_before = 0.001;
+    double Tb_after = 0.001;
+  };
+  const Wave sine{.forme = FormeSinus, .O = 0.5};
+  const Wave triangle{.forme = FormeTriangle};
+  const Change changes[] = {
+      {"waveform", sine, triangle},
+      {"frequency", sine, {.forme = FormeSinus, .f = 201, .O = 0.5}},
+      {"amplitude", sine, {.forme = FormeSinus, .A = 3, .O = 0.5}},
+      {"offset", sine, {.forme = FormeSinus, .O = 0.25}},
+      {"phase", sine, {.forme = FormeSinus, .O = 0.5, .P = 90}},
+      {"duty cycle", triangle, {.forme = FormeTriangle, .D = 30}},
+      {"time base", sine, sine, 0.001, 0.002},
+      {"offset's sign at zero",
+       {.forme = FormeContinu, .A = 0, .O = 0},
+       {.forme = FormeContinu, .A = 0, .O = -0.0}},
+  };
+  const auto sweep = [](const Wave& wave, double time_base) {
+    Basedetemps = time_base;
+    Set(1, wave);
     SeedNoiseWith(1);
-    EXPECT_THROW(SampleValue(1, c.i), ArithmeticFault);
+    const ChannelSynthesis synthesis(1);
+    std::vector<std::uint64_t> bits;
+    for (int i = 0; i < kSamplesPerSweep; ++i) {
+      bits.push_back(std::bit_cast<std::uint64_t>(synthesis.SampleValue(i)));
+    }
+    return bits;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const auto first = sweep(c.after, c.Tb_after);
+    const auto other = sweep(c.before, c.Tb_before);
+    ASSERT_NE(other, first);
+    EXPECT_EQ(sweep(c.after, c.Tb_after), first);
   }
 }
 

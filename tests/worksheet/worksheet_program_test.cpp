@@ -170,7 +170,7 @@ TEST(WorksheetProgram, PicturesAreWhatTheKeysCommandsDraw) {
 
 TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
   const ScratchFolder folder;
-  // faketime preloads its library before any other, which AddressSanitizer's runtime would
+  // libfaketime comes before any other library, which AddressSanitizer's runtime would
   // refuse, and its clock upsets the leak checker's end-of-run pass (the other tests run the
   // same program with it); elsewhere the options are ignored.
   const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
@@ -179,7 +179,8 @@ TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
       ":verify_asan_link_order=0:detect_leaks=0";
   const auto write = [&](const char* date, const char* seed, const std::string& name) {
     const SpawnedRun run =
-        RunSpawned("/usr/bin/env", {asan_options, MORVANE_FAKETIME, date, MORVANE_WORKSHEET_PROGRAM,
+        RunSpawned("/usr/bin/env", {asan_options, "LD_PRELOAD=" MORVANE_LIBFAKETIME,
+                                    "FAKETIME=@" + std::string(date), MORVANE_WORKSHEET_PROGRAM,
                                     "--kinds", "period,phase", "--seed", seed, "--variants", "3",
                                     "--class", "1re S2", "-o", (folder / name).string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -3,7 +3,9 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -113,12 +115,13 @@ void PictureToRgba(const Canvas& picture, std::vector<std::uint8_t>& rgba) {
   constexpr std::size_t kPixels = std::size_t{Canvas::kWidth} * Canvas::kHeight;
   rgba.resize(kPixels * 4);
   const std::uint32_t* pixels = picture.Pixels();
+  // A word at a time: WebAssembly is little-endian, so R, G, B, A in memory is 0xAABBGGRR,
+  // the canvas's 0xAARRGGBB with its red and blue bytes swapped.
   for (std::size_t n = 0; n < kPixels; ++n) {
     const std::uint32_t pixel = pixels[n];
-    rgba[4 * n] = static_cast<std::uint8_t>(pixel >> 16);
-    rgba[4 * n + 1] = static_cast<std::uint8_t>(pixel >> 8);
-    rgba[4 * n + 2] = static_cast<std::uint8_t>(pixel);
-    rgba[4 * n + 3] = static_cast<std::uint8_t>(pixel >> 24);
+    const std::uint32_t word =
+        (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+    std::memcpy(rgba.data() + 4 * n, &word, sizeof word);
   }
 }
 

@@ -36,13 +36,6 @@ struct LastCleanSweep {
 };
 std::array<LastCleanSweep, kChannelSlots> last_clean_sweeps;
 
-// Each channel's noise terms, kept while its level stays.
-struct LastNoiseTerms {
-  std::uint64_t level_bits;
-  std::shared_ptr<const NoiseTerms> terms;
-};
-std::array<LastNoiseTerms, kChannelSlots> last_noise_terms;
-
 }  // namespace
 
 ChannelSynthesis::ChannelSynthesis(int ch)
@@ -50,7 +43,7 @@ ChannelSynthesis::ChannelSynthesis(int ch)
       instants_(SweepInstants(Basedetemps)),
       offset_(Offset[ch]),
       swing_alone_(Offset[ch] == 0 && Vpp[ch] != 0),
-      noise_(NoiseTermsOf(ch)),
+      noise_level_(NiveauBruit[ch]),
       half_swing_(Extended{Vpp[ch]} * 0.5),
       amplitude_(Vpp[ch]),
       angular_speed_(kTwoPi * Frequence[ch]),
@@ -63,15 +56,6 @@ ChannelSynthesis::ChannelSynthesis(int ch)
   // sample would, before any draw.
   if (HasPhaseFraction(forme_)) period_ = Store(1 / frequency_);
   clean_ = CleanSweepOf(ch);
-}
-
-std::shared_ptr<const NoiseTerms> ChannelSynthesis::NoiseTermsOf(int ch) {
-  LastNoiseTerms& last = last_noise_terms[static_cast<std::size_t>(ch)];
-  const auto level_bits = std::bit_cast<std::uint64_t>(NiveauBruit[ch]);
-  if (!last.terms || last.level_bits != level_bits) {
-    last = {level_bits, std::make_shared<const NoiseTerms>(NiveauBruit[ch])};
-  }
-  return last.terms;
 }
 
 std::shared_ptr<const CleanSweep> ChannelSynthesis::CleanSweepOf(int ch) const {

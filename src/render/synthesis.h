@@ -9,7 +9,6 @@
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
 #include "render/noise.h"
-#include "render/noise_terms.h"
 #include "render/sweep_instants.h"
 
 // What each generator channel outputs during one sweep: 4008 samples, noise included.
@@ -45,11 +44,13 @@ private:
   static constexpr Extended kPi = Extended{std::numbers::pi};
   static constexpr Extended kPerCent = Extended{0.01};
 
+  // Ten uniform draws of 0..4000 sum to 20000 on average with an RMS of 3651.48.
   static constexpr int kNoiseDraws = 10;
+  static constexpr int kNoiseMean = 20000;
+  static constexpr Extended kNoiseScale = Extended{1} / 3651.48;
 
   static int NoiseSum();
   std::shared_ptr<const CleanSweep> CleanSweepOf(int ch) const;
-  static std::shared_ptr<const NoiseTerms> NoiseTermsOf(int ch);
   void FillCleanSweep(CleanSweep& sweep) const;
   double CleanValue(double t) const;
   double SineWave(double t) const;
@@ -61,7 +62,7 @@ private:
   std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
   bool swing_alone_;  // a zero offset under a non-zero amplitude
-  std::shared_ptr<const NoiseTerms> noise_;
+  double noise_level_;
   Extended half_swing_;     // A x 0.5
   Extended amplitude_;      // A
   Extended angular_speed_;  // 2 pi x f
@@ -131,7 +132,7 @@ inline double ChannelSynthesis::SampleValue(int i) const {
   const double w =
       i < clean_->count ? clean_->values[static_cast<std::size_t>(i)] : CleanValue(SampleTime(i));
   const int S = NoiseSum();
-  return Store(noise_->Term(S) + w);
+  return Store(static_cast<Extended>(S - kNoiseMean) * noise_level_ * kNoiseScale + w);
 }
 
 // The value in volts of channel ch (its code 1..4) at sample i; takes exactly ten draws of

@@ -21,18 +21,23 @@ def load(path):
     return {b["name"]: b for b in json.load(open(path))["benchmarks"]}
 
 
+# The floor's samples are taken as a trace takes them, the channels' values kept from the sweep
+# before; the redraw under a new time base each time takes them afresh, and has no floor here.
+CASES = {"BM_RefreshScreen/lines3": "lines3", "BM_RefreshScreen/dots3": "dots3",
+         "BM_RefreshScreen/lines1": "lines1", "BM_RefreshScreenNewTimeBase": "new time base"}
+
 results = load(sys.argv[1])
 floor = micros(results["BM_Floor"])
 print(f"floor (4 x 4008 noisy sine samples): {floor:.1f} us, "
       f"{floor * 1000 / (4 * 4008):.1f} ns a sample")
-for name, result in results.items():
+for name, case in CASES.items():
     if name.startswith("BM_RefreshScreen/"):
-        case = name.split("/", 1)[1]
-        print(f"RefreshScreen {case:7s}: {micros(result):.1f} us, "
-              f"{micros(result) / floor:.2f} x the floor")
+        print(f"RefreshScreen {case:13s}: {micros(results[name]):.1f} us, "
+              f"{micros(results[name]) / floor:.2f} x the floor")
+    else:
+        print(f"RefreshScreen {case:13s}: {micros(results[name]):.1f} us")
 if len(sys.argv) > 2:
-    for name, result in load(sys.argv[2]).items():
-        if name.startswith("BM_RefreshScreen/"):
-            case = name.split("/", 1)[1]
-            print(f"RefreshScreen {case:7s} in software: {micros(result):.1f} us, "
-                  f"{micros(result) / micros(results[name]):.2f} x the x87's")
+    soft = load(sys.argv[2])
+    for name, case in CASES.items():
+        print(f"RefreshScreen {case:13s} in software: {micros(soft[name]):.1f} us, "
+              f"{micros(soft[name]) / micros(results[name]):.2f} x the x87's")

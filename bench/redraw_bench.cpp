@@ -69,6 +69,22 @@ BENCHMARK_CAPTURE(BM_RefreshScreen, lines3, true, 3);
 BENCHMARK_CAPTURE(BM_RefreshScreen, dots3, false, 3);
 BENCHMARK_CAPTURE(BM_RefreshScreen, lines1, true, 1);
 
+// A held time-base button: each redraw under another time base, so that no channel finds its
+// values kept from the redraw before.
+void BM_RefreshScreenNewTimeBase(benchmark::State& state) {
+  FourNoisySines(true, 1);
+  Canvas canvas;
+  StateHost host;
+  const double time_bases[] = {Basedetemps, 2 * Basedetemps};
+  std::size_t redraws = 0;
+  for (auto _ : state) {
+    Basedetemps = time_bases[redraws++ % 2];
+    RefreshScreen(canvas, host);
+    benchmark::DoNotOptimize(canvas.Pixels());
+  }
+}
+BENCHMARK(BM_RefreshScreenNewTimeBase);
+
 }  // namespace
 }  // namespace morvane
 

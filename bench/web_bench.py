@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page against the program: its redraw timed inside headless Chromium, as a ratio to the
-native redraw of the same `make bench` run; the time from navigation to the first picture, and
+native redraw of the same `make bench` run, with the channels' values kept from the redraw before
+and under a new time base each time; the time from navigation to the first picture, and
 to the practice page's first exercise as a ratio to it; the redraw again with the processor
 slowed four and six times; the size of the site as it travels, compressed.
 
@@ -88,24 +89,30 @@ CANVAS_CLOCK = """
 # them the canvas's share.
 TIME_REDRAWS = """
 (async () => {
-  const item = document.getElementById("N1pixel1");
+  const items = %(items)s.map(id => document.getElementById(id));
   window.putImageDataMs = 0;
   const start = performance.now();
-  for (let i = 0; i < %(redraws)d; ++i) item.click();
+  for (let i = 0; i < %(redraws)d; ++i) items[i %% items.length].click();
   await window.morvane.idle();
   return [(performance.now() - start) / %(redraws)d, window.putImageDataMs / %(redraws)d];
 })()
 """
 
 
-def native_redraw_ms(path):
+# The benchmark's case, and the page's items clicked in turn for it. The time base's two
+# buttons give every redraw another time base, which no channel's kept values serve.
+KEPT_VALUES = ("BM_RefreshScreen/lines1", ["N1pixel1"])
+NEW_TIME_BASE = ("BM_RefreshScreenNewTimeBase", ["ButtonBasedetempsPlus", "ButtonBasedetempsMoins"])
+
+
+def native_redraw_ms(path, name=KEPT_VALUES[0]):
     for result in json.load(open(path))["benchmarks"]:
-        if result["name"] == "BM_RefreshScreen/lines1":
+        if result["name"] == name:
             return result["cpu_time"] * UNIT_SECONDS[result["time_unit"]] * 1e3
-    sys.exit(f"{path} holds no BM_RefreshScreen/lines1")
+    sys.exit(f"{path} holds no {name}")
 
 
-def page_redraw_ms(browser, site_folder, redraws, rounds, throttling=1):
+def page_redraw_ms(browser, site_folder, redraws, rounds, throttling=1, items=KEPT_VALUES[1]):
     """Milliseconds a redraw: the CPU time of the page's main thread, where the module runs,
     the wall time, and the canvas's share; medians of the rounds. With `throttling`, the
     DevTools protocol slows the page's processor that many times, as a slower machine would
@@ -120,7 +127,8 @@ def page_redraw_ms(browser, site_folder, redraws, rounds, throttling=1):
             cpu, wall, canvas = [], [], []
             for _ in range(rounds):
                 before = thread_seconds(tab)
-                round_wall, round_canvas = tab.evaluate(TIME_REDRAWS % {"redraws": redraws}, timeout=600)
+                round_wall, round_canvas = tab.evaluate(
+                    TIME_REDRAWS % {"redraws": redraws, "items": json.dumps(items)}, timeout=600)
                 cpu.append((thread_seconds(tab) - before) * 1000 / redraws)
                 wall.append(round_wall)
                 canvas.append(round_canvas)
@@ -174,8 +182,15 @@ def main():
     native = native_redraw_ms(args.native)
     with Browser() as browser:
         page, wall, canvas = page_redraw_ms(browser, args.site, args.redraws, args.rounds)
+        page_new, _, _ = page_redraw_ms(browser, args.site, args.redraws, args.rounds,
+                                        items=NEW_TIME_BASE[1])
         throttled = {
             rate: page_redraw_ms(browser, args.site, args.redraws // 5, args.rounds, throttling=rate)[1]
+            for rate in THROTTLING_RATES
+        }
+        throttled_new = {
+            rate: page_redraw_ms(browser, args.site, args.redraws // 5, args.rounds, throttling=rate,
+                                 items=NEW_TIME_BASE[1])[1]
             for rate in THROTTLING_RATES
         }
         cold, warm = first_picture_ms(browser, args.site, reloads=5)
@@ -196,12 +211,20 @@ def main():
         soft = native_redraw_ms(args.soft)
         print(f"page redraw against the native build with the software extended type: {soft:.2f} ms, "
               f"ratio {page / soft:.2f}")
-    for rate, ms in throttled.items():
-        print(
-            f"page redraw with the processor slowed {rate}x (a low-end Chromebook, an old phone): "
-            f"{ms:.1f} ms of wall time (goal under {FRAME_MS:.1f} ms, one frame at 60 Hz: "
-            f"{'met' if ms < FRAME_MS else 'NOT met'})"
-        )
+    native_new = native_redraw_ms(args.native, NEW_TIME_BASE[0])
+    ratio_new = page_new / native_new
+    print(
+        f"page redraw under a new time base each time: {page_new:.2f} ms against {native_new:.2f} ms "
+        f"native, ratio {ratio_new:.2f} (goal at most {RATIO_GOAL:g}: "
+        f"{'met' if ratio_new <= RATIO_GOAL else 'NOT met'})"
+    )
+    for case, measured in (("", throttled), (" under a new time base each time", throttled_new)):
+        for rate, ms in measured.items():
+            print(
+                f"page redraw{case} with the processor slowed {rate}x (a low-end Chromebook, an old "
+                f"phone): {ms:.1f} ms of wall time (goal under {FRAME_MS:.1f} ms, one frame at 60 Hz: "
+                f"{'met' if ms < FRAME_MS else 'NOT met'})"
+            )
     print(f"page: navigation to first picture: {cold:.0f} ms on first visit, {warm:.0f} ms on reload")
     print(
         f"practice page: navigation to first exercise on screen: {practice_cold:.0f} ms on first "

@@ -61,8 +61,8 @@ private:
   int forme_;
   std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
-  bool swing_alone_;  // a zero offset under a non-zero amplitude
-  double noise_level_;
+  bool swing_alone_;        // a zero offset under a non-zero amplitude
+  Extended noise_level_;    // N, exactly: taken once rather than at every sample
   Extended half_swing_;     // A x 0.5
   Extended amplitude_;      // A
   Extended angular_speed_;  // 2 pi x f

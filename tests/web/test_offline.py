@@ -40,6 +40,28 @@ class SiteTest(unittest.TestCase):
             tab.close()
             server.stop()
 
+    def test_the_worker_keeps_every_file_the_pages_load(self):
+        # The worker is registered only once the first picture is up: it must still cache the
+        # whole site, the module and the practice page included.
+        server = SiteServer(session.site_folder)
+        tab = session.browser.new_tab(language="fr-FR")
+        try:
+            Page(tab, server).open(f"seed={session.SEED}")
+            cached = tab.evaluate(
+                """(async () => {
+                  await navigator.serviceWorker.ready;
+                  const name = (await caches.keys()).find((key) => key.startsWith("morvane-"));
+                  const requests = await (await caches.open(name)).keys();
+                  return requests.map((request) => new URL(request.url).pathname);
+                })()"""
+            )
+            # The worker itself is the browser's to keep; the licence is no page's.
+            site = {f"/{p.name}" for p in session.site_folder.iterdir()} - {"/sw.js", "/glibc-COPYING.LIB"}
+            self.assertEqual(sorted(cached), sorted(site | {"/"}))
+        finally:
+            tab.close()
+            server.stop()
+
 
 if __name__ == "__main__":
     unittest.main()

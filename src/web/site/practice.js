@@ -5,6 +5,7 @@
 
 import { enqueue } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
+import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 
 const params = new URLSearchParams(window.location.search);
@@ -406,8 +407,5 @@ const ready = start().catch((error) => {
 
 window.morvane = { ready };
 
-if ("serviceWorker" in navigator && window.isSecureContext) {
-  navigator.serviceWorker
-    .register("sw.js")
-    .catch((error) => console.warn("No offline copy:", error));
-}
+// Whether the start worked or not: the page may be opened again offline.
+ready.then(keepOfflineCopy, keepOfflineCopy);

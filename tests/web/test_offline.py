@@ -16,6 +16,26 @@ class SiteTest(unittest.TestCase):
         with urllib.request.urlopen(f"{session.site.origin}/morvane.wasm") as answer:
             self.assertEqual(answer.headers["Content-Type"], "application/wasm")
 
+    def test_the_page_asks_for_every_script_from_its_head(self):
+        # A module only found in another's imports would be fetched one level later.
+        server = SiteServer(session.site_folder)
+        tab = session.browser.new_tab(language="fr-FR")
+        try:
+            Page(tab, server).open(f"seed={session.SEED}")
+            preloaded, scripts = tab.evaluate(
+                """[
+                  [...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href),
+                  performance.getEntriesByType("resource")
+                    .map((entry) => entry.name)
+                    .filter((name) => name.endsWith(".js")),
+                ]"""
+            )
+            head = {f"{server.origin}/morvane.js", f"{server.origin}/main.js"}
+            self.assertEqual(sorted(preloaded), sorted(set(scripts) - head))
+        finally:
+            tab.close()
+            server.stop()
+
     def test_the_page_reloads_offline(self):
         # A server of its own, on another port: another origin, whose worker starts afresh
         # and which this test alone takes down.

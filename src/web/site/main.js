@@ -85,6 +85,24 @@ function runMenuItem(name) {
   else forward.click(name);
 }
 
+// The module as the page's head compiled it (index.html), instantiated with morvane.js's
+// imports; where that compile failed, morvane.js fetches and compiles it again its own way.
+async function loadModule() {
+  const compiled = await window.morvaneCompiled?.catch(() => null);
+  let instantiateFailed;
+  const failure = new Promise((_, reject) => {
+    instantiateFailed = reject;
+  });
+  const options = { view, onAbort: (what) => showPageMessage(kModuleFailed + what) };
+  if (compiled) {
+    options.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then(receive, instantiateFailed);
+      return {};
+    };
+  }
+  return Promise.race([createMorvane(options), failure]);
+}
+
 let startFailure = null;
 
 async function start() {
@@ -92,10 +110,7 @@ async function start() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
       throw new Error(kNoWebAssembly);
     if (typeof createMorvane !== "function") throw new Error(`${kModuleFailed}morvane.js`);
-    module = await createMorvane({
-      view,
-      onAbort: (what) => showPageMessage(kModuleFailed + what),
-    });
+    module = await loadModule();
   } catch (error) {
     startFailure = error;
     showPageMessage(error?.message || String(error));

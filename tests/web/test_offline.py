@@ -30,7 +30,8 @@ class SiteTest(unittest.TestCase):
                     .filter((name) => name.endsWith(".js")),
                 ]"""
             )
-            head = {f"{server.origin}/morvane.js", f"{server.origin}/main.js"}
+            # The head's own scripts and worker.
+            head = {f"{server.origin}/{name}" for name in ("morvane.js", "main.js", "number_formats.js")}
             self.assertEqual(sorted(preloaded), sorted(set(scripts) - head))
         finally:
             tab.close()

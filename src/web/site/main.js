@@ -8,6 +8,7 @@ import { bindControls } from "./controls.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
 import { fitToViewport } from "./fit.js";
 import { setUpMenus } from "./menus.js";
+import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { followLanguage, kModuleFailed, kNoWebAssembly } from "./page_texts.js";
 import { createView } from "./view.js";
@@ -85,24 +86,6 @@ function runMenuItem(name) {
   else forward.click(name);
 }
 
-// The module as the page's head compiled it (index.html), instantiated with morvane.js's
-// imports; where that compile failed, morvane.js fetches and compiles it again its own way.
-async function loadModule() {
-  const compiled = await window.morvaneCompiled?.catch(() => null);
-  let instantiateFailed;
-  const failure = new Promise((_, reject) => {
-    instantiateFailed = reject;
-  });
-  const options = { view, onAbort: (what) => showPageMessage(kModuleFailed + what) };
-  if (compiled) {
-    options.instantiateWasm = (imports, receive) => {
-      WebAssembly.instantiate(compiled, imports).then(receive, instantiateFailed);
-      return {};
-    };
-  }
-  return Promise.race([createMorvane(options), failure]);
-}
-
 let startFailure = null;
 
 async function start() {
@@ -110,7 +93,10 @@ async function start() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
       throw new Error(kNoWebAssembly);
     if (typeof createMorvane !== "function") throw new Error(`${kModuleFailed}morvane.js`);
-    module = await loadModule();
+    module = await loadModule({
+      view,
+      onAbort: (what) => showPageMessage(kModuleFailed + what),
+    });
   } catch (error) {
     startFailure = error;
     showPageMessage(error?.message || String(error));

@@ -16,6 +16,27 @@ class SiteTest(unittest.TestCase):
         with urllib.request.urlopen(f"{session.site.origin}/morvane.wasm") as answer:
             self.assertEqual(answer.headers["Content-Type"], "application/wasm")
 
+    def test_the_page_asks_for_every_script_from_its_head(self):
+        # A module only found in another's imports would be fetched one level later.
+        server = SiteServer(session.site_folder)
+        tab = session.browser.new_tab(language="fr-FR")
+        try:
+            Page(tab, server).open(f"seed={session.SEED}")
+            preloaded, scripts = tab.evaluate(
+                """[
+                  [...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href),
+                  performance.getEntriesByType("resource")
+                    .map((entry) => entry.name)
+                    .filter((name) => name.endsWith(".js")),
+                ]"""
+            )
+            # The head's own scripts and worker.
+            head = {f"{server.origin}/{name}" for name in ("morvane.js", "main.js", "number_formats.js")}
+            self.assertEqual(sorted(preloaded), sorted(set(scripts) - head))
+        finally:
+            tab.close()
+            server.stop()
+
     def test_the_page_reloads_offline(self):
         # A server of its own, on another port: another origin, whose worker starts afresh
         # and which this test alone takes down.
@@ -36,6 +57,28 @@ class SiteTest(unittest.TestCase):
             problem = difference(expected, rgb_of_rgba(page.rgba()), "offline", session.out_folder)
             if problem:
                 self.fail(f"offline, the page draws another picture:\n{problem}")
+        finally:
+            tab.close()
+            server.stop()
+
+    def test_the_worker_keeps_every_file_the_pages_load(self):
+        # The worker is registered only once the first picture is up: it must still cache the
+        # whole site, the module and the practice page included.
+        server = SiteServer(session.site_folder)
+        tab = session.browser.new_tab(language="fr-FR")
+        try:
+            Page(tab, server).open(f"seed={session.SEED}")
+            cached = tab.evaluate(
+                """(async () => {
+                  await navigator.serviceWorker.ready;
+                  const name = (await caches.keys()).find((key) => key.startsWith("morvane-"));
+                  const requests = await (await caches.open(name)).keys();
+                  return requests.map((request) => new URL(request.url).pathname);
+                })()"""
+            )
+            # The worker itself is the browser's to keep; the licence is no page's.
+            site = {f"/{p.name}" for p in session.site_folder.iterdir()} - {"/sw.js", "/glibc-COPYING.LIB"}
+            self.assertEqual(sorted(cached), sorted(site | {"/"}))
         finally:
             tab.close()
             server.stop()

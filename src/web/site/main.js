@@ -8,10 +8,20 @@ import { bindControls } from "./controls.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
 import { fitToViewport } from "./fit.js";
 import { setUpMenus } from "./menus.js";
+import { loadModule } from "./module_loader.js";
+import { keepOfflineCopy } from "./offline_copy.js";
 import { followLanguage, kModuleFailed, kNoWebAssembly } from "./page_texts.js";
 import { createView } from "./view.js";
 
 const view = createView();
+// Resolved once the module has put its first picture on the canvas.
+const firstPicture = new Promise((resolve) => {
+  const show = view.showPicture;
+  view.showPicture = (rgba) => {
+    show(rgba);
+    resolve();
+  };
+});
 let module = null;
 
 // Without a working module the window would be dead: the page says why in its place.
@@ -83,7 +93,7 @@ async function start() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
       throw new Error(kNoWebAssembly);
     if (typeof createMorvane !== "function") throw new Error(`${kModuleFailed}morvane.js`);
-    module = await createMorvane({
+    module = await loadModule({
       view,
       onAbort: (what) => showPageMessage(kModuleFailed + what),
     });
@@ -122,8 +132,6 @@ window.morvane = {
   link: () => enqueue(() => (module ? link() : null)),
 };
 
-if ("serviceWorker" in navigator && window.isSecureContext) {
-  navigator.serviceWorker
-    .register("sw.js")
-    .catch((error) => console.warn("No offline copy:", error));
-}
+// Once the first picture is drawn and the start has returned or waits in a message box; or
+// once the start has failed: the page may be opened again offline all the same.
+Promise.race([firstPicture, ready]).then(keepOfflineCopy, keepOfflineCopy);

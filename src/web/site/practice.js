@@ -5,6 +5,8 @@
 
 import { enqueue } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
+import { loadModule } from "./module_loader.js";
+import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 
 const params = new URLSearchParams(window.location.search);
@@ -391,7 +393,7 @@ async function start() {
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
   if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
-  module = await createMorvane({ practice: { showPicture } });
+  module = await loadModule({ practice: { showPicture } });
   if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.
   if (["kinds", "n", "seed"].some((key) => params.has(key)))
@@ -406,8 +408,5 @@ const ready = start().catch((error) => {
 
 window.morvane = { ready };
 
-if ("serviceWorker" in navigator && window.isSecureContext) {
-  navigator.serviceWorker
-    .register("sw.js")
-    .catch((error) => console.warn("No offline copy:", error));
-}
+// Whether the start worked or not: the page may be opened again offline.
+ready.then(keepOfflineCopy, keepOfflineCopy);

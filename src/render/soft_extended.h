@@ -262,7 +262,40 @@ public:
     }
 
   private:
+    // The redraw's usual case inline: normal operands and a normal quotient, whose rounding
+    // is Round's for a quotient with its top bit set (a carry out of it moves the exponent up);
+    // everything else takes Divide.
     constexpr SoftExtended Quotient(SoftExtended a) const {
+      using namespace soft_extended_detail;
+      const int ea = a.Exponent();
+      const int eb = value_.Exponent();
+      if (ea == 0 || eb == 0 || ea == kInfinityExponent || eb == kInfinityExponent) {
+        return General(a);
+      }
+      const std::uint64_t sa = a.significand_;
+      const std::uint64_t sb = value_.significand_;
+      int exponent = ea - eb + kBias;
+      Wide numerator = Wide{sa} << 63;
+      if (sa < sb) {
+        numerator = numerator << 1;
+        --exponent;
+      }
+      if (exponent < 1) return General(a);
+      const auto [quotient, remainder] = reciprocal_.Divide(numerator);
+      // To nearest even: up past half the divisor, or at half with an odd quotient.
+      const std::uint64_t rest = sb - remainder;
+      std::uint64_t high =
+          quotient +
+          static_cast<std::uint64_t>(remainder > rest || (remainder == rest && (quotient & 1)));
+      if (high == 0) {
+        high = kIntegerBit;
+        ++exponent;
+      }
+      if (exponent >= kInfinityExponent) return General(a);
+      return FromBits(high, Pack(a.Negative() != value_.Negative(), exponent));
+    }
+
+    constexpr SoftExtended General(SoftExtended a) const {
       return Divide(a, value_, [this](Wide numerator, std::uint64_t) {
         return reciprocal_.Divide(numerator);
       });

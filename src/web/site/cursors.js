@@ -17,6 +17,7 @@ let longPress = null;
 const lines = document.createElement("canvas");
 lines.id = "CursorLines";
 lines.setAttribute("aria-hidden", "true");
+lines.hidden = true;
 const readout = document.createElement("div");
 readout.id = "CursorReadout";
 readout.setAttribute("role", "status");
@@ -104,10 +105,14 @@ function writeReadout() {
 // Called inside the page's queue, after anything that may move or rescale the cursors.
 export function refreshCursors() {
   if (!calls) return;
+  const wasShown = state.shown;
   state = calls.state();
   picture.style.touchAction = state.shown ? "none" : "";
-  placeOverPicture();
-  drawLines();
+  // Hidden, the lines stay hidden: every redraw would otherwise measure the page's layout.
+  if (state.shown || wasShown) {
+    placeOverPicture();
+    drawLines();
+  }
   writeReadout();
 }
 

@@ -262,43 +262,17 @@ public:
     }
 
   private:
-    // The redraw's usual case inline: normal operands and a normal quotient, whose rounding
-    // is Round's for a quotient with its top bit set (a carry out of it moves the exponent up);
-    // everything else takes Divide.
+    // Normal operands, the redraw's usual case, go straight to the division of their
+    // significands; everything else takes Divide's checks first.
     constexpr SoftExtended Quotient(SoftExtended a) const {
-      using namespace soft_extended_detail;
-      const int ea = a.Exponent();
-      const int eb = value_.Exponent();
-      if (ea == 0 || eb == 0 || ea == kInfinityExponent || eb == kInfinityExponent) {
-        return General(a);
-      }
-      const std::uint64_t sa = a.significand_;
-      const std::uint64_t sb = value_.significand_;
-      int exponent = ea - eb + kBias;
-      Wide numerator = Wide{sa} << 63;
-      if (sa < sb) {
-        numerator = numerator << 1;
-        --exponent;
-      }
-      if (exponent < 1) return General(a);
-      const auto [quotient, remainder] = reciprocal_.Divide(numerator);
-      // To nearest even: up past half the divisor, or at half with an odd quotient.
-      const std::uint64_t rest = sb - remainder;
-      std::uint64_t high =
-          quotient +
-          static_cast<std::uint64_t>(remainder > rest || (remainder == rest && (quotient & 1)));
-      if (high == 0) {
-        high = kIntegerBit;
-        ++exponent;
-      }
-      if (exponent >= kInfinityExponent) return General(a);
-      return FromBits(high, Pack(a.Negative() != value_.Negative(), exponent));
-    }
-
-    constexpr SoftExtended General(SoftExtended a) const {
-      return Divide(a, value_, [this](Wide numerator, std::uint64_t) {
+      const auto divide = [this](Wide numerator, std::uint64_t) {
         return reciprocal_.Divide(numerator);
-      });
+      };
+      if (a.IsNormal() && value_.IsNormal()) {
+        return DivideNormal(a.Negative() != value_.Negative(), a.Exponent(), a.significand_,
+                            value_.Exponent(), value_.significand_, divide);
+      }
+      return Divide(a, value_, divide);
     }
 
     SoftExtended value_;
@@ -375,6 +349,7 @@ private:
     return IsSpecial() && (significand_ & ~soft_extended_detail::kIntegerBit) != 0;
   }
   constexpr bool IsInfinite() const { return IsSpecial() && !IsNaN(); }
+  constexpr bool IsNormal() const { return Exponent() != 0 && !IsSpecial(); }
   // Orders magnitudes: the x87 layout is monotonic in exponent, then significand.
   constexpr Wide MagnitudeKey() const {
     return (Wide{static_cast<std::uint64_t>(Exponent())} << 64) | significand_;
@@ -557,8 +532,16 @@ private:
     }
     if (b.significand_ == 0) return a.significand_ == 0 ? DefaultNaN() : Infinity(negative);
     if (a.significand_ == 0) return Zero(negative);
-    auto [ea, sa] = a.Normalise();
+    const auto [ea, sa] = a.Normalise();
     const auto [eb, sb] = b.Normalise();
+    return DivideNormal(negative, ea, sa, eb, sb, divide);
+  }
+
+  // The quotient of two significands with their top bit set, at their exponents.
+  template <typename DivideSignificands>
+  static constexpr SoftExtended DivideNormal(bool negative, int ea, std::uint64_t sa, int eb,
+                                             std::uint64_t sb, DivideSignificands divide) {
+    using namespace soft_extended_detail;
     // A 64-bit quotient with its top bit set, and where the remainder lies against half a
     // last place: below, at or above it, as the low word Round reads.
     int exponent = ea - eb + kBias;

@@ -39,6 +39,11 @@ private:
 };
 #endif
 
+// Where the extended type is in software, doubles with their exact rounding errors decide
+// nearly every step of a sample faster, and the extended steps take the rest; the x87 takes
+// each step in an instruction.
+inline constexpr bool kQuickRoutes = MORVANE_SOFT_EXTENDED;
+
 // An invalid operation, division by zero or overflow during a redraw.
 class ArithmeticFault : public std::runtime_error {
 public:

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/row_mapping.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace morvane {
 
 namespace {
@@ -8,6 +11,22 @@ namespace {
 constexpr double kFaultMagnitude = 0x1p63;
 
 }  // namespace
+
+RowScale::RowScale(int ch)
+    : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
+      eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
+      per_volts_per_pixel_(eight_gain_ / kScaleHeight),
+      top_high_(RoundToDouble(top_)),
+      top_low_(RoundToDouble(top_ - top_high_)),
+      scale_(RoundToDouble(eight_gain_ / kScaleHeight)),
+      scale_halves_(Split(scale_)) {
+  // Within these bounds top's two doubles and the scale are exact, and split without overflow.
+  quick_ = (top_ == 0 || WithinQuickRange(top_high_)) && WithinQuickRange(scale_);
+  exact_ = top_low_ == 0 && std::bit_cast<std::uint64_t>(scale_) << 12 == 0;
+}
+
+// Out of line: the quick route's rare fallback stays out of the trace's loop.
+[[gnu::noinline]] double RowScale::OutOfLineRowValue(double v) const { return ExactRowValue(v); }
 
 int FarPixelCoordinate(Extended c) {
   if (!(Abs(c) < kFaultMagnitude)) throw ArithmeticFault("pixel coordinate overflow");

@@ -5,6 +5,7 @@
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
+#include "render/error_free.h"
 #include "render/picture_geometry.h"
 
 // From a channel's volts to picture coordinates, shared by the traces and the markers.
@@ -17,26 +18,74 @@ namespace morvane {
 // trace takes them once.
 class RowScale {
 public:
-  explicit RowScale(int ch)
-      : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
-        eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
-        per_volts_per_pixel_(eight_gain_ / kScaleHeight) {}
+  explicit RowScale(int ch);
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.
-  // (x * 256) / g is x / (g / 256) to the last bit: both scalings by a power of two are exact
-  // (x and g come from doubles, thousands of binades inside the extended range), so the two
-  // quotients are one real number, rounded once; zeros, infinities and NaN come out alike.
-  double RowValue(double v) const { return Store((top_ - v) / per_volts_per_pixel_); }
+  double RowValue(double v) const {
+    if constexpr (kQuickRoutes) {
+      double value;
+      if (QuickRowValue(v, value)) return value;
+      return OutOfLineRowValue(v);
+    }
+    return ExactRowValue(v);
+  }
+
+  // The same value in doubles alone, true where they decide it; false where the extended
+  // steps must be taken (about one sample in a hundred, and every extreme one).
+  //
+  // Why it is exact. The steps round by u = 2^-64 at most each: top - v to x, then x / s to
+  // q, where s = 8 Gain / 256 is a double, Gain / 32. So q lies within (2u + u^2) |Z| of
+  // Z = (top - v) / s, real. In doubles, top is high + low exactly; xh + xl is top - v within
+  // 2^-103 of its magnitude (the error of the one rounded sum is tiny beside top - v unless that
+  // difference cancels, and then it is exact); qh is xh / s rounded and r = xh - qh s,
+  // exactly, through the product's exact error; ql = (r + xl) / s. So hi + lo = qh + ql is Z
+  // within 2^-102 |Z|, and q lies within 2^-62.9 |hi| of it. Where |lo| + 2^-62 |hi|, rounded,
+  // falls short of half the gap from hi to its neighbours, q lies nearer to hi than to either
+  // midpoint, and Store rounds it to hi. The range checks keep every product and error in the
+  // normal doubles, and shut out overflow (an infinity or NaN fails them) and results near
+  // zero, whose sign the steps decide.
+  // Where s is a power of two and top a double, as on the scale's rungs 1 and 2 without a
+  // position, every step in doubles is exact: hi + lo is Z itself, the quotient by s is exact
+  // in the extended steps too, and q is Z rounded once, so the store is found from hi + lo
+  // even where it falls on a midpoint.
+  bool QuickRowValue(double v, double& value) const {
+    const auto [s, s_error] = TwoSum(top_high_, -v);
+    const auto [xh, xl] = TwoSum(s, s_error + top_low_);
+    const double qh = xh / scale_;
+    const auto [product, product_error] = TwoProduct(qh, scale_, scale_halves_);
+    const double ql = (((xh - product) - product_error) + xl) / scale_;
+    const auto [hi, lo] = FastTwoSum(qh, ql);
+    if (!quick_ || !WithinQuickRange(xh) || !WithinQuickRange(hi)) return false;
+    if (exact_) {
+      value = StoreRoundedTwice(hi, lo);
+      return true;
+    }
+    if (!(std::fabs(lo) + 0x1p-62 * std::fabs(hi) < LeastHalfGap(hi))) return false;
+    value = hi;
+    return true;
+  }
 
   // The voltage at row value y, the inverse of RowValue, rounded to a double.
   // Throws ArithmeticFault when it leaves the double range.
   double VoltsAt(double y) const { return Store(top_ - y * eight_gain_ / kScaleHeight); }
 
 private:
+  // (x * 256) / g is x / (g / 256) to the last bit: both scalings by a power of two are exact
+  // (x and g come from doubles, thousands of binades inside the extended range), so the two
+  // quotients are one real number, rounded once; zeros, infinities and NaN come out alike.
+  double ExactRowValue(double v) const { return Store((top_ - v) / per_volts_per_pixel_); }
+  double OutOfLineRowValue(double v) const;
+
   Extended top_;
   Extended eight_gain_;
   ExtendedDivisor per_volts_per_pixel_;  // every row value's divisor: 8 Gain / 256
+  bool quick_;                           // top and the divisor within the range of the quick route
+  bool exact_;                           // the quick route's steps all exact
+  double top_high_;                      // top = top_high_ + top_low_, exactly
+  double top_low_;
+  double scale_;  // 8 Gain / 256, exactly
+  Halves scale_halves_;
 };
 
 inline double RowValue(int ch, double v) { return RowScale(ch).RowValue(v); }

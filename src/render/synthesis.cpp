@@ -43,7 +43,7 @@ ChannelSynthesis::ChannelSynthesis(int ch)
       instants_(SweepInstants(Basedetemps)),
       offset_(Offset[ch]),
       swing_alone_(Offset[ch] == 0 && Vpp[ch] != 0),
-      noise_level_(NiveauBruit[ch]),
+      noise_(NiveauBruit[ch]),
       half_swing_(Extended{Vpp[ch]} * 0.5),
       amplitude_(Vpp[ch]),
       angular_speed_(kTwoPi * Frequence[ch]),

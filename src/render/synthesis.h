@@ -9,6 +9,7 @@
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
 #include "render/noise.h"
+#include "render/noise_term.h"
 #include "render/sweep_instants.h"
 
 // What each generator channel outputs during one sweep: 4008 samples, noise included.
@@ -44,10 +45,9 @@ private:
   static constexpr Extended kPi = Extended{std::numbers::pi};
   static constexpr Extended kPerCent = Extended{0.01};
 
-  // Ten uniform draws of 0..4000 sum to 20000 on average with an RMS of 3651.48.
+  // Ten uniform draws of 0..4000 sum to 20000 on average.
   static constexpr int kNoiseDraws = 10;
   static constexpr int kNoiseMean = 20000;
-  static constexpr Extended kNoiseScale = Extended{1} / 3651.48;
 
   static int NoiseSum();
   std::shared_ptr<const CleanSweep> CleanSweepOf(int ch) const;
@@ -61,8 +61,8 @@ private:
   int forme_;
   std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
-  bool swing_alone_;        // a zero offset under a non-zero amplitude
-  Extended noise_level_;    // N, exactly: taken once rather than at every sample
+  bool swing_alone_;  // a zero offset under a non-zero amplitude
+  NoiseTerm noise_;
   Extended half_swing_;     // A x 0.5
   Extended amplitude_;      // A
   Extended angular_speed_;  // 2 pi x f
@@ -131,8 +131,7 @@ inline double ChannelSynthesis::SampleValue(int i) const {
   // Past the table's end the value faults: taken again, it throws as it did there.
   const double w =
       i < clean_->count ? clean_->values[static_cast<std::size_t>(i)] : CleanValue(SampleTime(i));
-  const int S = NoiseSum();
-  return Store(static_cast<Extended>(S - kNoiseMean) * noise_level_ * kNoiseScale + w);
+  return noise_.Plus(NoiseSum() - kNoiseMean, w);
 }
 
 // The value in volts of channel ch (its code 1..4) at sample i; takes exactly ten draws of

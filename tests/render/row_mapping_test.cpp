@@ -26,6 +26,41 @@ double FormulaRowValue(double gain, double position, double v) {
   return Store((top - v) * 256 / (8 * Extended{gain}));
 }
 
+struct Outcome {
+  bool faults = false;
+  double value = 0;
+  friend bool operator==(const Outcome& a, const Outcome& b) {
+    return a.faults == b.faults &&
+           std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+  }
+};
+
+template <typename Compute>
+Outcome OutcomeOf(Compute compute) {
+  try {
+    return {false, compute()};
+  } catch (const ArithmeticFault&) {
+    return {true, 0};
+  }
+}
+
+// The scale's row value and, wherever it decides, the quick route's, against the formula (the
+// native build takes the x87's steps, and checks the route apart); counts the mismatches.
+void ExpectTheFormulasRowValue(const RowScale& scale, double gain, double position, double v,
+                               int& mismatches) {
+  const Outcome by_formula = OutcomeOf([&] { return FormulaRowValue(gain, position, v); });
+  const Outcome by_scale = OutcomeOf([&] { return scale.RowValue(v); });
+  Outcome by_quick_route = by_formula;
+  if (double value; scale.QuickRowValue(v, value)) by_quick_route = {false, value};
+  for (const Outcome& outcome : {by_scale, by_quick_route}) {
+    if (outcome == by_formula) continue;
+    if (++mismatches <= 10) {
+      ADD_FAILURE() << std::hexfloat << "gain " << gain << ", position " << position << ", v " << v
+                    << ": " << outcome.value << " against " << by_formula.value;
+    }
+  }
+}
+
 // Every rung, positions of a few divisions and extreme ones, voltages on the scale and off it,
 // down to the subnormals; a value that faults must fault both ways.
 TEST(RowScale, RowValuesEqualTheFormulasStepByStep) {
@@ -45,37 +80,62 @@ TEST(RowScale, RowValuesEqualTheFormulasStepByStep) {
         const double spread = std::ldexp(1.0, static_cast<int>(random() % 80) - 40);
         voltages.push_back((static_cast<double>(random() % 2000001) / 1e6 - 1) * spread);
       }
-      for (const double v : voltages) {
-        double by_scale = 0;
-        double by_formula = 0;
-        const bool scale_faults = [&] {
-          try {
-            by_scale = scale.RowValue(v);
-            return false;
-          } catch (const ArithmeticFault&) {
-            return true;
-          }
-        }();
-        const bool formula_faults = [&] {
-          try {
-            by_formula = FormulaRowValue(gain, position, v);
-            return false;
-          } catch (const ArithmeticFault&) {
-            return true;
-          }
-        }();
-        if (scale_faults == formula_faults &&
-            std::bit_cast<std::uint64_t>(by_scale) == std::bit_cast<std::uint64_t>(by_formula)) {
-          continue;
-        }
-        if (++mismatches <= 10) {
-          ADD_FAILURE() << "gain " << gain << ", position " << position << ", v " << v << ": "
-                        << by_scale << " against " << by_formula;
+      for (const double v : voltages)
+        ExpectTheFormulasRowValue(scale, gain, position, v, mismatches);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// Voltages a little off the middle of the scale, where the row value's extended quotient can
+// fall on a midpoint between two doubles or within a few of its last places, and storing it
+// rounds twice: the doubles' route must leave these to the extended steps.
+TEST(RowScale, RowValuesNearMidpointsEqualTheFormula) {
+  FillGainValues();
+  constexpr double kMax = std::numeric_limits<double>::max();
+  std::mt19937_64 random(41);
+  int mismatches = 0;
+  for (const double gain : ValeursGain) {
+    for (const double position : {0.0, 0.75 * gain, -2.5 * gain}) {
+      Gain[1] = gain;
+      DecalageVertical[1] = position;
+      const RowScale scale(1);
+      for (int n = 0; n < 400; ++n) {
+        const double v0 = gain * std::ldexp(static_cast<double>(random() % 1000) / 1000,
+                                            -static_cast<int>(random() % 40));
+        const double row = FormulaRowValue(gain, position, v0);
+        const double gap = std::nextafter(row, kMax) - row;
+        // The voltage whose row value is the midpoint above, and its neighbours.
+        const Extended top = 4 * Extended{gain} - position;
+        double v = RoundToDouble(top - (Extended{row} + gap / 2) * (8 * Extended{gain}) / 256);
+        for (int step = 0; step < 4; ++step, v = std::nextafter(v, kMax)) {
+          ExpectTheFormulasRowValue(scale, gain, position, v, mismatches);
         }
       }
     }
   }
   EXPECT_EQ(mismatches, 0);
+}
+
+// The doubles' route is the usual one: traces on the scale's rungs leave no more than a few
+// samples in a hundred to the extended steps.
+TEST(RowScale, TheQuickRouteDecidesNearlyEverySample) {
+  FillGainValues();
+  std::mt19937_64 random(43);
+  int quick = 0;
+  int total = 0;
+  for (const double gain : ValeursGain) {
+    Gain[1] = gain;
+    DecalageVertical[1] = gain / 2;
+    const RowScale scale(1);
+    for (int n = 0; n < 2000; ++n) {
+      const double v = gain * (static_cast<double>(random() % 2000001) / 1e5 - 10);
+      double value;
+      quick += scale.QuickRowValue(v, value) ? 1 : 0;
+      ++total;
+    }
+  }
+  EXPECT_GT(quick, total * 97 / 100);
 }
 
 }  // namespace

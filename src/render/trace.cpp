@@ -74,12 +74,12 @@ void DrawDot(Canvas& canvas, int i, double y, Colour colour) {
 
 bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTriangle; }
 
-// Two ways to the same pixels, by what an exception handler costs. Natively nothing until a
-// throw: each value is taken two samples ahead of the one drawn, under a handler that keeps
-// its fault for later, and the drawing overlaps the arithmetic. In WebAssembly every call
-// within a handler's reach goes out through JavaScript (emscripten's exceptions): all of the
-// sweep's values are taken first, outside any handler, then drawn.
-#if defined(__EMSCRIPTEN__)
+// The sweep in three passes: every value in turn, then every row value, then the drawing.
+// Each pass's steps do not wait on one another, so the processor overlaps the long chains of
+// arithmetic, which drawing in turn would leave waiting behind each line. In WebAssembly the
+// passes also stay out of the handlers' reach, where every call goes out through JavaScript
+// (emscripten's exceptions).
+
 // The sweep's values in turn, into values; count follows them, so that a fault leaves it at
 // the sample that faulted.
 [[gnu::noinline]] void SynthesiseValues(const ChannelSynthesis& synthesis,
@@ -89,18 +89,27 @@ bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTri
   }
 }
 
-// Draws the first count values in turn; `locate` takes a sample and its row value to what
-// `draw` takes. Out of line, away from the caller's handler.
-template <typename Locate, typename Draw>
-[[gnu::noinline]] void DrawValues(const std::vector<double>& values, int count,
-                                  const RowScale& scale, Locate locate, Draw draw) {
-  for (int i = 0; i < count; ++i) {
-    draw(locate(i, scale.RowValue(values[static_cast<std::size_t>(i)])));
+// The first count values' row values in their place, in turn; rows follows them, so that a
+// fault leaves it at the sample that faulted.
+[[gnu::noinline]] void TakeRowValues(const RowScale& scale, std::vector<double>& values, int count,
+                                     int& rows) {
+  for (rows = 0; rows < count; ++rows) {
+    double& value = values[static_cast<std::size_t>(rows)];
+    value = scale.RowValue(value);
   }
 }
 
-// The noise comes out as in turn, and a fault in a value ends the sweep after the sample
-// before it, as drawing strictly in turn would.
+// Draws the first count samples in turn; `locate` takes a sample and its row value to what
+// `draw` takes.
+template <typename Locate, typename Draw>
+[[gnu::noinline]] void DrawRows(const std::vector<double>& rows, int count, Locate locate,
+                                Draw draw) {
+  for (int i = 0; i < count; ++i) draw(locate(i, rows[static_cast<std::size_t>(i)]));
+}
+
+// A fault in a value or a row value ends the sweep after the sample before it, as drawing
+// strictly in turn would: the rows stop at the first value that faulted, and a row that faults
+// comes before it.
 template <typename Locate, typename Draw>
 void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
   std::vector<double> values(kSamplesPerSweep);
@@ -111,43 +120,15 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
   } catch (const ArithmeticFault&) {
     fault = std::current_exception();
   }
-  DrawValues(values, count, scale, locate, draw);
-  if (fault) std::rethrow_exception(fault);
-}
-
-#else
-
-// Draws the sweep's samples in turn, each sample's value computed two samples ahead: the
-// processor then works on it while the samples before it go through their rows, long
-// chains of extended-precision steps, instead of waiting behind them. A fault in a value
-// ends the sweep after the sample before it, as drawing strictly in turn would. `locate`
-// takes a sample and its row value to what `draw` takes.
-template <typename Locate, typename Draw>
-void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
-  int last = kSamplesPerSweep - 1;  // the last sample to draw
-  std::exception_ptr fault;
-  const auto value_ahead = [&](int i) {
-    if (i > last) return 0.0;
-    try {
-      return synthesis.SampleValue(i);
-    } catch (const ArithmeticFault&) {
-      fault = std::current_exception();
-      last = i - 1;
-      return 0.0;
-    }
-  };
-  double value = synthesis.SampleValue(0);
-  double next = value_ahead(1);
-  for (int i = 0; i <= last; ++i) {
-    const auto point = locate(i, scale.RowValue(value));
-    value = next;
-    next = value_ahead(i + 2);
-    draw(point);
+  int rows = 0;
+  try {
+    TakeRowValues(scale, values, count, rows);
+  } catch (const ArithmeticFault&) {
+    fault = std::current_exception();
   }
+  DrawRows(values, rows, locate, draw);
   if (fault) std::rethrow_exception(fault);
 }
-
-#endif
 
 // The sweep as a polyline through `line_to`, or as dots where `keeps_dot(i, y)` says.
 template <typename LineTo, typename KeepsDot>

@@ -71,6 +71,16 @@ inline double LeastHalfGap(double x) {
   return std::bit_cast<double>((bits & kExponentBits) - (halving << 52));
 }
 
+// The exponents of a normal double's leading and last significant bits: x is their multiple.
+inline int LeadingBitExponent(double x) {
+  return static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FF) - 1023;
+}
+inline int LastBitExponent(double x) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  return static_cast<int>((bits >> 52) & 0x7FF) - 1075 +
+         std::countr_zero(bits | (std::uint64_t{1} << 52));
+}
+
 // The double nearest to X, ties to even, where X is hi + lo rounded to a 64-bit significand, ties
 // to even, and hi + lo is known exactly, hi being the double nearest to it: the extended
 // route's store of an exact sum, rounded twice. |hi| is at least 2^-900.

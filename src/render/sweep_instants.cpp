@@ -6,6 +6,18 @@
 
 namespace morvane {
 
+namespace {
+
+// Out of line, away from the caller's shared pointers: in WebAssembly every call within reach
+// of a handler, the cleanup of a local included, goes out through JavaScript.
+[[gnu::noinline]] void FillInstants(SweepInstantTable& table, double time_base) {
+  for (int i = 0; i < kSamplesPerSweep; ++i) {
+    table[static_cast<std::size_t>(i)] = SweepInstant(time_base, i);
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<const SweepInstantTable> SweepInstants(double time_base) {
   static std::shared_ptr<const SweepInstantTable> last;
   static std::uint64_t last_time_base = 0;
@@ -13,8 +25,7 @@ std::shared_ptr<const SweepInstantTable> SweepInstants(double time_base) {
   const auto bits = std::bit_cast<std::uint64_t>(time_base);
   if (last && bits == last_time_base) return last;
   auto table = std::make_shared<SweepInstantTable>();
-  for (int i = 0; i < kSamplesPerSweep; ++i)
-    (*table)[static_cast<std::size_t>(i)] = SweepInstant(time_base, i);
+  FillInstants(*table, time_base);
   last = std::move(table);
   last_time_base = bits;
   return last;

@@ -8,6 +8,7 @@
 
 #include "model/instrument_state.h"
 #include "render/arithmetic.h"
+#include "render/multiply_add.h"
 #include "render/noise.h"
 #include "render/noise_term.h"
 #include "render/sweep_instants.h"
@@ -61,17 +62,16 @@ private:
   int forme_;
   std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
-  bool swing_alone_;  // a zero offset under a non-zero amplitude
   NoiseTerm noise_;
-  Extended half_swing_;     // A x 0.5
-  Extended amplitude_;      // A
-  Extended angular_speed_;  // 2 pi x f
-  Extended phase_angle_;    // (P x pi) x 1/180
-  Extended frequency_;      // f
-  Extended phase_shift_;    // (P + 360) / (360 x f)
-  double period_ = 0;       // 1 / f, stored; rectangle and triangle only
-  Extended duty_;           // D x 0.01
-  Extended minimum_;        // O - A x 0.5
+  Extended half_swing_;   // A x 0.5
+  Extended amplitude_;    // A
+  MultiplyAdd angle_;     // (2 pi x f) t + (P x pi) x 1/180
+  MultiplyAdd swing_;     // (A x 0.5) sine + O
+  Extended frequency_;    // f
+  Extended phase_shift_;  // (P + 360) / (360 x f)
+  double period_ = 0;     // 1 / f, stored; rectangle and triangle only
+  Extended duty_;         // D x 0.01
+  Extended minimum_;      // O - A x 0.5
   std::shared_ptr<const CleanSweep> clean_;
 };
 
@@ -85,13 +85,7 @@ inline double ChannelSynthesis::SampleTime(int i) const {
 }
 
 inline double ChannelSynthesis::SineWave(double t) const {
-  const double phi = Store(angular_speed_ * t + phase_angle_);
-  const double sine = std::sin(phi);
-  // x + 0 and x + (-0) are x itself for every non-zero x. Two non-zero doubles never multiply
-  // to 0 at extended precision, so with a non-zero amplitude the swing is non-zero wherever
-  // the sine is, and a zero offset leaves it as it is.
-  if (swing_alone_ && sine != 0) return Store(half_swing_ * sine);
-  return Store(half_swing_ * sine + offset_);
+  return swing_.Of(std::sin(angle_.Of(t)));
 }
 
 // Where the instant lies within its period, 0 inclusive to 1 exclusive in exact arithmetic.

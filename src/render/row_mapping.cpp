@@ -19,6 +19,7 @@ RowScale::RowScale(int ch)
       top_high_(RoundToDouble(top_)),
       top_low_(RoundToDouble(top_ - top_high_)),
       scale_(RoundToDouble(eight_gain_ / kScaleHeight)),
+      per_scale_(1 / scale_),
       scale_halves_(Split(scale_)) {
   // Within these bounds top's two doubles and the scale are exact, and split without overflow.
   quick_ = (top_ == 0 || WithinQuickRange(top_high_)) && WithinQuickRange(scale_);

@@ -37,24 +37,26 @@ public:
   // Why it is exact. The steps round by u = 2^-64 at most each: top - v to x, then x / s to
   // q, where s = 8 Gain / 256 is a double, Gain / 32. So q lies within (2u + u^2) |Z| of
   // Z = (top - v) / s, real. In doubles, top is high + low exactly; xh + xl is top - v within
-  // 2^-103 of its magnitude (the error of the one rounded sum is tiny beside top - v unless that
-  // difference cancels, and then it is exact); qh is xh / s rounded and r = xh - qh s,
-  // exactly, through the product's exact error; ql = (r + xl) / s. So hi + lo = qh + ql is Z
-  // within 2^-102 |Z|, and q lies within 2^-62.9 |hi| of it. Where |lo| + 2^-62 |hi|, rounded,
-  // falls short of half the gap from hi to its neighbours, q lies nearer to hi than to either
-  // midpoint, and Store rounds it to hi. The range checks keep every product and error in the
-  // normal doubles, and shut out overflow (an infinity or NaN fails them) and results near
-  // zero, whose sign the steps decide.
-  // Where s is a power of two and top a double, as on the scale's rungs 1 and 2 without a
+  // 2^-103 of its magnitude (the error of the one rounded sum is tiny beside top - v unless
+  // that difference cancels, and then it is exact). With 1/s rounded, qh = xh / s within 2^-51
+  // of it; r = xh - qh s within 2^-104 |xh|, through the product's exact error (xh - p is
+  // exact, p being so near xh); and ql = (r + xl) / s within 2^-100 |Z|, though rounded
+  // thrice, as it is below 2^-50 |Z|. So hi + lo = qh + ql is Z within 2^-99 |Z|, and q lies
+  // within 2^-62.9 |hi| of it. Where |lo| + 2^-62 |hi|, rounded, falls short of half the gap
+  // from hi to its neighbours, q lies nearer to hi than to either midpoint, and Store rounds
+  // it to hi. The range checks keep every product and error in the normal doubles, and shut
+  // out overflow (an infinity or NaN fails them) and results near zero, whose sign the steps
+  // decide.
+  // Where s is a power of two and top a double, as on the rungs of 1 and 2 volts without a
   // position, every step in doubles is exact: hi + lo is Z itself, the quotient by s is exact
   // in the extended steps too, and q is Z rounded once, so the store is found from hi + lo
   // even where it falls on a midpoint.
   bool QuickRowValue(double v, double& value) const {
     const auto [s, s_error] = TwoSum(top_high_, -v);
     const auto [xh, xl] = TwoSum(s, s_error + top_low_);
-    const double qh = xh / scale_;
+    const double qh = xh * per_scale_;
     const auto [product, product_error] = TwoProduct(qh, scale_, scale_halves_);
-    const double ql = (((xh - product) - product_error) + xl) / scale_;
+    const double ql = (((xh - product) - product_error) + xl) * per_scale_;
     const auto [hi, lo] = FastTwoSum(qh, ql);
     if (!quick_ || !WithinQuickRange(xh) || !WithinQuickRange(hi)) return false;
     if (exact_) {
@@ -84,7 +86,8 @@ private:
   bool exact_;                           // the quick route's steps all exact
   double top_high_;                      // top = top_high_ + top_low_, exactly
   double top_low_;
-  double scale_;  // 8 Gain / 256, exactly
+  double scale_;      // 8 Gain / 256, exactly
+  double per_scale_;  // its reciprocal, rounded
   Halves scale_halves_;
 };
 

@@ -91,7 +91,9 @@ std::vector<double> Xs(Extended m, Extended c, std::mt19937_64& random) {
 TEST(MultiplyAdd, EqualsTheExtendedStepsOneByOne) {
   std::mt19937_64 random(47);
   int mismatches = 0;
-  for (const auto& [m, c] : Pairs(random)) {
+  for (const auto& pair : Pairs(random)) {
+    const Extended m = pair.first;
+    const Extended c = pair.second;
     const MultiplyAdd step(m, c);
     for (const double x : Xs(m, c, random)) {
       const Outcome by_steps = OutcomeOf([&] { return Store(m * x + c); });

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Sums and products of doubles together with their rounding errors, exactly: Knuth's sum,
 // Veltkamp's split and Dekker's product. They hold while nothing overflows and no product
@@ -52,6 +53,10 @@ inline ExactSum TwoProduct(double a, double b, Halves b_halves) {
   const auto [b_high, b_low] = b_halves;
   return {product, ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low};
 }
+
+// What a quick route gives where the extended steps must decide: never a stored value, as a
+// store that is not finite faults.
+inline constexpr double kUndecided = std::numeric_limits<double>::quiet_NaN();
 
 // The magnitudes the error-free routes accept, far inside the normal doubles: their
 // products and errors neither overflow nor lose bits below 2^-1022.

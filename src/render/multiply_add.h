@@ -20,15 +20,15 @@ public:
   // Store(m x + c). Throws ArithmeticFault when it leaves the double range.
   double Of(double x) const {
     if constexpr (kQuickRoutes) {
-      double value;
-      if (QuickOf(x, value)) return value;
+      const double value = QuickOf(x);
+      if (!std::isnan(value)) return value;
       return OutOfLineOf(x);
     }
     return ExactOf(x);
   }
 
-  // The same value in doubles alone, true where they decide it; false where the extended
-  // steps must be taken (about one x in a hundred, and every extreme one).
+  // The same value in doubles alone, NaN where the extended steps must be
+  // taken (about one x in a hundred, and every extreme one).
   //
   // Why it is exact. Let u = 2^-64 and Z = m x + c, real. The product rounds to T within
   // u |m x|, the sum to X within u |T + c|, so |X - Z| <= u |Z| + (2u + u^2) |m x|. In doubles,
@@ -39,17 +39,16 @@ public:
   // midpoint, and Store rounds it to hi. The range checks keep every product and error in the
   // normal doubles, and shut out overflow (an infinity or NaN fails them), x = 0, and results
   // near zero, whose sign the steps decide.
-  bool QuickOf(double x, double& value) const {
+  [[gnu::always_inline]] double QuickOf(double x) const {
     const auto [p, p_error] = TwoProduct(x, m_high_, m_halves_);
     const auto [s, s_error] = TwoSum(p, c_high_);
     const auto [hi, lo] = TwoSum(s, ((s_error + p_error) + x * m_low_) + c_low_);
     const double bound = 0x1p-62 * (std::fabs(hi) + std::fabs(p));
-    if (!quick_ || !WithinQuickRange(p) || !WithinQuickRange(hi)) return false;
+    if (!quick_ || !WithinQuickRange(p) || !WithinQuickRange(hi)) return kUndecided;
     if (!(std::fabs(lo) + bound < LeastHalfGap(hi)) && !(short_ && StepsExact(p, p_error, hi))) {
-      return false;
+      return kUndecided;
     }
-    value = hi;
-    return true;
+    return hi;
   }
 
 private:

@@ -19,15 +19,15 @@ public:
   // The stored value. Throws ArithmeticFault when it leaves the double range.
   double Plus(int deviation, double clean) const {
     if constexpr (kQuickRoutes) {
-      double value;
-      if (QuickPlus(deviation, clean, value)) return value;
+      const double value = QuickPlus(deviation, clean);
+      if (!std::isnan(value)) return value;
       return OutOfLinePlus(deviation, clean);
     }
     return ExactPlus(deviation, clean);
   }
 
-  // The same value in doubles alone, true where they decide it; false where the extended
-  // steps must be taken (about one sample in a hundred, and every extreme one).
+  // The same value in doubles alone, NaN where the extended steps must be
+  // taken (about one sample in a hundred, and every extreme one).
   //
   // Why it is exact. Let u = 2^-64, P = d N K and Z = P + w, all real. The three extended
   // steps round by u at most each: d N to T1, T1 K to T2, T2 + w to X, so
@@ -40,7 +40,7 @@ public:
   // to either midpoint, and Store rounds it to hi. The range check keeps every product and
   // error in the normal doubles, and shuts out overflow (an infinity or NaN fails it) and
   // results near zero, whose sign the steps decide.
-  bool QuickPlus(int deviation, double clean, double& value) const {
+  [[gnu::always_inline]] double QuickPlus(int deviation, double clean) const {
     const double d = deviation;
     const double p1 = d * scale_halves_.high;
     const double p2 = d * scale_halves_.low;
@@ -49,10 +49,9 @@ public:
     const auto [hi, lo] = TwoSum(t, (s_error + t_error) + d * scale_low_);
     const double bound = 0x1p-62 * (std::fabs(hi) + std::fabs(p1));
     if (!quick_ || !WithinQuickRange(hi) || !(std::fabs(lo) + bound < LeastHalfGap(hi))) {
-      return false;
+      return kUndecided;
     }
-    value = hi;
-    return true;
+    return hi;
   }
 
 private:

@@ -24,15 +24,15 @@ public:
   // Throws ArithmeticFault when it leaves the double range.
   double RowValue(double v) const {
     if constexpr (kQuickRoutes) {
-      double value;
-      if (QuickRowValue(v, value)) return value;
+      const double value = QuickRowValue(v);
+      if (!std::isnan(value)) return value;
       return OutOfLineRowValue(v);
     }
     return ExactRowValue(v);
   }
 
-  // The same value in doubles alone, true where they decide it; false where the extended
-  // steps must be taken (about one sample in a hundred, and every extreme one).
+  // The same value in doubles alone, NaN where the extended steps must be
+  // taken (about one sample in a hundred, and every extreme one).
   //
   // Why it is exact. The steps round by u = 2^-64 at most each: top - v to x, then x / s to
   // q, where s = 8 Gain / 256 is a double, Gain / 32. So q lies within (2u + u^2) |Z| of
@@ -51,21 +51,19 @@ public:
   // position, every step in doubles is exact: hi + lo is Z itself, the quotient by s is exact
   // in the extended steps too, and q is Z rounded once, so the store is found from hi + lo
   // even where it falls on a midpoint.
-  bool QuickRowValue(double v, double& value) const {
+  [[gnu::always_inline]] double QuickRowValue(double v) const {
     const auto [s, s_error] = TwoSum(top_high_, -v);
     const auto [xh, xl] = TwoSum(s, s_error + top_low_);
     const double qh = xh * per_scale_;
     const auto [product, product_error] = TwoProduct(qh, scale_, scale_halves_);
     const double ql = (((xh - product) - product_error) + xl) * per_scale_;
     const auto [hi, lo] = FastTwoSum(qh, ql);
-    if (!quick_ || !WithinQuickRange(xh) || !WithinQuickRange(hi)) return false;
+    if (!quick_ || !WithinQuickRange(xh) || !WithinQuickRange(hi)) return kUndecided;
     if (exact_) {
-      value = StoreRoundedTwice(hi, lo);
-      return true;
+      return StoreRoundedTwice(hi, lo);
     }
-    if (!(std::fabs(lo) + 0x1p-62 * std::fabs(hi) < LeastHalfGap(hi))) return false;
-    value = hi;
-    return true;
+    if (!(std::fabs(lo) + 0x1p-62 * std::fabs(hi) < LeastHalfGap(hi))) return kUndecided;
+    return hi;
   }
 
   // The voltage at row value y, the inverse of RowValue, rounded to a double.

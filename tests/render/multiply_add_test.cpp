@@ -99,7 +99,7 @@ TEST(MultiplyAdd, EqualsTheExtendedStepsOneByOne) {
       const Outcome by_steps = OutcomeOf([&] { return Store(m * x + c); });
       const Outcome by_step = OutcomeOf([&] { return step.Of(x); });
       Outcome by_quick_route = by_steps;
-      if (double value; step.QuickOf(x, value)) by_quick_route = {false, value};
+      if (const double value = step.QuickOf(x); !std::isnan(value)) by_quick_route = {false, value};
       for (const Outcome& outcome : {by_step, by_quick_route}) {
         if (outcome == by_steps) continue;
         if (++mismatches <= 10) {
@@ -118,10 +118,9 @@ TEST(MultiplyAdd, TheQuickRouteDecidesNearlyEveryAngleAndSwing) {
   const MultiplyAdd angle(two_pi * 440, Extended{std::numbers::pi} * (Extended{1} / 180) * 45);
   const MultiplyAdd swing(Extended{3.0} * 0.5, 0.25);
   int quick = 0;
-  double value;
   for (int i = 1; i <= 4000; ++i) {
-    quick += angle.QuickOf(i * 2.5e-6, value) ? 1 : 0;
-    quick += swing.QuickOf(std::sin(i * 0.01), value) ? 1 : 0;
+    quick += std::isnan(angle.QuickOf(i * 2.5e-6)) ? 0 : 1;
+    quick += std::isnan(swing.QuickOf(std::sin(i * 0.01))) ? 0 : 1;
   }
   EXPECT_GT(quick, 8000 * 97 / 100);
 }

@@ -100,7 +100,8 @@ TEST(NoiseTerm, EqualsTheExtendedStepsOneByOne) {
         const Outcome by_steps = OutcomeOf([&] { return Store(Noise(deviation, level) + clean); });
         const Outcome by_term = OutcomeOf([&] { return term.Plus(deviation, clean); });
         Outcome by_quick_route = by_steps;
-        if (double value; term.QuickPlus(deviation, clean, value)) by_quick_route = {false, value};
+        if (const double value = term.QuickPlus(deviation, clean); !std::isnan(value))
+          by_quick_route = {false, value};
         for (const Outcome& outcome : {by_term, by_quick_route}) {
           if (outcome == by_steps) continue;
           if (++mismatches <= 10) {
@@ -127,8 +128,7 @@ TEST(NoiseTerm, TheQuickRouteDecidesNearlyEverySample) {
     const NoiseTerm term(level);
     for (int n = 0; n < 20000; ++n) {
       const int deviation = static_cast<int>(random() % (2 * kMaxDeviation + 1)) - kMaxDeviation;
-      double value;
-      quick += term.QuickPlus(deviation, signal(random), value) ? 1 : 0;
+      quick += std::isnan(term.QuickPlus(deviation, signal(random))) ? 0 : 1;
       ++total;
     }
   }

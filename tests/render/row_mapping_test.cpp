@@ -51,7 +51,8 @@ void ExpectTheFormulasRowValue(const RowScale& scale, double gain, double positi
   const Outcome by_formula = OutcomeOf([&] { return FormulaRowValue(gain, position, v); });
   const Outcome by_scale = OutcomeOf([&] { return scale.RowValue(v); });
   Outcome by_quick_route = by_formula;
-  if (double value; scale.QuickRowValue(v, value)) by_quick_route = {false, value};
+  if (const double value = scale.QuickRowValue(v); !std::isnan(value))
+    by_quick_route = {false, value};
   for (const Outcome& outcome : {by_scale, by_quick_route}) {
     if (outcome == by_formula) continue;
     if (++mismatches <= 10) {
@@ -130,8 +131,7 @@ TEST(RowScale, TheQuickRouteDecidesNearlyEverySample) {
     const RowScale scale(1);
     for (int n = 0; n < 2000; ++n) {
       const double v = gain * (static_cast<double>(random() % 2000001) / 1e5 - 10);
-      double value;
-      quick += scale.QuickRowValue(v, value) ? 1 : 0;
+      quick += std::isnan(scale.QuickRowValue(v)) ? 0 : 1;
       ++total;
     }
   }

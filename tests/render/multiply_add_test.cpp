@@ -15,29 +15,12 @@
 #include <vector>
 
 #include "render/arithmetic.h"
+#include "render/stored_outcome.h"
 
 namespace morvane {
 namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
-
-struct Outcome {
-  bool faults = false;
-  double value = 0;
-  friend bool operator==(const Outcome& a, const Outcome& b) {
-    return a.faults == b.faults &&
-           std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
-  }
-};
-
-template <typename Compute>
-Outcome OutcomeOf(Compute compute) {
-  try {
-    return {false, compute()};
-  } catch (const ArithmeticFault&) {
-    return {true, 0};
-  }
-}
 
 double RandomDouble(std::mt19937_64& random, int lowest_exponent, int highest_exponent) {
   const double sign = random() % 2 ? 1.0 : -1.0;
@@ -96,11 +79,11 @@ TEST(MultiplyAdd, EqualsTheExtendedStepsOneByOne) {
     const Extended c = pair.second;
     const MultiplyAdd step(m, c);
     for (const double x : Xs(m, c, random)) {
-      const Outcome by_steps = OutcomeOf([&] { return Store(m * x + c); });
-      const Outcome by_step = OutcomeOf([&] { return step.Of(x); });
-      Outcome by_quick_route = by_steps;
+      const StoredOutcome by_steps = OutcomeOf([&] { return Store(m * x + c); });
+      const StoredOutcome by_step = OutcomeOf([&] { return step.Of(x); });
+      StoredOutcome by_quick_route = by_steps;
       if (const double value = step.QuickOf(x); !std::isnan(value)) by_quick_route = {false, value};
-      for (const Outcome& outcome : {by_step, by_quick_route}) {
+      for (const StoredOutcome& outcome : {by_step, by_quick_route}) {
         if (outcome == by_steps) continue;
         if (++mismatches <= 10) {
           ADD_FAILURE() << std::hexfloat << "m " << RoundToDouble(m) << ", c " << RoundToDouble(c)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "render/arithmetic.h"
+#include "render/stored_outcome.h"
 
 namespace morvane {
 namespace {
@@ -24,24 +25,6 @@ constexpr int kMaxDeviation = 20000;
 // ((d x N) x (1 / 3651.48)) + w, each step at extended precision, then stored.
 Extended Noise(int deviation, double level) {
   return static_cast<Extended>(deviation) * level * (Extended{1} / 3651.48);
-}
-
-struct Outcome {
-  bool faults = false;
-  double value = 0;
-  friend bool operator==(const Outcome& a, const Outcome& b) {
-    return a.faults == b.faults &&
-           std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
-  }
-};
-
-template <typename Compute>
-Outcome OutcomeOf(Compute compute) {
-  try {
-    return {false, compute()};
-  } catch (const ArithmeticFault&) {
-    return {true, 0};
-  }
 }
 
 // Clean values for one level and deviation: zeros, extremes, values from far below the noise
@@ -97,12 +80,13 @@ TEST(NoiseTerm, EqualsTheExtendedStepsOneByOne) {
     }
     for (const int deviation : deviations) {
       for (const double clean : CleanValues(deviation, level, random)) {
-        const Outcome by_steps = OutcomeOf([&] { return Store(Noise(deviation, level) + clean); });
-        const Outcome by_term = OutcomeOf([&] { return term.Plus(deviation, clean); });
-        Outcome by_quick_route = by_steps;
+        const StoredOutcome by_steps =
+            OutcomeOf([&] { return Store(Noise(deviation, level) + clean); });
+        const StoredOutcome by_term = OutcomeOf([&] { return term.Plus(deviation, clean); });
+        StoredOutcome by_quick_route = by_steps;
         if (const double value = term.QuickPlus(deviation, clean); !std::isnan(value))
           by_quick_route = {false, value};
-        for (const Outcome& outcome : {by_term, by_quick_route}) {
+        for (const StoredOutcome& outcome : {by_term, by_quick_route}) {
           if (outcome == by_steps) continue;
           if (++mismatches <= 10) {
             ADD_FAILURE() << std::hexfloat << "level " << level << ", deviation " << deviation

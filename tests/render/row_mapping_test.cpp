@@ -16,6 +16,7 @@
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "render/arithmetic.h"
+#include "render/stored_outcome.h"
 
 namespace morvane {
 namespace {
@@ -26,34 +27,16 @@ double FormulaRowValue(double gain, double position, double v) {
   return Store((top - v) * 256 / (8 * Extended{gain}));
 }
 
-struct Outcome {
-  bool faults = false;
-  double value = 0;
-  friend bool operator==(const Outcome& a, const Outcome& b) {
-    return a.faults == b.faults &&
-           std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
-  }
-};
-
-template <typename Compute>
-Outcome OutcomeOf(Compute compute) {
-  try {
-    return {false, compute()};
-  } catch (const ArithmeticFault&) {
-    return {true, 0};
-  }
-}
-
 // The scale's row value and, wherever it decides, the quick route's, against the formula (the
 // native build takes the x87's steps, and checks the route apart); counts the mismatches.
 void ExpectTheFormulasRowValue(const RowScale& scale, double gain, double position, double v,
                                int& mismatches) {
-  const Outcome by_formula = OutcomeOf([&] { return FormulaRowValue(gain, position, v); });
-  const Outcome by_scale = OutcomeOf([&] { return scale.RowValue(v); });
-  Outcome by_quick_route = by_formula;
+  const StoredOutcome by_formula = OutcomeOf([&] { return FormulaRowValue(gain, position, v); });
+  const StoredOutcome by_scale = OutcomeOf([&] { return scale.RowValue(v); });
+  StoredOutcome by_quick_route = by_formula;
   if (const double value = scale.QuickRowValue(v); !std::isnan(value))
     by_quick_route = {false, value};
-  for (const Outcome& outcome : {by_scale, by_quick_route}) {
+  for (const StoredOutcome& outcome : {by_scale, by_quick_route}) {
     if (outcome == by_formula) continue;
     if (++mismatches <= 10) {
       ADD_FAILURE() << std::hexfloat << "gain " << gain << ", position " << position << ", v " << v

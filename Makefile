@@ -84,7 +84,7 @@ check: build-check
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
 # grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
-FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz soft_extended_fuzz
+FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz soft_extended_fuzz quick_routes_fuzz
 
 fuzz: setup
 	cmake --preset fuzz >/dev/null

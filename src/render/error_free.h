@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "render/arithmetic.h"
+
 // Sums and products of doubles together with their rounding errors, exactly: Knuth's sum,
 // Veltkamp's split and Dekker's product. They hold while nothing overflows and no product
 // loses bits below the normal range; their callers keep the operands within bounds that
@@ -64,6 +66,22 @@ inline bool WithinQuickRange(double x) {
   const double magnitude = std::fabs(x);
   return magnitude >= 0x1p-900 && magnitude <= 0x1p900;
 }
+
+// An extended value as two doubles, x = high + low: exact where WithinSplitRange(x), as x has
+// 64 significant bits and lies far inside the doubles' range.
+struct ExtendedParts {
+  double high;
+  double low;
+};
+
+inline ExtendedParts PartsOf(Extended x) {
+  const double high = RoundToDouble(x);
+  return {high, RoundToDouble(x - high)};
+}
+
+// Far from both ends of the doubles, so that PartsOf is exact and its high part splits without
+// overflow.
+inline bool WithinSplitRange(Extended x) { return x == 0 || WithinQuickRange(RoundToDouble(x)); }
 
 // Half the smaller of the gaps between x and its neighbouring doubles (the gap below a power
 // of two is half the one above it): a real number closer to x than this rounds to x. x is

@@ -40,9 +40,9 @@ public:
   // normal doubles, and shut out overflow (an infinity or NaN fails them), x = 0, and results
   // near zero, whose sign the steps decide.
   [[gnu::always_inline]] double QuickOf(double x) const {
-    const auto [p, p_error] = TwoProduct(x, m_high_, m_halves_);
-    const auto [s, s_error] = TwoSum(p, c_high_);
-    const auto [hi, lo] = TwoSum(s, ((s_error + p_error) + x * m_low_) + c_low_);
+    const auto [p, p_error] = TwoProduct(x, m_parts_.high, m_halves_);
+    const auto [s, s_error] = TwoSum(p, c_parts_.high);
+    const auto [hi, lo] = TwoSum(s, ((s_error + p_error) + x * m_parts_.low) + c_parts_.low);
     const double bound = 0x1p-62 * (std::fabs(hi) + std::fabs(p));
     if (!quick_ || !WithinQuickRange(p) || !WithinQuickRange(hi)) return kUndecided;
     if (!(std::fabs(lo) + bound < LeastHalfGap(hi)) && !(short_ && StepsExact(p, p_error, hi))) {
@@ -61,7 +61,7 @@ private:
   bool StepsExact(double p, double p_error, double hi) const {
     const int product_last = LastBitExponent(p_error != 0 ? p_error : p);
     const int sum_last =
-        c_high_ != 0 ? std::min(product_last, LastBitExponent(c_high_)) : product_last;
+        c_parts_.high != 0 ? std::min(product_last, LastBitExponent(c_parts_.high)) : product_last;
     return LeadingBitExponent(p) - product_last < 64 && LeadingBitExponent(hi) - sum_last < 64;
   }
 
@@ -71,11 +71,9 @@ private:
   Extended m_;
   Extended c_;
   bool quick_;  // m and c within the range where the quick route's products are exact
-  double m_high_;
-  double m_low_;
-  Halves m_halves_;
-  double c_high_;
-  double c_low_;
+  ExtendedParts m_parts_;
+  Halves m_halves_;  // m's high part, split
+  ExtendedParts c_parts_;
   bool short_;  // m and c doubles
 };
 

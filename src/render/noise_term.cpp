@@ -17,8 +17,7 @@ bool QuickLevel(double level) {
 NoiseTerm::NoiseTerm(double level) : level_(level), quick_(QuickLevel(level)) {
   // K = k_high + k_low exactly: K has 64 significant bits. N k_high is exact as a product and
   // its error; N k_low and the sum of the small parts round by 2^-105 of N K at most.
-  const double k_high = RoundToDouble(kScale);
-  const double k_low = RoundToDouble(kScale - k_high);
+  const auto [k_high, k_low] = PartsOf(kScale);
   const auto [product, error] = TwoProduct(level, k_high, Split(k_high));
   const auto [high, low] = FastTwoSum(product, error + level * k_low);
   scale_halves_ = Split(high);

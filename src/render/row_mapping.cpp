@@ -16,14 +16,13 @@ RowScale::RowScale(int ch)
     : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
       eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
       per_volts_per_pixel_(eight_gain_ / kScaleHeight),
-      top_high_(RoundToDouble(top_)),
-      top_low_(RoundToDouble(top_ - top_high_)),
+      top_parts_(PartsOf(top_)),
       scale_(RoundToDouble(eight_gain_ / kScaleHeight)),
       per_scale_(1 / scale_),
       scale_halves_(Split(scale_)) {
   // Within these bounds top's two doubles and the scale are exact, and split without overflow.
-  quick_ = (top_ == 0 || WithinQuickRange(top_high_)) && WithinQuickRange(scale_);
-  exact_ = top_low_ == 0 && std::bit_cast<std::uint64_t>(scale_) << 12 == 0;
+  quick_ = WithinSplitRange(top_) && WithinQuickRange(scale_);
+  exact_ = top_parts_.low == 0 && std::bit_cast<std::uint64_t>(scale_) << 12 == 0;
 }
 
 // Out of line: the quick route's rare fallback stays out of the trace's loop.

@@ -52,8 +52,8 @@ public:
   // in the extended steps too, and q is Z rounded once, so the store is found from hi + lo
   // even where it falls on a midpoint.
   [[gnu::always_inline]] double QuickRowValue(double v) const {
-    const auto [s, s_error] = TwoSum(top_high_, -v);
-    const auto [xh, xl] = TwoSum(s, s_error + top_low_);
+    const auto [s, s_error] = TwoSum(top_parts_.high, -v);
+    const auto [xh, xl] = TwoSum(s, s_error + top_parts_.low);
     const double qh = xh * per_scale_;
     const auto [product, product_error] = TwoProduct(qh, scale_, scale_halves_);
     const double ql = (((xh - product) - product_error) + xl) * per_scale_;
@@ -82,10 +82,9 @@ private:
   ExtendedDivisor per_volts_per_pixel_;  // every row value's divisor: 8 Gain / 256
   bool quick_;                           // top and the divisor within the range of the quick route
   bool exact_;                           // the quick route's steps all exact
-  double top_high_;                      // top = top_high_ + top_low_, exactly
-  double top_low_;
-  double scale_;      // 8 Gain / 256, exactly
-  double per_scale_;  // its reciprocal, rounded
+  ExtendedParts top_parts_;              // top = high + low, exactly
+  double scale_;                         // 8 Gain / 256, exactly
+  double per_scale_;                     // its reciprocal, rounded
   Halves scale_halves_;
 };
 

@@ -21,23 +21,23 @@ def load(path):
     return {b["name"]: b for b in json.load(open(path))["benchmarks"]}
 
 
-# The floor's samples are taken as a trace takes them, the channels' values kept from the sweep
-# before; the redraw under a new time base each time takes them afresh, and has no floor here.
-CASES = {"BM_RefreshScreen/lines3": "lines3", "BM_RefreshScreen/dots3": "dots3",
-         "BM_RefreshScreen/lines1": "lines1", "BM_RefreshScreenNewTimeBase": "new time base"}
+# Each redraw against its own floor, the samples as a trace takes them: with the channels' values
+# kept from the sweep before, the noise on them; under a new time base each time, the sines too.
+CASES = {"BM_RefreshScreen/lines3": ("lines3", "BM_Floor"),
+         "BM_RefreshScreen/dots3": ("dots3", "BM_Floor"),
+         "BM_RefreshScreen/lines1": ("lines1", "BM_Floor"),
+         "BM_RefreshScreenNewTimeBase": ("new time base", "BM_FloorNewTimeBase")}
 
 results = load(sys.argv[1])
-floor = micros(results["BM_Floor"])
-print(f"floor (4 x 4008 noisy sine samples): {floor:.1f} us, "
-      f"{floor * 1000 / (4 * 4008):.1f} ns a sample")
-for name, case in CASES.items():
-    if name.startswith("BM_RefreshScreen/"):
-        print(f"RefreshScreen {case:13s}: {micros(results[name]):.1f} us, "
-              f"{micros(results[name]) / floor:.2f} x the floor")
-    else:
-        print(f"RefreshScreen {case:13s}: {micros(results[name]):.1f} us")
+for floor_name, what in (("BM_Floor", "values kept"), ("BM_FloorNewTimeBase", "new time base")):
+    floor = micros(results[floor_name])
+    print(f"floor, {what} (4 x 4008 noisy sine samples): {floor:.1f} us, "
+          f"{floor * 1000 / (4 * 4008):.1f} ns a sample")
+for name, (case, floor_name) in CASES.items():
+    redraw = micros(results[name])
+    print(f"RefreshScreen {case:13s}: {redraw:.1f} us, {redraw / micros(results[floor_name]):.2f} x its floor")
 if len(sys.argv) > 2:
     soft = load(sys.argv[2])
-    for name, case in CASES.items():
+    for name, (case, _) in CASES.items():
         print(f"RefreshScreen {case:13s} in software: {micros(soft[name]):.1f} us, "
               f"{micros(soft[name]) / micros(results[name]):.2f} x the x87's")

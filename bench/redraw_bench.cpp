@@ -42,19 +42,40 @@ public:
   char DecimalSeparator() override { return '.'; }
 };
 
+// The samples as a trace takes them: the channel's constant terms once, then every sample.
+void TakeSamples() {
+  SeedNoise();
+  for (int ch = 1; ch <= 4; ++ch) {
+    const ChannelSynthesis synthesis(ch);
+    for (int i = 0; i < kSamplesPerSweep; ++i) benchmark::DoNotOptimize(synthesis.SampleValue(i));
+  }
+}
+
+// A held time-base button: the default 1 ms and twice it, one redraw each in turn.
+double NextTimeBase(std::size_t& redraws) {
+  const double time_bases[] = {1e-3, 2e-3};
+  return time_bases[redraws++ % 2];
+}
+
+// The channels' values kept from the sweep before: the noise on them.
 void BM_Floor(benchmark::State& state) {
   FourNoisySines(true, 1);
-  for (auto _ : state) {
-    SeedNoise();
-    for (int ch = 1; ch <= 4; ++ch) {
-      // As a trace takes them: the channel's constant terms once, then every sample.
-      const ChannelSynthesis synthesis(ch);
-      for (int i = 0; i < kSamplesPerSweep; ++i) benchmark::DoNotOptimize(synthesis.SampleValue(i));
-    }
-  }
+  for (auto _ : state) TakeSamples();
   state.SetItemsProcessed(state.iterations() * 4 * kSamplesPerSweep);
 }
 BENCHMARK(BM_Floor);
+
+// Under a new time base each time: the sines and the noise.
+void BM_FloorNewTimeBase(benchmark::State& state) {
+  FourNoisySines(true, 1);
+  std::size_t redraws = 0;
+  for (auto _ : state) {
+    Basedetemps = NextTimeBase(redraws);
+    TakeSamples();
+  }
+  state.SetItemsProcessed(state.iterations() * 4 * kSamplesPerSweep);
+}
+BENCHMARK(BM_FloorNewTimeBase);
 
 void BM_RefreshScreen(benchmark::State& state, bool vecteur, int epaisseur) {
   FourNoisySines(vecteur, epaisseur);
@@ -75,10 +96,9 @@ void BM_RefreshScreenNewTimeBase(benchmark::State& state) {
   FourNoisySines(true, 1);
   Canvas canvas;
   StateHost host;
-  const double time_bases[] = {Basedetemps, 2 * Basedetemps};
   std::size_t redraws = 0;
   for (auto _ : state) {
-    Basedetemps = time_bases[redraws++ % 2];
+    Basedetemps = NextTimeBase(redraws);
     RefreshScreen(canvas, host);
     benchmark::DoNotOptimize(canvas.Pixels());
   }

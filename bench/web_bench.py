@@ -18,6 +18,7 @@ import gzip
 import json
 import statistics
 import sys
+import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web"))
@@ -60,6 +61,16 @@ WAIT_FIRST_PICTURE = """
   const seen = performance.now();  // later than the picture by a task at most
   await window.morvane.idle();
   return window.firstPictureAt ?? seen;
+})()
+"""
+
+# What the browser itself takes before a page's first script runs: a page of one inline script,
+# from the same kind of server. The first picture cannot come before it.
+BARE_PAGE = "<!DOCTYPE html><title>-</title><script>window.firstPictureAt = performance.now();</script>"
+WAIT_BARE_PAGE = """
+(async () => {
+  while (window.firstPictureAt === undefined) await new Promise(r => setTimeout(r, 5));
+  return window.firstPictureAt;
 })()
 """
 
@@ -143,15 +154,16 @@ def thread_seconds(tab):
 
 
 def first_picture_ms(browser, site_folder, reloads, address=f"?{FOUR_NOISY_SINES}",
-                     wait=WAIT_FIRST_PICTURE):
+                     wait=WAIT_FIRST_PICTURE, service_worker=True):
     """The first load of a fresh origin (nothing cached, no service worker yet), then the
-    median of `reloads` reloads (the service worker's cache)."""
+    median of `reloads` reloads (the service worker's cache, where the site has one)."""
     with SiteServer(site_folder) as site:
         tab = browser.new_tab(before_load=[FIRST_PICTURE_CLOCK], language="fr-FR")
         try:
             tab.navigate(f"{site.origin}/{address}")
             cold = tab.evaluate(wait, timeout=60)
-            tab.evaluate("navigator.serviceWorker && navigator.serviceWorker.ready.then(() => true)")
+            if service_worker:
+                tab.evaluate("navigator.serviceWorker && navigator.serviceWorker.ready.then(() => true)")
             warm = []
             for _ in range(reloads):
                 browser.connection.drop_events(tab.session)
@@ -161,6 +173,14 @@ def first_picture_ms(browser, site_folder, reloads, address=f"?{FOUR_NOISY_SINES
             return cold, statistics.median(warm)
         finally:
             tab.close()
+
+
+def bare_page_ms(browser, reloads):
+    """first_picture_ms for a page that only notes when its script runs."""
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "index.html").write_text(BARE_PAGE)
+        return first_picture_ms(browser, folder, reloads, address="", wait=WAIT_BARE_PAGE,
+                                service_worker=False)
 
 
 def site_size(site_folder):
@@ -197,6 +217,7 @@ def main():
         practice_cold, practice_warm = first_picture_ms(
             browser, args.site, reloads=5, address=PRACTICE, wait=WAIT_FIRST_EXERCISE
         )
+        bare_cold, bare_warm = bare_page_ms(browser, reloads=5)
     count, plain, compressed = site_size(args.site)
 
     ratio = page / native
@@ -226,6 +247,8 @@ def main():
                 f"{'met' if ms < FRAME_MS else 'NOT met'})"
             )
     print(f"page: navigation to first picture: {cold:.0f} ms on first visit, {warm:.0f} ms on reload")
+    print(f"the browser's own share: a bare page's one inline script runs {bare_cold:.0f} ms after "
+          f"navigation on first visit, {bare_warm:.0f} ms on reload")
     print(
         f"practice page: navigation to first exercise on screen: {practice_cold:.0f} ms on first "
         f"visit, ratio {practice_cold / cold:.2f} to the page's first picture; {practice_warm:.0f} ms "

@@ -32,14 +32,17 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-// A link's settings are in its query: the page is the same file whatever the query says.
+// A link's settings are in its query: the page is the same file whatever the query says. Only
+// such a request is matched without its query, which has the cache compare every entry it holds
+// instead of looking one up: with every file of a reload through here, that held the page's
+// start back by a few tens of milliseconds.
 self.addEventListener("fetch", (event) => {
   const { request } = event;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== self.location.origin) return;
   event.respondWith(
     caches
-      .open(kCache)
-      .then((cache) => cache.match(request, { ignoreSearch: true }))
+      .match(request, { cacheName: kCache, ignoreSearch: url.search !== "" })
       .then((hit) => hit ?? fetch(request)),
   );
 });

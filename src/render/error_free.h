@@ -115,11 +115,13 @@ inline double StoreRoundedTwice(double hi, double lo) {
   // the steps are finer, but every X there rounds to hi: the midpoint below it ties to hi,
   // whose significand is even, and these coarser steps never carry lo as far as half_gap.
   const double step = std::bit_cast<double>(exponent - (std::uint64_t{63} << 52));
+  // 1 / step, whose biased exponent is 2 x 1023 + 63 less hi's.
+  const double per_step = std::bit_cast<double>((std::uint64_t{2109} << 52) - exponent);
   const double half_gap = std::bit_cast<double>(exponent - (std::uint64_t{53} << 52));
-  // lo / step is exact and within 2^10: adding and taking back 2^52 rounds it to an integer,
-  // ties to even, as the 64-bit significand's last bit is lo's.
+  // lo / step, a product by a power of two, is exact and within 2^10: adding and taking back
+  // 2^52 rounds it to an integer, ties to even, as the 64-bit significand's last bit is lo's.
   const double magic = std::copysign(0x1p52, lo);
-  const double on_grid = ((lo / step + magic) - magic) * step;
+  const double on_grid = ((lo * per_step + magic) - magic) * step;
   if (std::fabs(on_grid) < half_gap) return hi;
   // X is the midpoint: to the neighbour whose significand is even.
   return (bits & 1) == 0 ? hi : hi + 2 * on_grid;

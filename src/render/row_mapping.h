@@ -52,6 +52,14 @@ public:
   // in the extended steps too, and q is Z rounded once, so the store is found from hi + lo
   // even where it falls on a midpoint.
   [[gnu::always_inline]] double QuickRowValue(double v) const {
+    if (exact_) {
+      // top is a double and 1/s a power of two: the first sum's error needs no second one,
+      // nor the quotient a remainder.
+      const auto [xh, xl] = TwoSum(top_parts_.high, -v);
+      const double hi = xh * per_scale_;
+      if (!quick_ || !WithinQuickRange(xh) || !WithinQuickRange(hi)) return kUndecided;
+      return StoreRoundedTwice(hi, xl * per_scale_);
+    }
     const auto [s, s_error] = TwoSum(top_parts_.high, -v);
     const auto [xh, xl] = TwoSum(s, s_error + top_parts_.low);
     const double qh = xh * per_scale_;
@@ -59,9 +67,6 @@ public:
     const double ql = (((xh - product) - product_error) + xl) * per_scale_;
     const auto [hi, lo] = FastTwoSum(qh, ql);
     if (!quick_ || !WithinQuickRange(xh) || !WithinQuickRange(hi)) return kUndecided;
-    if (exact_) {
-      return StoreRoundedTwice(hi, lo);
-    }
     if (!(std::fabs(lo) + 0x1p-62 * std::fabs(hi) < LeastHalfGap(hi))) return kUndecided;
     return hi;
   }

@@ -2,8 +2,10 @@
 #include "render/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "render/font.h"
 
@@ -48,6 +50,97 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
   for (int y = y0; y < y1; ++y)
     FillPixels(&pixels_[static_cast<std::size_t>(y * kWidth + x0)], x1 - x0,
                kOpaque | brush_colour_);
+}
+
+void Canvas::PolylineTo(std::span<const Point> points) {
+  switch (pen_width_) {
+    case 2:
+      StampTraceColumns<0, 1>(points);
+      break;
+    case 3:
+      StampTraceColumns<-1, 1>(points);
+      break;
+    default:
+      StampTraceColumns<0, 0>(points);
+      break;
+  }
+}
+
+namespace {
+
+// The least and the greatest row of a column's runs; none while top > bottom.
+struct RowSpan {
+  int top = std::numeric_limits<int>::max();
+  int bottom = std::numeric_limits<int>::min();
+
+  // count rows from first_y on, rising (up == -1) or falling (0); nothing when count is 0,
+  // without a branch, as with StampRun.
+  void Add(int first_y, int count, int up) {
+    using detail::MaskIf, detail::NegateIf, detail::Select;
+    const int has_rows = MaskIf(count != 0);
+    const int last_y = first_y + NegateIf(up, count - 1);
+    // An empty run's ends are the empty span's, which the span's own ends outdo: only the
+    // minimum and maximum wait on the step before.
+    top = std::min(top, Select(has_rows, std::min(first_y, last_y), RowSpan{}.top));
+    bottom = std::max(bottom, Select(has_rows, std::max(first_y, last_y), RowSpan{}.bottom));
+  }
+};
+
+}  // namespace
+
+// An unbroken chain of trace steps is gathered column by column and written when it breaks:
+// the lines between its chains (leaving the picture, say) are drawn as any line is. Every
+// pixel has the pen's colour, so the order of the writes does not matter.
+template <int kLow, int kHigh>
+void Canvas::StampTraceColumns(std::span<const Point> points) {
+  std::array<RowSpan, kWidth> spans{};
+  int first_column = 0;
+  int last_column = -1;  // no chain yet
+  // The column the chain is in, kept out of the array: within a column each step's rows
+  // would otherwise wait on the store of the step before.
+  RowSpan current;
+  const std::uint32_t value = kOpaque | pen_colour_;
+  // Column c takes the squares of the chain's columns c - kHigh to c - kLow.
+  const auto write_chain = [&] {
+    if (last_column < 0) return;
+    spans[static_cast<std::size_t>(last_column)] = current;
+    for (int c = first_column + kLow; c <= last_column + kHigh; ++c) {
+      RowSpan rows;
+      for (int x = std::max(c - kHigh, first_column); x <= std::min(c - kLow, last_column); ++x) {
+        rows.top = std::min(rows.top, spans[static_cast<std::size_t>(x)].top);
+        rows.bottom = std::max(rows.bottom, spans[static_cast<std::size_t>(x)].bottom);
+      }
+      if (rows.top > rows.bottom) continue;
+      for (int y = rows.top + kLow; y <= rows.bottom + kHigh; ++y) {
+        pixels_[static_cast<std::size_t>(y * kWidth + c)] = value;
+      }
+    }
+    for (int x = first_column; x <= last_column; ++x) spans[static_cast<std::size_t>(x)] = {};
+    last_column = -1;
+  };
+  for (const Point to : points) {
+    const Point from = pen_position_;
+    pen_position_ = to;
+    if (!IsTraceStep<kLow, kHigh>(from, to)) {
+      write_chain();
+      StampLine(from, to, kLow, kHigh);
+      continue;
+    }
+    if (last_column < 0) {
+      first_column = from.x;
+      current = {};
+    }
+    last_column = to.x;
+    const TraceStep step(from, to);
+    current.Add(from.y, step.first_run, step.up);
+    // Into the next column one step in eight, as the samples go: a branch that is predicted.
+    if (step.dx != 0) {
+      spans[static_cast<std::size_t>(from.x)] = current;
+      current = {};
+      current.Add(step.second_start, step.second_run, step.up);
+    }
+  }
+  write_chain();
 }
 
 // Walks the 1-pixel line from `from` to `to` (end excluded) and paints the square

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,13 @@ public:
     }
   }
 
+  // LineTo each point in turn, with the same pixels. A trace's polyline, whose lines are all
+  // steps of a trace (see StampTraceStep), is drawn a column at a time: its steps start where
+  // the one before ended and never go back a column, so the rows a 1-pixel line draws in a
+  // column are one run, found from its ends, and with a wider pen each column's squares are
+  // one run too, as neighbouring columns' runs meet within a row.
+  void PolylineTo(std::span<const Point> points);
+
   // The text's cell with its top-left corner at (x, y), opaque in the brush colour, the
   // glyphs in the font colour; the pen moves to (x + text width, y).
   void TextOut(int x, int y, std::string_view utf8);
@@ -105,25 +113,47 @@ private:
   // whose stamps might leave the picture.
   template <int kLow, int kHigh>
   bool StampTraceStep(Point from, Point to) {
-    if (from.x < -kLow || to.x >= kWidth - kHigh || to.x < from.x || to.x - from.x > 1 ||
-        from.y < -kLow || to.y < -kLow || from.y >= kHeight - kHigh || to.y >= kHeight - kHigh) {
-      return false;
-    }
-    using detail::MaskIf, detail::NegateIf, detail::Select, detail::SignMask;
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    const int up = SignMask(dy);  // -1 when the line rises, else 0
-    const int next_column = MaskIf(dx == 1);
-    const int rows = NegateIf(up, dy);
-    // Within a column the line is its |dy| rows. Into the next one it takes max(1, |dy|)
-    // steps and crosses halfway, a half step rounding up into the next column.
-    const int steps = rows + (dx & static_cast<int>(rows == 0));
-    const int first_run = Select(next_column, (steps + 1) / 2, rows);
-    StampRun<kLow, kHigh>(from.x, from.y, first_run, up);
-    if (dx == 0) return true;
-    StampRun<kLow, kHigh>(from.x + 1, from.y + NegateIf(up, first_run), steps - first_run, up);
+    if (!IsTraceStep<kLow, kHigh>(from, to)) return false;
+    const TraceStep step(from, to);
+    StampRun<kLow, kHigh>(from.x, from.y, step.first_run, step.up);
+    if (step.dx == 0) return true;
+    StampRun<kLow, kHigh>(from.x + 1, step.second_start, step.second_run, step.up);
     return true;
   }
+
+  // Whether the line is a trace's step whose stamps all stay inside the picture.
+  template <int kLow, int kHigh>
+  static bool IsTraceStep(Point from, Point to) {
+    return from.x >= -kLow && to.x < kWidth - kHigh && to.x >= from.x && to.x - from.x <= 1 &&
+           from.y >= -kLow && to.y >= -kLow && from.y < kHeight - kHigh && to.y < kHeight - kHigh;
+  }
+
+  // A trace step's 1-pixel line as at most two vertical runs: first_run rows of column
+  // from.x from from.y on, then second_run rows of the next column from second_start on,
+  // rising (up == -1) or falling (0).
+  struct TraceStep {
+    TraceStep(Point from, Point to) {
+      using detail::MaskIf, detail::NegateIf, detail::Select, detail::SignMask;
+      dx = to.x - from.x;
+      const int dy = to.y - from.y;
+      up = SignMask(dy);
+      const int rows = NegateIf(up, dy);
+      // Within a column the line is its |dy| rows. Into the next one it takes max(1, |dy|)
+      // steps and crosses halfway, a half step rounding up into the next column.
+      const int steps = rows + (dx & static_cast<int>(rows == 0));
+      first_run = Select(MaskIf(dx == 1), (steps + 1) / 2, rows);
+      second_start = from.y + NegateIf(up, first_run);
+      second_run = steps - first_run;
+    }
+    int dx;
+    int up;
+    int first_run;
+    int second_start;
+    int second_run;
+  };
+
+  template <int kLow, int kHigh>
+  void StampTraceColumns(std::span<const Point> points);
 
   // Stamps `count` pixels of column x from first_y on, rising (up == -1) or falling (0).
   // The few rows of a trace's step are written whatever their number: rows past the count

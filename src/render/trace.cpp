@@ -99,6 +99,9 @@ bool IsDrawnWaveform(int code) { return code >= FormeContinu && code <= FormeTri
   }
 }
 
+// A sample's point on the polyline.
+Point TracePoint(int i, double y) { return {SampleColumn(i, 0), PixelRow(y, 0)}; }
+
 // Draws the first count samples in turn; `locate` takes a sample and its row value to what
 // `draw` takes.
 template <typename Locate, typename Draw>
@@ -107,11 +110,32 @@ template <typename Locate, typename Draw>
   for (int i = 0; i < count; ++i) draw(locate(i, rows[static_cast<std::size_t>(i)]));
 }
 
+// The first count samples' points, in turn; a row too far for a pixel ends them before it.
+[[gnu::noinline]] void TakePoints(const std::vector<double>& rows, int count,
+                                  std::vector<Point>& points) {
+  for (int i = 0; i < count; ++i)
+    points.push_back(TracePoint(i, rows[static_cast<std::size_t>(i)]));
+}
+
+// The first count samples as one polyline, as far as their points go.
+void DrawPolyline(Canvas& canvas, const std::vector<double>& rows, int count) {
+  std::vector<Point> points;
+  points.reserve(static_cast<std::size_t>(count));
+  std::exception_ptr fault;
+  try {
+    TakePoints(rows, count, points);
+  } catch (const ArithmeticFault&) {
+    fault = std::current_exception();
+  }
+  canvas.PolylineTo(points);
+  if (fault) std::rethrow_exception(fault);
+}
+
 // A fault in a value or a row value ends the sweep after the sample before it, as drawing
 // strictly in turn would: the rows stop at the first value that faulted, and a row that faults
-// comes before it.
-template <typename Locate, typename Draw>
-void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate locate, Draw draw) {
+// comes before it. `draw_first` draws the first so many of the row values.
+template <typename DrawFirst>
+void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, DrawFirst draw_first) {
   std::vector<double> values(kSamplesPerSweep);
   int count = 0;
   std::exception_ptr fault;
@@ -126,35 +150,34 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, Locate 
   } catch (const ArithmeticFault&) {
     fault = std::current_exception();
   }
-  DrawRows(values, rows, locate, draw);
+  draw_first(values, rows);
   if (fault) std::rethrow_exception(fault);
 }
 
-// The sweep as a polyline through `line_to`, or as dots where `keeps_dot(i, y)` says.
-template <typename LineTo, typename KeepsDot>
+// The sweep as a polyline through `draw_lines`, which takes the row values and how many of
+// them to draw, or as dots where `keeps_dot(i, y)` says.
+template <typename DrawLines, typename KeepsDot>
 void DrawTrace(Canvas& canvas, Colour colour, const ChannelSynthesis& synthesis,
-               const RowScale& scale, LineTo line_to, KeepsDot keeps_dot) {
+               const RowScale& scale, DrawLines draw_lines, KeepsDot keeps_dot) {
   if (Vecteur) {
-    DrawSweep(
-        synthesis, scale,
-        [](int i, double y) {
-          return Point{SampleColumn(i, 0), PixelRow(y, 0)};
-        },
-        line_to);
+    DrawSweep(synthesis, scale, draw_lines);
     return;
   }
   struct Dot {
     int i;
     double y;
   };
-  DrawSweep(
-      synthesis, scale,
-      [](int i, double y) {
-        return Dot{i, y};
-      },
-      [&canvas, colour, &keeps_dot](const Dot& dot) {
-        if (keeps_dot(dot.i, dot.y)) DrawDot(canvas, dot.i, dot.y, colour);
-      });
+  DrawSweep(synthesis, scale,
+            [&canvas, colour, &keeps_dot](const std::vector<double>& rows, int count) {
+              DrawRows(
+                  rows, count,
+                  [](int i, double y) {
+                    return Dot{i, y};
+                  },
+                  [&canvas, colour, &keeps_dot](const Dot& dot) {
+                    if (keeps_dot(dot.i, dot.y)) DrawDot(canvas, dot.i, dot.y, colour);
+                  });
+            });
 }
 
 }  // namespace
@@ -172,15 +195,19 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
     // lines' pieces, or the dots that fall on them.
     PatternedPen pen(canvas, TracePattern(ch));
     DrawTrace(
-        canvas, colour, synthesis, scale, [&pen](Point end) { pen.LineTo(end); },
+        canvas, colour, synthesis, scale,
+        [&pen](const std::vector<double>& rows, int count) {
+          DrawRows(rows, count, TracePoint, [&pen](Point end) { pen.LineTo(end); });
+        },
         [&pen](int i, double y) {
-          pen.Advance({SampleColumn(i, 0), PixelRow(y, 0)});
+          pen.Advance(TracePoint(i, y));
           return pen.Drawing();
         });
     return;
   }
   DrawTrace(
-      canvas, colour, synthesis, scale, [&canvas](Point end) { canvas.LineTo(end.x, end.y); },
+      canvas, colour, synthesis, scale,
+      [&canvas](const std::vector<double>& rows, int count) { DrawPolyline(canvas, rows, count); },
       [](int, double) { return true; });
 }
 

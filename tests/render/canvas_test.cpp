@@ -402,6 +402,69 @@ TEST(CanvasLineTo, ReachesTheLastColumnAndRow) {
   EXPECT_EQ(CountColour(canvas, clRed), kW + kH - 1);
 }
 
+// Trace-like polylines: eight samples a column, each a few rows from the one before, with the
+// runs of equal rows, edges, excursions out of the picture and jumps of a noisy trace.
+std::vector<Point> TraceLikePolyline(std::uint32_t seed, Point start, int count, int spread) {
+  std::uint32_t state = seed;
+  const auto next = [&state](int below) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+  };
+  std::vector<Point> points;
+  Point at = start;
+  for (int i = 1; i <= count; ++i) {
+    at.x = start.x + i / 8;
+    switch (next(16)) {
+      case 0:
+        at.y += next(400) - 200;  // a jump, often out of the picture and back
+        break;
+      case 1:
+      case 2:
+        break;  // the same row
+      default:
+        at.y += next(2 * spread + 1) - spread;
+    }
+    points.push_back(at);
+  }
+  return points;
+}
+
+TEST(CanvasPolylineTo, PaintsWhatItsLinesPaintOneByOne) {
+  const struct {
+    Point start;
+    int count;
+    int spread;
+  } polylines[] = {
+      {{0, 142}, 4008, 6},   {{0, 142}, 4008, 1},      {{0, 0}, 600, 3},
+      {{0, kH - 1}, 600, 3}, {{kW - 40, 100}, 400, 9},  // past the right edge
+      {{-3, 60}, 200, 4},                               // from left of the picture
+      {{5, 1}, 300, 2},  // along the top, where a wide pen's stamps leave it
+      {{100, 142}, 1, 5},    {{100, 142}, 0, 5},
+  };
+  for (const auto& polyline : polylines) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      const std::vector<Point> points =
+          TraceLikePolyline(seed, polyline.start, polyline.count, polyline.spread);
+      for (int width = 1; width <= 3; ++width) {
+        SCOPED_TRACE(testing::Message()
+                     << "from (" << polyline.start.x << ", " << polyline.start.y << "), "
+                     << polyline.count << " points, seed " << seed << ", width " << width);
+        Canvas one_by_one;
+        Canvas polyline_canvas;
+        for (Canvas* canvas : {&one_by_one, &polyline_canvas}) {
+          canvas->SetPenWidth(width);
+          canvas->SetPenColour(clBlue);
+          canvas->MoveTo(polyline.start.x, polyline.start.y);
+        }
+        for (const Point p : points) one_by_one.LineTo(p.x, p.y);
+        polyline_canvas.PolylineTo(points);
+        EXPECT_TRUE(MatchesPicture(polyline_canvas, one_by_one));
+        EXPECT_EQ(polyline_canvas.PenPosition(), one_by_one.PenPosition());
+      }
+    }
+  }
+}
+
 // The cell of `code_point`'s glyph at (x, y), its ink in `ink` on `paper`.
 testing::AssertionResult GlyphAt(const Canvas& canvas, int x, int y, const BitmapFont& font,
                                  char32_t code_point, Colour ink, Colour paper) {

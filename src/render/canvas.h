@@ -50,6 +50,20 @@ public:
     pixels_[static_cast<std::size_t>(y * kWidth + x)] = kOpaque | colour;
   }
 
+  // SetPixel on the nine pixels from (x - 1, y - 1) to (x + 1, y + 1): a 3-pixel dot.
+  void SetPixelsAround(int x, int y, Colour colour) {
+    if (x < 1 || x >= kWidth - 1 || y < 1 || y >= kHeight - 1) {
+      for (int oy = -1; oy <= 1; ++oy) {
+        for (int ox = -1; ox <= 1; ++ox) SetPixel(x + ox, y + oy, colour);
+      }
+      return;
+    }
+    std::uint32_t* const top_left = pixels_.data() + ((y - 1) * kWidth + x - 1);
+    for (int oy = 0; oy < 3; ++oy) {
+      for (int ox = 0; ox < 3; ++ox) top_left[oy * kWidth + ox] = kOpaque | colour;
+    }
+  }
+
   // The colour at (x, y), which must lie inside the picture.
   Colour Pixel(int x, int y) const {
     return pixels_[static_cast<std::size_t>(y * kWidth + x)] & 0xFFFFFFu;

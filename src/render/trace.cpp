@@ -47,6 +47,13 @@ void DrawDotSize3(Canvas& canvas, int i, double y, Colour colour) {
   const int right = SampleColumn(i, 8);
   const int left = SampleColumn(i, -8);
   const auto [above, centre_row, below] = PixelRowsAround(y);
+  // Past the first columns and where the rows are the centre's neighbours, as nearly
+  // everywhere: one square, whatever the order of its pixels.
+  if (left == centre_column - 1 && right == centre_column + 1 && above == centre_row - 1 &&
+      below == centre_row + 1) {
+    canvas.SetPixelsAround(centre_column, centre_row, colour);
+    return;
+  }
   canvas.SetPixel(centre_column, centre_row, colour);
   canvas.SetPixel(right, centre_row, colour);
   canvas.SetPixel(right, below, colour);

@@ -465,6 +465,21 @@ TEST(CanvasPolylineTo, PaintsWhatItsLinesPaintOneByOne) {
   }
 }
 
+TEST(CanvasSetPixelsAround, PaintsTheNinePixelsSetPixelWould) {
+  const Point centres[] = {{270, 142}, {1, 1},       {kW - 2, kH - 2}, {0, 50},  {kW - 1, 50},
+                           {50, 0},    {50, kH - 1}, {-1, -1},         {kW, kH}, {-2, 40}};
+  for (const Point centre : centres) {
+    SCOPED_TRACE(testing::Message() << "around (" << centre.x << ", " << centre.y << ")");
+    Canvas expected;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) expected.SetPixel(centre.x + dx, centre.y + dy, clRed);
+    }
+    Canvas canvas;
+    canvas.SetPixelsAround(centre.x, centre.y, clRed);
+    EXPECT_TRUE(MatchesPicture(canvas, expected));
+  }
+}
+
 // The cell of `code_point`'s glyph at (x, y), its ink in `ink` on `paper`.
 testing::AssertionResult GlyphAt(const Canvas& canvas, int x, int y, const BitmapFont& font,
                                  char32_t code_point, Colour ink, Colour paper) {

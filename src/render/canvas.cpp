@@ -198,7 +198,7 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
       if (low == high) {
         SetPixel(px, py, pen_colour_);
       } else {
-        StampSquare(px, py, low, high);
+        StampSquare(px, py, low, high, pen_colour_);
       }
     }
     remainder += increment;
@@ -209,23 +209,6 @@ void Canvas::StampLine(Point from, Point to, int low, int high) {
       remainder += divisor;
       --minor;
     }
-  }
-}
-
-// Paints [low, high] x [low, high] around (x, y) in the pen colour; a square wholly inside
-// the picture, as nearly all are, is written without testing each pixel.
-void Canvas::StampSquare(int x, int y, int low, int high) {
-  const bool inside = x + low >= 0 && x + high < kWidth && y + low >= 0 && y + high < kHeight;
-  if (!inside) {
-    for (int oy = low; oy <= high; ++oy) {
-      for (int ox = low; ox <= high; ++ox) SetPixel(x + ox, y + oy, pen_colour_);
-    }
-    return;
-  }
-  const std::uint32_t value = kOpaque | pen_colour_;
-  for (int oy = low; oy <= high; ++oy) {
-    auto* row = &pixels_[static_cast<std::size_t>((y + oy) * kWidth + x)];
-    for (int ox = low; ox <= high; ++ox) row[ox] = value;
   }
 }
 

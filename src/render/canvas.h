@@ -51,18 +51,7 @@ public:
   }
 
   // SetPixel on the nine pixels from (x - 1, y - 1) to (x + 1, y + 1): a 3-pixel dot.
-  void SetPixelsAround(int x, int y, Colour colour) {
-    if (x < 1 || x >= kWidth - 1 || y < 1 || y >= kHeight - 1) {
-      for (int oy = -1; oy <= 1; ++oy) {
-        for (int ox = -1; ox <= 1; ++ox) SetPixel(x + ox, y + oy, colour);
-      }
-      return;
-    }
-    std::uint32_t* const top_left = pixels_.data() + ((y - 1) * kWidth + x - 1);
-    for (int oy = 0; oy < 3; ++oy) {
-      for (int ox = 0; ox < 3; ++ox) top_left[oy * kWidth + ox] = kOpaque | colour;
-    }
-  }
+  void SetPixelsAround(int x, int y, Colour colour) { StampSquare(x, y, -1, 1, colour); }
 
   // The colour at (x, y), which must lie inside the picture.
   Colour Pixel(int x, int y) const {
@@ -116,7 +105,24 @@ private:
   }
 
   void StampLine(Point from, Point to, int low, int high);
-  void StampSquare(int x, int y, int low, int high);
+
+  // Paints [low, high] x [low, high] around (x, y) in `colour`; a square wholly inside the
+  // picture, as nearly all are, is written without testing each pixel. Inline, as every
+  // 3-pixel dot is one.
+  void StampSquare(int x, int y, int low, int high, Colour colour) {
+    const bool inside = x + low >= 0 && x + high < kWidth && y + low >= 0 && y + high < kHeight;
+    if (!inside) {
+      for (int oy = low; oy <= high; ++oy) {
+        for (int ox = low; ox <= high; ++ox) SetPixel(x + ox, y + oy, colour);
+      }
+      return;
+    }
+    const std::uint32_t value = kOpaque | colour;
+    for (int oy = low; oy <= high; ++oy) {
+      auto* row = &pixels_[static_cast<std::size_t>((y + oy) * kWidth + x)];
+      for (int ox = low; ox <= high; ++ox) row[ox] = value;
+    }
+  }
 
   // A trace's segments join neighbouring samples: the same column or the next, a few rows
   // apart. Such a line is at most two vertical runs. They are worked out with masks, not

@@ -18,6 +18,7 @@
 #include "settings/render_oscillogram.h"
 #include "settings/settings_validation.h"
 #include "settings/usage_error.h"
+#include "texts/locale_language.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ constexpr int kBadCommandLine = 2;
 
 constexpr const char* kProgram = "morvane-render";
 
-int ReportBadCommandLine(const std::vector<std::string>& errors) {
+int ReportBadCommandLine(const std::vector<std::string>& errors, morvane::Language language) {
   for (const std::string& error : errors) std::cerr << kProgram << ": " << error << "\n";
-  std::cerr << "Try '" << kProgram << " --help' for more information.\n";
+  std::cerr << morvane::Say(morvane::Message::usage_try_help, language, {kProgram}) << "\n";
   return kBadCommandLine;
 }
 
@@ -40,26 +41,29 @@ bool NameTheSameFile(const morvane::CommandLine& line) {
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
+  const morvane::Language language = morvane::LanguageOfEnvironment();
   morvane::CommandLine line;
   try {
     line = morvane::ParseCommandLine(arguments);
   } catch (const morvane::UsageError& error) {
-    return ReportBadCommandLine({error.what()});
+    return ReportBadCommandLine({error.Said(language)}, language);
   }
   if (line.action == morvane::Action::ShowHelp) {
-    std::cout << morvane::HelpText();
+    std::cout << morvane::HelpText(language);
     return kDrawnAndWritten;
   }
   if (line.action == morvane::Action::ShowVersion) {
     std::cout << morvane::VersionText();
     return kDrawnAndWritten;
   }
-  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings, line.typed);
-  if (!errors.empty()) return ReportBadCommandLine(errors);
+  const std::vector<std::string> errors =
+      morvane::SettingsErrors(line.settings, line.typed, language);
+  if (!errors.empty()) return ReportBadCommandLine(errors, language);
   if (NameTheSameFile(line)) {
-    return ReportBadCommandLine({"-o " + morvane::ShownAsData(line.output) + " and --samples " +
-                                 morvane::ShownAsData(line.samples) +
-                                 " name the same file: the samples need a file of their own"});
+    return ReportBadCommandLine(
+        {morvane::Say(morvane::Message::usage_samples_same_file, language,
+                      {morvane::ShownAsData(line.output), morvane::ShownAsData(line.samples)})},
+        language);
   }
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
@@ -67,7 +71,7 @@ int Run(const std::vector<std::string_view>& arguments) {
     morvane::WriteOutputs(line, picture, samples);
     if (line.measure) std::cout << morvane::MeasurementTable(samples, *line.measure);
   } catch (const morvane::DrawingFault& fault) {
-    std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";
+    std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault, language) << "\n";
     return kNotDrawnOrNotWritten;
   } catch (const morvane::ExportError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";

@@ -13,20 +13,6 @@ namespace morvane {
 
 namespace {
 
-constexpr Wording kEmpty{"La case est vide : tapez la valeur lue.",
-                         "The box is empty: type the value you read."};
-constexpr Wording kNotANumberStart{"« ", "\u201C"};
-constexpr Wording kNotANumberEnd{
-    " » n'est pas une valeur : tapez un nombre, comme 4 ou 4,5, suivi si vous le voulez de son "
-    "unité (",
-    "\u201D is not a value: type a number, such as 4 or 4.5, followed if you wish by its unit ("};
-constexpr Wording kWrongUnitEnd{" » n'est pas dans la bonne unité : la valeur s'écrit en ",
-                                "\u201D is not in the right unit: the value is written in "};
-constexpr Wording kOtherPrefix{", ou en ", ", or in "};
-constexpr Wording kChooseLeading{"Choisissez aussi la voie en avance.",
-                                 "Choose the leading channel as well."};
-constexpr Wording kWithPrefix{" avec un autre préfixe", " with another prefix"};
-
 Unit ReaderUnit(Quantity quantity) {
   const std::string_view unit = QuantityUnit(quantity);
   if (unit == "s") return Unit::Second;
@@ -55,26 +41,23 @@ double InBaseUnit(const ExactDecimal& value, int prefix_exponent) {
   return TextToNumber(value.Text('.') + "E" + std::to_string(prefix_exponent), '.');
 }
 
-ReadingCheck Unread(Wording end, std::string_view typed, std::string tail, Language language) {
-  return {Verdict::Unread, std::string(kNotANumberStart.In(language)) + ShownAsData(typed) +
-                               std::string(end.In(language)) + tail};
-}
-
 }  // namespace
 
 ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language language) {
   const std::string text = Normalised(typed);
-  if (text.empty()) return {Verdict::Unread, std::string(kEmpty.In(language))};
+  if (text.empty()) return {Verdict::Unread, std::string(Text(Message::check_empty, language))};
   const Unit unit = ReaderUnit(box.quantity);
   const QuantityReading reading = ReadQuantity(text, unit);
   if (reading.status == QuantityStatus::NotANumber || !std::isfinite(reading.value))
-    return Unread(kNotANumberEnd, typed, box.unit + ").", language);
+    return {Verdict::Unread,
+            Say(Message::check_not_a_number, language, {ShownAsData(typed), box.unit})};
   if (reading.status == QuantityStatus::WrongUnit) {
     const std::string base(UnitSymbol(unit));
-    std::string tail = box.unit;
-    if (base != box.unit)
-      tail += std::string(kOtherPrefix.In(language)) + base + std::string(kWithPrefix.In(language));
-    return Unread(kWrongUnitEnd, typed, tail + ".", language);
+    if (base == box.unit)
+      return {Verdict::Unread,
+              Say(Message::check_wrong_unit, language, {ShownAsData(typed), box.unit})};
+    return {Verdict::Unread, Say(Message::check_wrong_unit_or_prefix, language,
+                                 {ShownAsData(typed), box.unit, base})};
   }
   double value = reading.value;
   try {
@@ -96,7 +79,7 @@ ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::stri
   ReadingCheck check = CheckReading(BoxFor(exercise, asked), typed, language);
   if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
   if (leading != 1 && leading != 2)
-    return {Verdict::Unread, std::string(kChooseLeading.In(language))};
+    return {Verdict::Unread, std::string(Text(Message::check_choose_leading, language))};
   if (leading != LeadingChannel(asked)) check.verdict = Verdict::Wrong;
   return check;
 }

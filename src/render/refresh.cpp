@@ -18,7 +18,7 @@ namespace morvane {
 
 namespace {
 
-constexpr const char* kInvalidValueMessage = "Valeur non valide !";
+constexpr std::string_view kInvalidValueMessage = WindowMessage(Message::entry_invalid_box);
 constexpr const char* kInvalidValueCaption = "Erreur 06";
 
 void DrawGraticule(Canvas& canvas) {
@@ -146,7 +146,7 @@ void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
   // value that cannot be drawn stays in force to fault again at the next redraw.
   switch (attempt) {
     case Attempt::Entered:
-      host.ShowMessage(kInvalidValueMessage, kInvalidValueCaption);
+      host.ShowMessage(std::string(kInvalidValueMessage), kInvalidValueCaption);
       RestoreSelectedChannelEntries(host);
       RunCycle(canvas, host, Attempt::LastValid);
       return;

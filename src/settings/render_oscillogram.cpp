@@ -81,9 +81,8 @@ void NumberTheTraces(Canvas& canvas) {
 
 }  // namespace
 
-std::string CannotBeDrawnMessage(const DrawingFault& fault) {
-  return std::string("these settings cannot be drawn (") + fault.what() +
-         "): a value is too large for the arithmetic";
+std::string CannotBeDrawnMessage(const DrawingFault& fault, Language language) {
+  return Say(Message::render_cannot_draw, language, {fault.what()});
 }
 
 Canvas RenderOscillogram(const Settings& settings, TraceMarks marks) {

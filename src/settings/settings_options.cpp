@@ -23,25 +23,22 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
   const QuantityReading reading = ReadQuantity(value, rule.unit);
   if (reading.status == QuantityStatus::Read) return reading.value;
   if (reading.status == QuantityStatus::WrongUnit) {
-    throw UsageError(AsWritten(option, item) + ": expected " + std::string(rule.expected));
+    throw UsageError(Message::usage_expected, {AsWritten(option, item), rule.expected});
   }
-  throw UsageError(AsWritten(option, item) +
-                   ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
+  throw UsageError(Message::usage_not_a_number, {AsWritten(option, item)});
 }
 
 // A ladder as the messages name it.
 struct LadderNames {
   Ladder ladder;
-  const char* what;      // "a sensitivity"
-  const char* unit;      // "V"
-  const char* range;     // "1µV to 500V"
-  const char* examples;  // "500mV or 2 V/div"
+  Message wrong_unit;  // "expected a sensitivity in V..."
+  Message not_a_rung;  // "not a sensitivity (1µV to 500V per division...)"
 };
 
-constexpr LadderNames kGainNames = {Ladder::Sensitivity, "a sensitivity", "V",
-                                    "1\u00B5V to 500V per division", "500mV or 2 V/div"};
-constexpr LadderNames kTimebaseNames = {Ladder::TimeBase, "a time base", "s",
-                                        "1ns to 100s per division", "2ms or 2 ms/div"};
+constexpr LadderNames kGainNames = {Ladder::Sensitivity, Message::usage_rung_wrong_unit_gain,
+                                    Message::usage_not_a_gain};
+constexpr LadderNames kTimebaseNames = {Ladder::TimeBase, Message::usage_rung_wrong_unit_time_base,
+                                        Message::usage_not_a_time_base};
 
 std::string RungLabels(Ladder ladder, const std::vector<int>& rungs) {
   std::string labels;
@@ -57,25 +54,20 @@ int RungOf(const LadderNames& names, const std::string& as_written, std::string_
     case RungStatus::Read:
       return reading.index;
     case RungStatus::BareNumber:
-      throw UsageError(as_written + ": give a rung with its unit, such as " +
-                       RungText(ladder, reading.index) +
-                       "; rungs near it: " + RungLabels(ladder, reading.near));
+      throw UsageError(Message::usage_rung_needs_unit, {as_written, RungText(ladder, reading.index),
+                                                        RungLabels(ladder, reading.near)});
     case RungStatus::BetweenRungs:
-      throw UsageError(as_written + ": not a rung; the nearest are " +
-                       RungText(ladder, reading.near[0]) + " and " +
-                       RungText(ladder, reading.near[1]));
+      throw UsageError(Message::usage_between_rungs, {as_written, RungText(ladder, reading.near[0]),
+                                                      RungText(ladder, reading.near[1])});
     case RungStatus::NoSuchIndex:
-      throw UsageError(as_written + ": no such rung; the indexes run from #0 to #" +
-                       std::to_string(RungCount(ladder) - 1));
+      throw UsageError(Message::usage_no_such_rung,
+                       {as_written, std::to_string(RungCount(ladder) - 1)});
     case RungStatus::WrongUnit:
-      throw UsageError(as_written + ": expected " + names.what + " in " + names.unit +
-                       ", such as " + names.examples);
+      throw UsageError(names.wrong_unit, {as_written});
     case RungStatus::NotARung:
       break;
   }
-  throw UsageError(as_written + ": not " + names.what + " (" + names.range +
-                   " in 1-2-5 steps, such as " + names.examples + ", or an index #0 to #" +
-                   std::to_string(RungCount(ladder) - 1) + ")");
+  throw UsageError(names.not_a_rung, {as_written, std::to_string(RungCount(ladder) - 1)});
 }
 
 // One item of a channel group: a waveform name or key=value.
@@ -87,12 +79,9 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     if (channel.forme) return;
     // "vpp=1,5" splits into "vpp=1" and "5": a decimal comma, most likely.
     if (ReadQuantity(item, Unit::Volt).status == QuantityStatus::Read) {
-      throw UsageError(AsWritten(option, item) +
-                       ": a number without its key; the decimal separator is a point (vpp=1.5)");
+      throw UsageError(Message::usage_number_without_key, {AsWritten(option, item)});
     }
-    throw UsageError(AsWritten(option, item) +
-                     ": unknown waveform (off, dc, sine, square or triangle; arr\u00EAt, continu,"
-                     " sinus, carr\u00E9 or rectangle)");
+    throw UsageError(Message::usage_unknown_waveform, {AsWritten(option, item)});
   }
   const std::string_view key = item.substr(0, equals);
   const std::string_view value = item.substr(equals + 1);
@@ -106,8 +95,7 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     typed.insert_or_assign(std::string(key), AsWritten(option, item));
     return;
   }
-  throw UsageError(AsWritten(option, item) +
-                   ": unknown setting (f, vpp, offset, phase, duty, noise, gain or pos)");
+  throw UsageError(Message::usage_unknown_setting, {AsWritten(option, item)});
 }
 
 void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_view option,
@@ -116,7 +104,7 @@ void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_
   for (;;) {
     const std::size_t comma = group.find(',', start);
     const std::string_view item = group.substr(start, comma - start);
-    if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
+    if (item.empty()) throw UsageError(Message::usage_empty_setting, {AsWritten(option, group)});
     ApplyChannelItem(channel, typed, option, item);
     if (comma == std::string_view::npos) return;
     start = comma + 1;
@@ -143,7 +131,7 @@ void ApplyGrid(Settings& settings, std::string_view option, std::string_view val
   } else if (LowerCase(value) == "off") {
     settings.grille = 3;
   } else {
-    throw UsageError(AsWritten(option, value) + ": expected 1, 2 or off");
+    throw UsageError(Message::usage_expected_grid, {AsWritten(option, value)});
   }
 }
 
@@ -157,7 +145,7 @@ void ApplyTrace(Settings& settings, std::string_view option, std::string_view va
   const bool good_size =
       colon == std::string_view::npos || (size.size() == 1 && size[0] >= '1' && size[0] <= '3');
   if (!good_style || !good_size) {
-    throw UsageError(AsWritten(option, value) + ": expected lines or dots, then :1, :2 or :3");
+    throw UsageError(Message::usage_expected_trace, {AsWritten(option, value)});
   }
   settings.vecteur = style == "lines";
   if (!size.empty()) settings.epaisseur_vecteur = size[0] - '0';
@@ -169,7 +157,7 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, seed);
   if (value.empty() || error != std::errc{} || stop != end) {
-    throw UsageError(AsWritten(option, value) + ": expected a whole number of seconds");
+    throw UsageError(Message::usage_expected_seconds, {AsWritten(option, value)});
   }
   settings.seed = seed;
 }
@@ -194,7 +182,7 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
   } else if (name == "seed") {
     ApplySeed(settings, written, value);
   } else {
-    throw UsageError("unknown option '" + ShownAsData(written) + "'");
+    throw UsageError(Message::usage_unknown_option, {ShownAsData(written)});
   }
 }
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "exercises/wording.h"
 #include "model/instrument_state.h"
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
+#include "texts/texts.h"
 #include "web/json_text.h"
 #include "web/page_cursors.h"
 #include "web/page_view.h"
@@ -35,7 +35,7 @@ std::optional<morvane::Canvas> picture;
 morvane::Cursors cursors;
 
 morvane::Language LanguageNamed(const char* name) {
-  return std::string_view(name) == "en" ? morvane::Language::English : morvane::Language::French;
+  return morvane::LanguageOfCode(name).value_or(morvane::Language::fr);
 }
 
 }  // namespace
@@ -85,10 +85,9 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, cons
 // The cursors as the window's page has them (page_exports.cpp), over the exercise's picture.
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_cursors(const char* language) {
   const morvane::Language in = LanguageNamed(language);
-  const std::string channel =
-      std::string(morvane::kChannel.In(in)) + " " + std::to_string(morvane::NumeroVoie);
+  const std::string channel = std::string(morvane::ChannelName(morvane::NumeroVoie, in));
   answer = morvane::CursorStateJson(
-      cursors, in == morvane::Language::French ? "Curseurs" : "Cursors", morvane::NumeroVoie,
+      cursors, morvane::Text(morvane::Message::window_curseurs1, in), morvane::NumeroVoie,
       cursors.Shown() && picture ? morvane::CursorReadout(morvane::ReadCursors(cursors), channel,
                                                           morvane::DecimalSeparator(in))
                                  : std::vector<morvane::ReadoutLine>{});

@@ -27,24 +27,6 @@ constexpr std::size_t kDefaultCount = 10;
 // Beyond a session's worth; and drawing many more would keep a phone busy.
 constexpr std::size_t kMaxCount = 50;
 
-constexpr Wording kUnknownKind{"Le lien demande un type d'exercice inconnu : « ",
-                               "The link asks for an unknown kind of exercise: \u201C"};
-constexpr Wording kKnownKinds{" ». Types connus : ", "\u201D. Known kinds: "};
-constexpr Wording kNoKind{"Le lien ne demande aucun type d'exercice.",
-                          "The link asks for no kind of exercise."};
-constexpr Wording kBadCount{"Le nombre d'exercices du lien doit être un nombre entier de 1 à ",
-                            "The link's number of exercises must be a whole number from 1 to "};
-constexpr Wording kBadSeed{"La graine du lien doit être un nombre entier : « ",
-                           "The link's seed must be a whole number: \u201C"};
-constexpr Wording kQuoteEnd{" ».", "\u201D."};
-constexpr Wording kTooFewStart{"Il n'y a que ", "There are only "};
-constexpr Wording kTooFewMiddle{" exercices différents de type « ",
-                                " different exercises of the kind \u201C"};
-constexpr Wording kTooFewEnd{" » : demandez-en moins, ou ajoutez d'autres types.",
-                             "\u201D: ask for fewer, or add other kinds."};
-
-std::string In(Wording wording, Language language) { return std::string(wording.In(language)); }
-
 std::vector<ExerciseKind> ReadKinds(std::string_view list, Language language) {
   if (list.empty()) return {std::begin(kAllKinds), std::end(kAllKinds)};
   std::vector<ExerciseKind> kinds;
@@ -58,12 +40,13 @@ std::vector<ExerciseKind> ReadKinds(std::string_view list, Language language) {
       std::string known;
       for (const ExerciseKind each : kAllKinds)
         known += (known.empty() ? "" : ", ") + std::string(KindName(each));
-      throw std::invalid_argument(In(kUnknownKind, language) + ShownAsData(name) +
-                                  In(kKnownKinds, language) + known + ".");
+      throw std::invalid_argument(
+          Say(Message::series_unknown_kind, language, {ShownAsData(name), known}));
     }
     if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
   }
-  if (kinds.empty()) throw std::invalid_argument(In(kNoKind, language));
+  if (kinds.empty())
+    throw std::invalid_argument(std::string(Text(Message::series_no_kind, language)));
   return kinds;
 }
 
@@ -108,12 +91,12 @@ LinkedSeries ReadPracticeSeries(std::string_view kinds, std::string_view count,
   const std::optional<std::size_t> length =
       count.empty() ? kDefaultCount : WholeNumber<std::size_t>(count);
   if (!length || *length < 1 || *length > kMaxCount)
-    throw std::invalid_argument(In(kBadCount, language) + std::to_string(kMaxCount) + ".");
+    throw std::invalid_argument(
+        Say(Message::series_bad_count, language, {std::to_string(kMaxCount)}));
   if (!seed.empty()) {
     const std::optional<ClockSeconds> given = WholeNumber<ClockSeconds>(seed);
     if (!given) {
-      throw std::invalid_argument(In(kBadSeed, language) + ShownAsData(seed) +
-                                  In(kQuoteEnd, language));
+      throw std::invalid_argument(Say(Message::series_bad_seed, language, {ShownAsData(seed)}));
     }
     series.seed = *given;
   }
@@ -121,9 +104,9 @@ LinkedSeries ReadPracticeSeries(std::string_view kinds, std::string_view count,
     series.exercises =
         PracticeSeries(series.kinds, *length, static_cast<std::uint64_t>(series.seed));
   } catch (const TooFewReadable& error) {
-    throw std::invalid_argument(In(kTooFewStart, language) + std::to_string(error.Readable()) +
-                                In(kTooFewMiddle, language) + KindTitle(error.Kind(), language) +
-                                In(kTooFewEnd, language));
+    throw std::invalid_argument(
+        Say(Message::series_too_few, language,
+            {std::to_string(error.Readable()), KindTitle(error.Kind(), language)}));
   }
   return series;
 }

@@ -17,17 +17,6 @@ namespace morvane {
 
 namespace {
 
-constexpr Wording kVariantInName{"variante", "variant"};
-constexpr Wording kLeadingChannel{"Voie en avance :", "Leading channel:"};
-constexpr Wording kAccepted{"Réponses acceptées : ", "Answers accepted: "};
-constexpr Wording kToleranceRule{
-    "Chaque lecture est acceptée à une petite graduation près (un cinquième de division en "
-    "temps, un quart de division en tension), et chaque valeur calculée dans l'intervalle que "
-    "donnent ces lectures.",
-    "Each reading is accepted to within one small tick of the graticule (a fifth of a division "
-    "across, a quarter of a division up), and each worked-out value within the range that those "
-    "readings give."};
-
 // The penalty Moodle proposes for each wrong try, where a quiz allows several.
 constexpr const char* kPenalty = "0.3333333";
 
@@ -50,11 +39,10 @@ std::string AcceptedRange(const Exercise& exercise, const Answer& answer, Langua
 
 // "Voie en avance : {1:MULTICHOICE:Voie 1~=Voie 2}", the channels always in their order.
 std::string LeadingChannelBox(const Answer& time_shift, Language language) {
-  const std::string channel(kChannel.In(language));
   const bool channel_2_leads = LeadingChannel(time_shift) == 2;
-  return std::string(kLeadingChannel.In(language)) +
-         " {1:MULTICHOICE:" + (channel_2_leads ? "" : "=") + channel + " 1~" +
-         (channel_2_leads ? "=" : "") + channel + " 2}";
+  return std::string(Text(Message::cloze_leading_channel, language)) +
+         " {1:MULTICHOICE:" + (channel_2_leads ? "" : "=") + std::string(ChannelName(1, language)) +
+         "~" + (channel_2_leads ? "=" : "") + std::string(ChannelName(2, language)) + "}";
 }
 
 std::string QuestionText(Language language, const SetExercise& set_exercise) {
@@ -101,15 +89,15 @@ std::string GeneralFeedback(Language language, const SetExercise& set_exercise) 
     if (worked.first_child()) AppendBreak(worked);
     AppendText(worked, line);
   }
-  std::string accepted(kAccepted.In(language));
+  std::string ranges;
   const std::vector<Answer> answers = Answers(exercise);
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    if (i > 0) accepted += kSemicolon.In(language);
-    accepted += AcceptedRange(exercise, answers[i], language);
+    if (i > 0) ranges += Text(Message::list_group, language);
+    ranges += AcceptedRange(exercise, answers[i], language);
   }
-  AppendElement(html.Root(), "p", accepted + ".");
-  AppendElement(html.Root(), "p", kToleranceRule.In(language));
-  pugi::xml_node redraw = AppendElement(html.Root(), "p", kRedraw.In(language));
+  AppendElement(html.Root(), "p", Say(Message::cloze_accepted, language, {ranges}));
+  AppendElement(html.Root(), "p", Text(Message::cloze_tolerance_rule, language));
+  pugi::xml_node redraw = AppendElement(html.Root(), "p", Text(Message::sheet_redraw, language));
   AppendBreak(redraw);
   std::string command;
   for (const std::string& word : set_exercise.command)
@@ -132,9 +120,9 @@ void AppendClozeQuestion(pugi::xml_node quiz, Language language, ClozePlace plac
                          const SetExercise& exercise, std::span<const std::uint8_t> png) {
   pugi::xml_node question = quiz.append_child("question");
   question.append_attribute("type") = "cloze";
-  const std::string name = KindTitle(exercise.exercise.kind, language) + " \u2014 " +
-                           std::string(kVariantInName.In(language)) + " " +
-                           VariantNumber(place.variant, place.variants);
+  const std::string name = Say(
+      Message::cloze_name, language,
+      {KindTitle(exercise.exercise.kind, language), VariantNumber(place.variant, place.variants)});
   question.append_child("name").append_child("text").text().set(name.c_str());
   pugi::xml_node text = AppendHtml(question, "questiontext", QuestionText(language, exercise));
   pugi::xml_node file = text.append_child("file");

@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "exercises/wording.h"
+#include "texts/texts.h"
 #include "worksheet/class_set.h"
 
 // One exercise as a Moodle Cloze (embedded answers) question: its picture embedded in the text,

@@ -69,20 +69,20 @@ public:
       Reserve(height);
       if (first) {
         Line(kLeftMargin, kVariantHeight,
-             std::string(kVariant.In(request_.language)) + " " + std::to_string(number),
+             Say(Message::sheet_variant_number, request_.language, {std::to_string(number)}),
              kHeadingStyle);
         first = false;
       }
       Line(kLeftMargin, kExerciseHeight,
-           std::string(kExercise.In(request_.language)) + " " + std::to_string(++exercise_number) +
-               std::string(kColon.In(request_.language)) +
-               KindTitle(exercise.exercise.kind, request_.language),
+           Say(Message::sheet_exercise_title, request_.language,
+               {std::to_string(++exercise_number),
+                KindTitle(exercise.exercise.kind, request_.language)}),
            kExerciseStyle);
       for (const std::string& answer : answers) {
         Line(kLeftMargin + kIndent, kAnswerHeight, answer, kAnswerStyle);
       }
-      Line(kLeftMargin + kIndent, kAnswerHeight, std::string(kRedraw.In(request_.language)),
-           kFootStyle);
+      Line(kLeftMargin + kIndent, kAnswerHeight,
+           std::string(Text(Message::sheet_redraw, request_.language)), kFootStyle);
       for (const std::string& line : command) {
         Line(kLeftMargin + kIndent, kCommandHeight, line, kCommandStyle);
       }
@@ -122,19 +122,16 @@ void DrawKeyPageHeader(PdfDocument& document, const WorksheetRequest& request) {
 }
 
 std::string KeyHeaderTitle(const WorksheetRequest& request) {
-  return std::string(kKey.In(request.language)) + std::string(kColon.In(request.language)) +
-         request.title;
+  return Say(Message::sheet_key_title, request.language, {request.title});
 }
 
 // "Variantes 1 à 35 ; la même série : --seed 1700000000": which variants the key holds, and the
 // option that draws the very same set again.
 std::string KeyHeaderSubtitle(const WorksheetRequest& request) {
   const Language language = request.language;
-  const std::string variants = request.variants == 1 ? std::string(kVariant.In(language)) + " 1"
-                                                     : std::string(kVariants.In(language)) + " 1" +
-                                                           std::string(kTo.In(language)) +
-                                                           std::to_string(request.variants);
-  return variants + std::string(kSameSet.In(language)) + std::to_string(request.seed);
+  const std::string seed = std::to_string(request.seed);
+  if (request.variants == 1) return Say(Message::sheet_key_one_variant, language, {seed});
+  return Say(Message::sheet_key_variants, language, {std::to_string(request.variants), seed});
 }
 
 void DrawKey(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {

@@ -16,6 +16,7 @@
 #include "model/shown_as_data.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
+#include "texts/locale_language.h"
 #include "worksheet/pdf_document.h"
 #include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
@@ -30,19 +31,17 @@ constexpr int kBadCommandLine = 2;
 
 constexpr const char* kProgram = "morvane-worksheet";
 
-int ReportBadCommandLine(const std::string& error) {
+int ReportBadCommandLine(const std::string& error, morvane::Language language) {
   std::cerr << kProgram << ": " << error << "\n";
-  std::cerr << "Try '" << kProgram << " --help' for more information.\n";
+  std::cerr << morvane::Say(morvane::Message::usage_try_help, language, {kProgram}) << "\n";
   return kBadCommandLine;
 }
 
-std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t variants) {
-  return std::string(morvane::KindName(error.Kind())) + ": only " +
-         std::to_string(error.Readable()) +
-         " exercises with different answers can be read on whole and half divisions, fewer than"
-         " the " +
-         std::to_string(variants) + " variants asked for; ask for --variants " +
-         std::to_string(error.Readable()) + " or fewer, or leave this kind out of --kinds";
+std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t variants,
+                          morvane::Language language) {
+  return morvane::Say(morvane::Message::usage_too_few, language,
+                      {morvane::KindName(error.Kind()), std::to_string(error.Readable()),
+                       std::to_string(variants)});
 }
 
 // The sheets and the key are written both or neither.
@@ -61,14 +60,15 @@ int Write(const morvane::WorksheetOptions& options) {
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
+  const morvane::Language language = morvane::LanguageOfEnvironment();
   morvane::WorksheetOptions options;
   try {
     options = morvane::ParseWorksheetOptions(arguments, std::time(nullptr));
   } catch (const morvane::UsageError& error) {
-    return ReportBadCommandLine(error.what());
+    return ReportBadCommandLine(error.Said(language), language);
   }
   if (options.action == morvane::WorksheetAction::ShowHelp) {
-    std::cout << morvane::WorksheetHelpText();
+    std::cout << morvane::WorksheetHelpText(language);
     return kWritten;
   }
   if (options.action == morvane::WorksheetAction::ShowVersion) {
@@ -76,20 +76,23 @@ int Run(const std::vector<std::string_view>& arguments) {
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
-    return ReportBadCommandLine("--key " + morvane::ShownAsData(options.key_output) + " and -o " +
-                                morvane::ShownAsData(options.output) +
-                                " name the same file: the key needs a file of its own");
+    return ReportBadCommandLine(morvane::Say(morvane::Message::usage_key_same_file, language,
+                                             {morvane::ShownAsData(options.key_output),
+                                              morvane::ShownAsData(options.output)}),
+                                language);
   }
   try {
     return Write(options);
   } catch (const morvane::UsageError& error) {
-    return ReportBadCommandLine(error.what());
+    return ReportBadCommandLine(error.Said(language), language);
   } catch (const morvane::TooFewReadable& error) {
-    return ReportBadCommandLine(TooFewMessage(error, options.request.variants));
+    return ReportBadCommandLine(TooFewMessage(error, options.request.variants, language), language);
   } catch (const morvane::DocumentError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   } catch (const morvane::DrawingFault& fault) {
-    std::cerr << kProgram << ": an oscillogram cannot be drawn (" << fault.what() << ")\n";
+    std::cerr << kProgram << ": "
+              << morvane::Say(morvane::Message::worksheet_cannot_draw, language, {fault.what()})
+              << "\n";
   } catch (const morvane::ExportError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   }

@@ -24,10 +24,6 @@ constexpr int kScreenScale = 2;
 // The longest name Moodle keeps for a category, in characters.
 constexpr std::size_t kLongestCategoryName = 255;
 
-constexpr Wording kWrittenBy{"Questions écrites par morvane-worksheet ; --seed ",
-                             "Questions written by morvane-worksheet; --seed "};
-constexpr Wording kSameAgain{" les redonne à l'identique.", " gives the same ones again."};
-
 std::size_t Characters(std::string_view utf8) {
   std::size_t count = 0;
   for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
@@ -38,12 +34,11 @@ std::size_t Characters(std::string_view utf8) {
 // and trims the blanks around each name, which keeps a "/" at either end apart from the next.
 std::string PathName(std::string_view name) {
   if (name.find_first_not_of(' ') == std::string_view::npos) {
-    throw UsageError("the bank's category needs a name: give a --title or a --class");
+    throw UsageError(Message::usage_bank_no_category);
   }
   if (Characters(name) > kLongestCategoryName) {
-    throw UsageError("the category '" + std::string(name) + "' has a longer name than the " +
-                     std::to_string(kLongestCategoryName) +
-                     " characters Moodle keeps; shorten the title or the class name");
+    throw UsageError(Message::usage_bank_long_category,
+                     {std::string(name), std::to_string(kLongestCategoryName)});
   }
   std::string escaped;
   for (const char c : name) escaped += c == '/' ? std::string("//") : std::string(1, c);
@@ -93,9 +88,8 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   const std::string top = TopCategory(request);
   pugi::xml_node info = AppendCategory(quiz, top).append_child("info");
   info.append_attribute("format") = "html";
-  const std::string about = std::string(kWrittenBy.In(request.language)) +
-                            std::to_string(request.seed) +
-                            std::string(kSameAgain.In(request.language));
+  const std::string about =
+      Say(Message::bank_about, request.language, {std::to_string(request.seed)});
   info.append_child("text").text().set(about.c_str());
 
   for (std::size_t k = 0; k < request.kinds.size(); ++k) {

@@ -46,13 +46,12 @@ constexpr int kMaxAnswerLines = 4;
 double PictureHeight(double width) { return width * Canvas::kHeight / Canvas::kWidth; }
 
 std::string ChannelLegend(Language language, const Exercise& exercise, std::size_t i) {
-  return std::string(kChannel.In(language)) + " " + std::to_string(i + 1) +
-         std::string(kColon.In(language)) + std::string(GainLabel(exercise.traces[i])) + "/div";
+  return Say(Message::sheet_channel_legend, language,
+             {std::to_string(i + 1), GainLabel(exercise.traces[i])});
 }
 
 std::string TimeBaseLegend(Language language, const Exercise& exercise) {
-  return std::string(kTimeBase.In(language)) + std::string(kColon.In(language)) +
-         std::string(TimeBaseLabel(exercise)) + "/div";
+  return Say(Message::sheet_time_base_legend, language, {TimeBaseLabel(exercise)});
 }
 
 TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
@@ -62,8 +61,8 @@ TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
 void DrawHeading(PdfDocument& document, Language language, const PrintedExercise& printed,
                  double baseline) {
   document.Text(kLeftMargin, baseline,
-                std::string(kExercise.In(language)) + " " + std::to_string(printed.number) +
-                    std::string(kColon.In(language)) + KindTitle(printed.exercise.kind, language),
+                Say(Message::sheet_exercise_title, language,
+                    {std::to_string(printed.number), KindTitle(printed.exercise.kind, language)}),
                 kHeadingStyle);
 }
 
@@ -152,11 +151,11 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
 }  // namespace
 
 std::string StudentHeaderRight(const WorksheetRequest& request, std::size_t variant) {
-  return std::string(kVariant.In(request.language)) + " " + std::to_string(variant);
+  return Say(Message::sheet_variant_number, request.language, {std::to_string(variant)});
 }
 
 std::string StudentHeaderSubtitle(Language language) {
-  return std::string(kName.In(language)) + " ______________________________";
+  return std::string(Text(Message::sheet_name, language)) + " ______________________________";
 }
 
 void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, PagePlace place,
@@ -173,9 +172,9 @@ void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, Pag
       DrawInBand(document, language, exercises[i], top, top + band);
     }
   }
-  const std::string footer = StudentHeaderRight(request, place.variant) + " \u2014 " +
-                             std::string(kPage.In(language)) + " " + std::to_string(place.page) +
-                             "/" + std::to_string(place.pages);
+  const std::string footer = Say(Message::sheet_footer, language,
+                                 {StudentHeaderRight(request, place.variant),
+                                  std::to_string(place.page), std::to_string(place.pages)});
   document.Text((PdfDocument::kPageWidth - document.Width(footer, kFootStyle)) / 2, kFooterBaseline,
                 footer, kFootStyle);
   document.EndPage();

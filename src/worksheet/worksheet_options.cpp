@@ -31,11 +31,11 @@ std::vector<ExerciseKind> ParseKinds(std::string_view list) {
     const std::string_view name = Trimmed(list.substr(start, comma - start));
     const std::optional<ExerciseKind> kind = ParseKind(name);
     if (!kind) {
-      throw UsageError(AsWritten("--kinds", list) + ": unknown kind '" + ShownAsData(name) +
-                       "' (period, amplitude, offset, phase, duty or noise)");
+      throw UsageError(Message::usage_unknown_kind,
+                       {AsWritten("--kinds", list), ShownAsData(name)});
     }
     if (std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
-      throw UsageError(AsWritten("--kinds", list) + ": '" + ShownAsData(name) + "' comes twice");
+      throw UsageError(Message::usage_kind_twice, {AsWritten("--kinds", list), ShownAsData(name)});
     }
     kinds.push_back(*kind);
     if (comma == std::string_view::npos) return kinds;
@@ -48,8 +48,8 @@ std::size_t ParseVariants(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() || count < 1 ||
       count > kMaxVariants) {
-    throw UsageError(AsWritten("--variants", text) + ": expected a whole number from 1 to " +
-                     std::to_string(kMaxVariants));
+    throw UsageError(Message::usage_expected_whole_number_range,
+                     {AsWritten("--variants", text), "1", std::to_string(kMaxVariants)});
   }
   return count;
 }
@@ -58,20 +58,22 @@ std::time_t ParseSeed(std::string_view text) {
   std::time_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    throw UsageError(AsWritten("--seed", text) + ": expected a whole number");
+    throw UsageError(Message::usage_expected_whole_number, {AsWritten("--seed", text)});
   }
   return seed;
 }
 
 std::size_t ParsePerPage(std::string_view text) {
   if (text == "1" || text == "2" || text == "3") return static_cast<std::size_t>(text[0] - '0');
-  throw UsageError(AsWritten("--per-page", text) + ": expected 1, 2 or 3");
+  throw UsageError(Message::usage_expected_per_page, {AsWritten("--per-page", text)});
 }
 
+// Any language of the table, by its code.
 Language ParseLanguage(std::string_view text) {
-  if (text == "fr") return Language::French;
-  if (text == "en") return Language::English;
-  throw UsageError(AsWritten("--lang", text) + ": expected fr or en");
+  if (const std::optional<Language> language = LanguageOfCode(text)) return *language;
+  Choices codes;
+  for (const Language language : AllLanguages()) codes.items.emplace_back(About(language).code);
+  throw UsageError(Message::usage_expected_language, {AsWritten("--lang", text), codes});
 }
 
 // Well-formed UTF-8 without control characters or noncharacters: the text goes on one line of
@@ -89,9 +91,7 @@ bool IsPrintableText(std::string_view text) {
 
 std::string PrintableText(std::string_view option, std::string_view text) {
   if (!IsPrintableText(text)) {
-    throw UsageError(
-        std::string(option) +
-        ": expected text on one line (UTF-8, without control characters or noncharacters)");
+    throw UsageError(Message::usage_expected_line, {std::string(option)});
   }
   return std::string(text);
 }
@@ -103,14 +103,14 @@ bool HasExtension(std::string_view name, std::string_view extension) {
 
 std::string PdfName(std::string_view option, std::string_view name) {
   if (!HasExtension(name, ".pdf"))
-    throw UsageError(AsWritten(option, name) + ": name the file .pdf");
+    throw UsageError(Message::usage_name_pdf, {AsWritten(option, name)});
   return std::string(name);
 }
 
 WorksheetFormat ParseFormat(std::string_view text) {
   if (text == "pdf") return WorksheetFormat::Pdf;
   if (text == "moodle") return WorksheetFormat::Moodle;
-  throw UsageError(AsWritten("--format", text) + ": expected pdf or moodle");
+  throw UsageError(Message::usage_expected_format, {AsWritten("--format", text)});
 }
 
 // The output's extension says the format; --format, where it says nothing.
@@ -120,14 +120,13 @@ WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
   if (HasExtension(output, ".pdf")) named = WorksheetFormat::Pdf;
   if (HasExtension(output, ".xml")) named = WorksheetFormat::Moodle;
   if (named && asked && named != asked) {
-    throw UsageError(AsWritten(option, output) + ": the name says " +
-                     (*named == WorksheetFormat::Pdf ? "pdf" : "moodle") +
-                     " and --format another; name the file .pdf for pages, .xml for a Moodle bank");
+    throw UsageError(
+        Message::usage_format_conflict,
+        {AsWritten(option, output), *named == WorksheetFormat::Pdf ? "pdf" : "moodle"});
   }
   if (named) return *named;
   if (asked) return *asked;
-  throw UsageError(AsWritten(option, output) +
-                   ": name the file .pdf or .xml, or say which with --format pdf|moodle");
+  throw UsageError(Message::usage_format_unknown, {AsWritten(option, output)});
 }
 
 }  // namespace
@@ -139,7 +138,7 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
   request.kinds.assign(std::begin(kAllKinds), std::end(kAllKinds));
   request.variants = 30;
   request.seed = now;
-  request.language = Language::French;
+  request.language = Language::fr;
   request.per_page = 3;
   std::optional<std::string> title;
   bool per_page_given = false;
@@ -182,20 +181,18 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     } else if (option.name == "--format") {
       format = ParseFormat(value);
     } else {
-      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
+      throw UsageError(Message::usage_unknown_option, {ShownAsData(option.name)});
     }
   }
-  if (options.output.empty()) throw UsageError("no output file: give -o FILE.pdf or -o FILE.xml");
+  if (options.output.empty()) throw UsageError(Message::usage_no_worksheet_output);
   options.format = OutputFormat(output_option, options.output, format);
   if (options.format == WorksheetFormat::Moodle && !options.key_output.empty()) {
-    throw UsageError("--key " + ShownAsData(options.key_output) +
-                     ": a Moodle bank gives each answer in its question's feedback; leave out"
-                     " --key, or write the PDF's key with -o FILE.pdf");
+    throw UsageError(Message::usage_bank_key, {ShownAsData(options.key_output)});
   }
   if (options.format == WorksheetFormat::Moodle && per_page_given) {
-    throw UsageError("--per-page: a Moodle bank has no pages; leave out --per-page");
+    throw UsageError(Message::usage_bank_per_page);
   }
-  request.title = title.value_or(std::string(kDefaultTitle.In(request.language)));
+  request.title = title.value_or(std::string(Text(Message::sheet_default_title, request.language)));
   return options;
 }
 

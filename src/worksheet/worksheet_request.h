@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // What a teacher asks of morvane-worksheet.
 

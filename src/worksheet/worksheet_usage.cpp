@@ -1,64 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/worksheet_usage.h"
 
+#include "texts/texts.h"
+
 namespace morvane {
 
-std::string WorksheetHelpText() {
-  return R"(Usage: morvane-worksheet [OPTION]... -o FILE.pdf
-  or:  morvane-worksheet [OPTION]... -o BANK.xml
-Write a class set of oscillogram-reading exercises as one PDF: one variant per
-student, three exercises a page, each with its oscillogram at print resolution,
-the legends' rungs, the questions and room to answer; then the key, a table of
-every variant's answers for marking. With one exercise a page, the key works each
-answer out ("4 div × 1 ms/div = 4 ms") and gives the morvane-render command that
-redraws each oscillogram. Every reading falls on a whole or half division, and no
-two variants share the answers of an exercise.
-
-Or write the same exercises as a Moodle XML question bank: a category per kind,
-one Cloze question per variant, its picture inside, a box for each reading graded
-to one small tick of the graticule, the worked answer in its feedback. In a quiz,
-"a random question" from a kind's category gives each student a variant.
-
-  -o, --output FILE      FILE.pdf: the students' pages, and the key after them;
-                         FILE.xml: a Moodle XML question bank
-      --format pdf|moodle  what to write, where FILE's name does not say
-      --key FILE.pdf     the PDF's key in a file of its own
-      --per-page 1|2|3   exercises on a student's page (default 3); 1 prints
-                         each oscillogram larger and the key worked out
-      --kinds LIST       the exercises of each variant, in order, separated by
-                         commas (default: all six):
-                           period     the period T and the frequency f
-                           amplitude  peak-to-peak and maximum voltage
-                           offset     DC component
-                           phase      phase shift between two channels
-                           duty       duty cycle of a rectangle
-                           noise      period, frequency and peak-to-peak voltage
-                                      of a noisy signal
-                         ("phase, period" with blanks is read the same)
-                         or their French names: periode, amplitude, composante,
-                         dephasage, rapport, bruit
-      --variants N       how many variants (default 30): up to 45 with all six
-                         kinds, as with period; other kinds allow more, up to
-                         200, and a number too high is refused with the limit of
-                         the kinds asked
-      --seed N           draws the variants and the noise; the same seed gives the
-                         same file (default: the clock's time, printed in the key)
-      --lang fr|en       the language (default fr)
-      --title TEXT       the title on every page; the bank's category
-      --class TEXT       the class's name on every page, after the bank's title
-  -h, --help             show this help and exit
-      --version          show the version and exit
-
-Examples:
-  morvane-worksheet --variants 35 --class "1re S2" -o fiche.pdf
-  morvane-worksheet --kinds period,phase --lang en --seed 1700000000 \
-      --key key.pdf -o sheets.pdf
-  morvane-worksheet --variants 35 --class "1re S2" -o banque.xml
-
-Exit status: 0 when the files were written, 1 when they could not be made or
-written (no file is left half-written), 2 for a mistake in the command line or a
-kind with fewer readable exercises than variants (nothing is written).
-)";
+std::string WorksheetHelpText(Language language) {
+  std::string codes;
+  for (const Language each : AllLanguages()) {
+    if (!codes.empty()) codes += ", ";
+    codes += About(each).code;
+  }
+  return Say(Message::cli_worksheet_help, language, {codes});
 }
 
 std::string WorksheetVersionText() { return "morvane-worksheet " MORVANE_VERSION "\n"; }

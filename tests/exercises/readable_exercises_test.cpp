@@ -34,8 +34,8 @@ void ExpectWordsReadBack(const Settings& settings, const std::vector<std::string
 // Every exercise the sets draw from, not only those a few seeds pick: its key lines are the
 // readings worked out again from its command, each on a whole or half division.
 TEST(ReadableExercises, KeyLinesAreTheReadingsOfTheCommand) {
-  const std::pair<Language, KeyLanguage> kLanguages[] = {{Language::French, KeyLanguage::French},
-                                                         {Language::English, KeyLanguage::English}};
+  const std::pair<Language, KeyLanguage> kLanguages[] = {{Language::fr, KeyLanguage::French},
+                                                         {Language::en, KeyLanguage::English}};
   for (const ExerciseKind kind : kAllKinds) {
     SCOPED_TRACE(KindName(kind));
     VariantRandom random(1700000000);

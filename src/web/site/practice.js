@@ -8,9 +8,10 @@ import { refreshCursors, setUpCursors } from "./cursors.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
+import { directionOf, isLanguage, nextLanguage } from "./texts.js";
 
 const params = new URLSearchParams(window.location.search);
-let language = params.get("lang") === "en" ? "en" : "fr";
+let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
 let module = null;
 
 // The series on show: the module's JSON, the exercises of this round (indices into it, all of
@@ -277,8 +278,8 @@ function renderStatus(box) {
   const says = {
     right: () => text("right"),
     unread: () => text("unread") + check.reason,
-    hint: () => `${text("wrong")} ${text("hint")}${check.hint}${text("secondTry")}`,
-    worked: () => `${text("wrong")} ${text("worked")}${check.worked}`,
+    hint: () => `${text("wrong")} ${text("hint")(check.hint)}`,
+    worked: () => `${text("wrong")} ${text("worked")(check.worked)}`,
   };
   status.textContent = says[state.shown]();
 }
@@ -342,15 +343,16 @@ function showScore() {
 
 function applyLanguage() {
   document.documentElement.lang = language;
+  document.documentElement.dir = directionOf(language);
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
-  // The window's page opens in the same language; French is its default.
-  $("WindowLink").href = language === "fr" ? "./" : "./?lang=en";
-  $("LanguageButton").lang = language === "fr" ? "en" : "fr";
+  // The window's page opens in the same language where it speaks it; French is its default.
+  $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
+  $("LanguageButton").lang = nextLanguage(language).code;
 }
 
 function switchLanguage() {
-  language = language === "fr" ? "en" : "fr";
+  language = nextLanguage(language).code;
   const url = new URL(window.location.href);
   url.searchParams.set("lang", language);
   window.history.replaceState(null, "", url);
@@ -392,7 +394,7 @@ async function start() {
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
   if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.

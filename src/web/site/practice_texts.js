@@ -1,89 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The practice page's own words, in both languages; the exercises' texts come from the module.
+// The practice page's own words in each language of the catalogues; the exercises' texts come
+// from the module.
 
-export const kTexts = {
-  fr: {
-    pageTitle: "Morvane : s'entraîner à lire des oscillogrammes",
-    PracticeTitle: "S'entraîner à lire des oscillogrammes",
-    WindowLink: "Le générateur et l'oscilloscope",
-    LanguageButton: "English",
-    ChooserTitle: "Choisir les exercices",
-    KindsLegend: "Types d'exercices",
-    SeriesLengthLabel: "Nombre d'exercices",
-    StartButton: "Commencer",
-    SeriesRule:
-      "Avec une graine (seed=42 dans le lien), toute la classe a la même série : l'exercice i " +
-      "d'une série de N est, dans la série de N variantes de morvane-worksheet --kinds … " +
-      "--seed 42 --variants N, l'exercice de la variante i du type qui vient à son tour dans " +
-      "la liste des types (le 1er type pour l'exercice 1, le 2e pour l'exercice 2…). Sans " +
-      "graine, chaque visite tire une nouvelle série.",
-    CheckButton: "Vérifier",
-    NextButton: "Exercice suivant",
-    lastNext: "Voir le résultat",
-    ScoreTitle: "Résultat",
-    RetryButton: "Refaire les exercices manqués",
-    NewSeriesButton: "Nouvelle série",
-    exercise: (i, n, title) => `Exercice ${i} sur ${n} : ${title}`,
-    channel: (c) => `Voie ${c}`,
-    leading: "Voie en avance",
-    right: "✓ Juste.",
-    wrong: "✗ Faux.",
+import { kLanguages, nextLanguage, say, sayCount } from "./texts.js";
+
+function textsOf(code) {
+  const t = (id) => say(code, id);
+  return {
+    pageTitle: t("practice_page_title"),
+    PracticeTitle: t("practice_title"),
+    WindowLink: t("practice_window_link"),
+    LanguageButton: nextLanguage(code).name,
+    ChooserTitle: t("practice_chooser_title"),
+    KindsLegend: t("practice_kinds_legend"),
+    SeriesLengthLabel: t("practice_series_length"),
+    StartButton: t("practice_start"),
+    SeriesRule: t("practice_series_rule"),
+    CheckButton: t("practice_check"),
+    NextButton: t("practice_next"),
+    lastNext: t("practice_last_next"),
+    ScoreTitle: t("practice_score_title"),
+    RetryButton: t("practice_retry"),
+    NewSeriesButton: t("practice_new_series"),
+    exercise: (i, n, title) => say(code, "practice_exercise", i, n, title),
+    channel: (c) => say(code, `channel_${c}`),
+    leading: t("practice_leading"),
+    right: t("practice_right"),
+    wrong: t("practice_wrong"),
     unread: "⚠ ",
-    hint: "Indice : ",
-    secondTry: " Essayez encore.",
-    worked: "Réponse : ",
-    allRight: "Tout est juste. Passez à l'exercice suivant.",
-    summary: (right, total) => `${right} réponse${right > 1 ? "s" : ""} juste${right > 1 ? "s" : ""} sur ${total}.`,
-    done: "Exercice terminé : lisez les réponses, puis passez à la suite.",
-    score: (right, total) => `Score : ${right} exercice${right > 1 ? "s" : ""} réussi${right > 1 ? "s" : ""} sur ${total}.`,
-    missed: "Exercices manqués :",
-    noneMissed: "Aucun exercice manqué. Bravo !",
-    noKind: "Choisissez au moins un type d'exercice.",
-    noWebAssembly:
-      "Cette page a besoin de WebAssembly, que ce navigateur n'offre pas ou a désactivé.",
-    moduleFailed: "La page n'a pas pu se charger : ",
-  },
-  en: {
-    pageTitle: "Morvane: practise reading oscillograms",
-    PracticeTitle: "Practise reading oscillograms",
-    WindowLink: "The generator and the oscilloscope",
-    LanguageButton: "Français",
-    ChooserTitle: "Choose the exercises",
-    KindsLegend: "Kinds of exercise",
-    SeriesLengthLabel: "Number of exercises",
-    StartButton: "Start",
-    SeriesRule:
-      "With a seed (seed=42 in the link) a whole class gets the same series: exercise i of a " +
-      "series of N is, in the set of N variants of morvane-worksheet --kinds … --seed 42 " +
-      "--variants N, variant i's exercise of the kind whose turn it is in the list of kinds " +
-      "(the 1st kind for exercise 1, the 2nd for exercise 2…). Without a seed, each visit " +
-      "draws a new series.",
-    CheckButton: "Check",
-    NextButton: "Next",
-    lastNext: "See the score",
-    ScoreTitle: "Score",
-    RetryButton: "Retry the exercises missed",
-    NewSeriesButton: "New series",
-    exercise: (i, n, title) => `Exercise ${i} of ${n}: ${title}`,
-    channel: (c) => `Channel ${c}`,
-    leading: "Leading channel",
-    right: "✓ Right.",
-    wrong: "✗ Wrong.",
-    unread: "⚠ ",
-    hint: "Hint: ",
-    secondTry: " Try again.",
-    worked: "Answer: ",
-    allRight: "All right. Go on to the next exercise.",
-    summary: (right, total) => `${right} of ${total} answer${total > 1 ? "s" : ""} right.`,
-    done: "Exercise over: read the answers, then go on.",
-    score: (right, total) => `Score: ${right} of ${total} exercise${total > 1 ? "s" : ""} right.`,
-    missed: "Exercises missed:",
-    noneMissed: "No exercise missed. Well done!",
-    noKind: "Choose at least one kind of exercise.",
-    noWebAssembly: "This page needs WebAssembly, which this browser lacks or has turned off.",
-    moduleFailed: "The page could not load: ",
-  },
-};
+    hint: (hint) => say(code, "practice_second_try", say(code, "practice_hint", hint)),
+    worked: (worked) => say(code, "practice_worked", worked),
+    allRight: t("practice_all_right"),
+    summary: (right, total) => sayCount(code, "practice_summary", right, total),
+    done: t("practice_done"),
+    score: (right, total) => sayCount(code, "practice_score", right, total),
+    missed: t("practice_missed"),
+    noneMissed: t("practice_none_missed"),
+    noKind: t("practice_no_kind"),
+    noWebAssembly: t("practice_no_webassembly"),
+    moduleFailed: (what) => say(code, "practice_module_failed", what),
+  };
+}
+
+export const kTexts = Object.fromEntries(kLanguages.map(({ code }) => [code, textsOf(code)]));
 
 // The elements whose whole text is one entry of the table, named by their ids.
 export const kFixedTexts = [

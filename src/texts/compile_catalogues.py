@@ -11,7 +11,9 @@ English, with the same placeholders ({0}, {1}...) and, where English has plural 
 forms of its own. Anything missing, empty, fuzzy, stale, extra or mismatched stops the build
 with the file and the message named.
 
-The page's JavaScript gets the messages whose id starts with page_, practice_ or channel_.
+The page's JavaScript gets the messages whose id starts with page_, practice_ or channel_; the
+page's HTML gets them too, escaped for HTML, from JS_OUT_FILE's .cmake beside it, which the
+site's build reads.
 """
 
 import os
@@ -354,6 +356,29 @@ def write_js(path, rows, ids, catalogues, rules):
     write_if_changed(path, "\n".join(lines) + "\n")
 
 
+def cmake_string(text):
+    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    escaped = escaped.replace("\\", "\\\\").replace('"', '\\"').replace("$", "\\$")
+    return '"' + escaped.replace("\n", "\\n") + '"'
+
+
+def write_cmake(path, rows, ids, catalogues):
+    page_ids = [m for m in ids if m.startswith(PAGE_PREFIXES)]
+    lines = [
+        "# Generated from the catalogues by src/texts/compile_catalogues.py: do not edit.",
+        "# The page's messages for its HTML, escaped: MORVANE_TEXT_<code>_<id>.",
+        f'set(MORVANE_LANGUAGE_CODES "{";".join(row["code"] for row in rows)}")',
+        f'set(MORVANE_PAGE_MESSAGES "{";".join(page_ids)}")',
+    ]
+    for row in rows:
+        lines.append(f'set(MORVANE_DIRECTION_{row["code"]} "{row["direction"]}")')
+        lines.append(f'set(MORVANE_NAME_{row["code"]} {cmake_string(row["name"])})')
+        for msgid in page_ids:
+            lines.append(f'set(MORVANE_TEXT_{row["code"]}_{msgid} '
+                         f'{cmake_string(catalogues[row["code"]][msgid][0])})')
+    write_if_changed(path, "\n".join(lines) + "\n")
+
+
 def main(argv):
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -367,6 +392,7 @@ def main(argv):
         return 1
     write_cxx(cxx_dir, rows, ids, catalogues, rules)
     write_js(js_file, rows, ids, catalogues, rules)
+    write_cmake(os.path.splitext(js_file)[0] + ".cmake", rows, ids, catalogues)
     return 0
 
 

@@ -6,6 +6,8 @@
 #include <new>
 
 #include "model/memory_reserve.h"
+#include "texts/locale_language.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -16,7 +18,9 @@ constexpr int kOutOfMemory = 1;
 // Nothing here allocates: the message must get out when memory is what is missing.
 int ReportOutOfMemory(const char* program) {
   std::fputs(program, stderr);
-  std::fputs(": out of memory\n", stderr);
+  const std::string_view said = Text(Message::out_of_memory, LanguageOfEnvironment());
+  std::fwrite(said.data(), 1, said.size(), stderr);
+  std::fputs("\n", stderr);
   return kOutOfMemory;
 }
 

@@ -188,7 +188,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "",
      .kind = ControlKind::Label,
      .place = {24, 428, 255, 13},
-     .caption = "Générateur d'oscillogrammes",
+     .caption = kStartUp(Message::window_label6),
      .colour = clPurple,
      .bold = true},
 }};

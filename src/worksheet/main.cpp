@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <ctime>
+#include <clocale>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -101,4 +102,9 @@ int Run(const std::vector<std::string_view>& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return morvane::RunWithinLimits(kProgram, argc, argv, Run); }
+int main(int argc, char** argv) {
+  // The system's reasons (a file that cannot be written) in the user's language, as the
+  // program's own messages are; numbers are read and written the same whatever the locale.
+  std::setlocale(LC_MESSAGES, "");
+  return morvane::RunWithinLimits(kProgram, argc, argv, Run);
+}

@@ -11,11 +11,14 @@ the table, nothing else. Then:
   the catalogue, and the PDF's longer words still fit its pages without running into each
   other;
 - the made-up language: found by the locale, by --lang in the worksheets and the bank, and
-  listed in the help.
+  listed in the help;
+- the practice page's and the window page's scripts, run under node with the catalogues this
+  build compiled, show every one of their words in each of the three languages.
 """
 
 import argparse
 import html.parser
+import json
 import math
 import os
 import re
@@ -310,6 +313,62 @@ class PseudoLanguage(unittest.TestCase):
         startup = [text for where, text in (line.split("\t", 1) for line in lines)
                    if where not in ("fr", "en")]
         self.assertFalse([t for t in startup if OPEN in t])
+
+
+# The page's own words, as its scripts take them from the catalogues, each one called with
+# sample arguments where it takes some; printed as JSON by node.
+PAGE_WORDS = """
+import { kTexts } from "./practice_texts.js";
+import { kModuleFailed, kNoWebAssembly } from "./page_texts.js";
+import { kCatalogues } from "./catalogues.js";
+const said = {};
+for (const [code, texts] of Object.entries(kTexts)) {
+  said[code] = {};
+  for (const [key, text] of Object.entries(texts))
+    said[code][key] = typeof text === "function" ? text(2, 3, "{x}") : text;
+  for (const [id, text] of Object.entries(kCatalogues[code]))
+    if (id.startsWith("page_")) said[code][id] = text;
+}
+said.everyLanguage = [kNoWebAssembly, kModuleFailed];
+console.log(JSON.stringify(said));
+"""
+
+
+def page_words():
+    with tempfile.TemporaryDirectory() as folder:
+        for name in ("texts.js", "practice_texts.js", "page_texts.js"):
+            shutil.copy(os.path.join(ARGS.source, "src/web/site", name), folder)
+        shutil.copy(os.path.join(ARGS.build, "build/src/texts/catalogues.js"), folder)
+        with open(os.path.join(folder, "package.json"), "w") as file:
+            file.write('{"type": "module"}')
+        with open(os.path.join(folder, "words.js"), "w") as file:
+            file.write(PAGE_WORDS)
+        return json.loads(subprocess.run(["node", os.path.join(folder, "words.js")],
+                                         capture_output=True, text=True, check=True).stdout)
+
+
+class PracticePage(unittest.TestCase):
+    # What the scripts add that is no message: the language button names the next language
+    # by its row's name, and a warning sign.
+    NOT_MESSAGES = {"LanguageButton", "unread"}
+
+    def test_its_words_are_the_catalogues_in_every_language(self):
+        words = page_words()
+        self.assertEqual(sorted(k for k in words if k != "everyLanguage"), ["en", "fr", "zz"])
+        for key, text in words["en"].items():
+            if key not in self.NOT_MESSAGES:
+                self.assertEqual(without_catalogue_texts(text).replace("{x}", "").strip(" 23"),
+                                 "", key)
+        for key, text in words["zz"].items():
+            if key not in self.NOT_MESSAGES:
+                self.assertIn(ZZ, text, key)
+        self.assertEqual(words["fr"]["LanguageButton"], "English")
+        self.assertEqual(words["zz"]["LanguageButton"], "Français")
+        # Three plural forms: 2 takes the second.
+        self.assertEqual(words["zz"]["summary"], ZZ + "2 right answers out of 3.")
+        for text in words["everyLanguage"]:
+            self.assertIn(ZZ, text)
+            self.assertIn(OPEN, text)
 
 
 class MadeUpLanguage(unittest.TestCase):

@@ -13,7 +13,8 @@ with the file and the message named.
 
 The page's JavaScript gets the messages whose id starts with page_, practice_ or channel_; the
 page's HTML gets them too, escaped for HTML, from JS_OUT_FILE's .cmake beside it, which the
-site's build reads.
+site's build reads, and the messages whose id starts with app_ as they stand, for the
+launcher and the software centres' description.
 """
 
 import os
@@ -357,8 +358,11 @@ def write_js(path, rows, ids, catalogues, rules):
 
 
 def cmake_string(text):
-    escaped = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-    escaped = escaped.replace("\\", "\\\\").replace('"', '\\"').replace("$", "\\$")
+    return plain_cmake_string(text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;"))
+
+
+def plain_cmake_string(text):
+    escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("$", "\\$")
     return '"' + escaped.replace("\n", "\\n") + '"'
 
 
@@ -366,7 +370,8 @@ def write_cmake(path, rows, ids, catalogues):
     page_ids = [m for m in ids if m.startswith(PAGE_PREFIXES)]
     lines = [
         "# Generated from the catalogues by src/texts/compile_catalogues.py: do not edit.",
-        "# The page's messages for its HTML, escaped: MORVANE_TEXT_<code>_<id>.",
+        "# The page's messages for its HTML, escaped: MORVANE_TEXT_<code>_<id>; the launcher's as",
+        "# they stand: MORVANE_PLAIN_<code>_<id>.",
         f'set(MORVANE_LANGUAGE_CODES "{";".join(row["code"] for row in rows)}")',
         f'set(MORVANE_PAGE_MESSAGES "{";".join(page_ids)}")',
     ]
@@ -376,6 +381,9 @@ def write_cmake(path, rows, ids, catalogues):
         for msgid in page_ids:
             lines.append(f'set(MORVANE_TEXT_{row["code"]}_{msgid} '
                          f'{cmake_string(catalogues[row["code"]][msgid][0])})')
+        for msgid in (m for m in ids if m.startswith("app_")):
+            lines.append(f'set(MORVANE_PLAIN_{row["code"]}_{msgid} '
+                         f'{plain_cmake_string(catalogues[row["code"]][msgid][0])})')
     write_if_changed(path, "\n".join(lines) + "\n")
 
 

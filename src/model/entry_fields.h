@@ -38,7 +38,7 @@ struct EntryFieldRule {
   // where any number is accepted.
   bool (*accepts)(double);
   std::string_view message;
-  std::string_view caption;
+  std::string_view error_number;  // "01", which the box's title shows as "Erreur 01"
   std::optional<Message> rule;
   // The key in a command line's channel group ("f" in "--ch1 f=1kHz"), the value's unit and
   // what a value in another unit is told to look like.
@@ -52,24 +52,24 @@ constexpr std::string_view WindowMessage(Message message) { return Text(message,
 // Every bound is inclusive but the frequency's.
 inline constexpr std::array<EntryFieldRule, kEntryFieldCount> kEntryFields = {{
     {EntryField::EditFrequence, &Frequence, &FrequenceValide, [](double v) { return v > 0; },
-     WindowMessage(Message::entry_frequency_box), "Erreur 01", Message::entry_frequency_rule, "f",
+     WindowMessage(Message::entry_frequency_box), "01", Message::entry_frequency_rule, "f",
      Unit::Hertz, Message::entry_frequency_expected},
     {EntryField::EditVpp, &Vpp, &VppValide, [](double v) { return v >= 0; },
-     WindowMessage(Message::entry_amplitude_box), "Erreur 02", Message::entry_amplitude_rule, "vpp",
+     WindowMessage(Message::entry_amplitude_box), "02", Message::entry_amplitude_rule, "vpp",
      Unit::Volt, Message::entry_amplitude_expected},
     {EntryField::EditOffset, &Offset, &OffsetValide, nullptr, "", "", std::nullopt, "offset",
      Unit::Volt, Message::entry_offset_expected},
     {EntryField::EditDutyCycle, &DutyCycle, &DutyCycleValide,
      [](double v) { return v >= 0 && v <= 100; }, WindowMessage(Message::entry_duty_cycle_box),
-     "Erreur 03", Message::entry_duty_cycle_rule, "duty", Unit::Percent,
+     "03", Message::entry_duty_cycle_rule, "duty", Unit::Percent,
      Message::entry_duty_cycle_expected},
     {EntryField::EditNiveauBruit, &NiveauBruit, &NiveauBruitValide, [](double v) { return v >= 0; },
-     WindowMessage(Message::entry_noise_box), "Erreur 04", Message::entry_noise_rule, "noise",
-     Unit::Volt, Message::entry_noise_expected},
+     WindowMessage(Message::entry_noise_box), "04", Message::entry_noise_rule, "noise", Unit::Volt,
+     Message::entry_noise_expected},
     {EntryField::EditDecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, "", "",
      std::nullopt, "pos", Unit::Volt, Message::entry_position_expected},
     {EntryField::EditPhase, &Phase, &PhaseValide, [](double v) { return v >= -360 && v <= 360; },
-     WindowMessage(Message::entry_phase_box), "Erreur 05", Message::entry_phase_rule, "phase",
+     WindowMessage(Message::entry_phase_box), "05", Message::entry_phase_rule, "phase",
      Unit::Degree, Message::entry_phase_expected},
 }};
 

@@ -22,7 +22,11 @@ namespace {
 
 constexpr char kSeparator = '.';
 
-constexpr const char* kInvalidValue = "Erreur 06: Valeur non valide !";
+// The window's message, as its box would show it.
+std::string InvalidValue() {
+  return Say(Message::entry_error_caption, Language::fr, {"06"}) + ": " +
+         std::string(Text(Message::entry_invalid_box, Language::fr));
+}
 
 // What the window would hold with these values typed into its fields: each value exactly as
 // given, on every channel.
@@ -107,7 +111,7 @@ SweepSamples DrawnSamples() {
   try {
     return SynthesiseSweep();
   } catch (const ArithmeticFault&) {
-    throw DrawingFault(kInvalidValue);
+    throw DrawingFault(InvalidValue());
   }
 }
 

@@ -67,7 +67,7 @@ std::string Say(const Sentence& sentence, Language language) {
 
 std::string_view ChannelName(int channel, Language language) {
   constexpr std::array<Message, 4> kChannels = {Message::channel_1, Message::channel_2,
-                                                 Message::channel_3, Message::channel_4};
+                                                Message::channel_3, Message::channel_4};
   if (channel < 1 || channel > 4) throw std::out_of_range("a channel is 1 to 4");
   return Text(kChannels[static_cast<std::size_t>(channel - 1)], language);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <ctime>
 #include <clocale>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>

@@ -3,7 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,15 +34,15 @@ struct SeenBox {
   QString text;
 };
 
-// Reads the message box once it shows, then presses its OK button.
-void AtTheMessageBox(SeenBox& seen) {
-  QTimer::singleShot(0, [&seen] {
+// Reads the message box once it shows, then answers with `button`.
+void AtTheMessageBox(SeenBox& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
+  QTimer::singleShot(0, [&seen, button] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label != nullptr);
     seen = {true, box->windowTitle(), label->textFormat(), label->text()};
-    box->button(QMessageBox::Ok)->click();
+    box->button(button)->click();
   });
 }
 
@@ -66,6 +70,41 @@ private Q_SLOTS:
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.text, "Le fichier « " + kMarkedUpName +
                             " » n'a pas pu être enregistré : le dossier n'existe pas.");
+  }
+
+  // Qt's save dialog asks before deleting a file from its list, quoting the name.
+  void theSaveDialogsOwnBoxShowsAMarkedUpNameAsItsCharacters() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(kMarkedUpName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    FormHarness harness;
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      dialog->setDirectory(folder.path());
+      const auto* model =
+          dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+      QTRY_VERIFY(model->index(path).isValid());  // the folder is read in the background
+      auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+      list->selectionModel()->select(
+          model->index(path), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      AtTheMessageBox(seen, QMessageBox::No);
+      // The list's context menu enables its Delete item over a file the user may delete.
+      auto* remove = dialog->findChild<QAction*>(QStringLiteral("qt_delete_action"));
+      remove->setEnabled(true);
+      remove->trigger();
+      dialog->reject();
+    });
+
+    harness.Item("Enregistrersous1")->trigger();
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QVERIFY2(seen.text.contains(kMarkedUpName), qPrintable(seen.text));
+    QVERIFY(QFile::exists(path));
   }
 
   void bothKindsOfBoxShowTheirTextAsPlainText_data() {

@@ -55,6 +55,11 @@ TEST(ParseCommandLine, ReadsEveryOptionIntoTheSettings) {
       {"groups merge, later values win",
        {"--ch4", "sine,f=5", "--ch4", "f=7,gain=#0", "-o", "a.png"},
        [](Settings& s) { s.channels[4] = {.forme = FormeSinus, .frequence = 7, .index_gain = 0}; }},
+      {"typeset minus signs",
+       {"--ch1", "offset=\u22125V,phase=\u221290\u00B0,pos=\u22121.5", "-o", "a.png"},
+       [](Settings& s) {
+         s.channels[1] = {.offset = -5, .phase = -90, .decalage_vertical = -1.5};
+       }},
       {"time base label",
        {"--timebase", "2 ms", "-o", "a.png"},
        [](Settings& s) { s.index_basedetemps = 19; }},

@@ -9,8 +9,8 @@
 //
 // A value worked out from samples beyond the screen's top or bottom edge, which the picture
 // cuts off, is clipped: the extremes beyond it, the peak-to-peak, mean and RMS of a trace that
-// leaves it, the frequency and period of crossings that lie beyond it. Drawn from the
-// instrument state as the samples were drawn.
+// leaves it, the frequency and period of crossings that lie beyond it. The screen is the
+// instrument state's, which must still be the one the samples were drawn with.
 //
 // Text: one column a channel, one row a measurement, each value with four digits under its SI
 // prefix; "—" where there is no whole period to measure; a clipped value marked "*", with a

@@ -29,12 +29,17 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
                    ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
 }
 
-// `value` with its decimal comma as a point, "1,5kHz" as "1.5kHz": whole digits, a comma and
-// a digit; nothing for any other value.
+// `value` with its decimal comma as a point, "1,5kHz" as "1.5kHz": a sign, whole digits, a
+// comma and a digit; nothing for any other value.
 std::optional<std::string> WithDecimalPoint(std::string_view value) {
+  constexpr std::string_view kMinusSign = "\u2212";
   std::size_t pos = value.find_first_not_of(' ');
   if (pos == std::string_view::npos) return std::nullopt;
-  if (value[pos] == '+' || value[pos] == '-') ++pos;
+  if (value[pos] == '+' || value[pos] == '-') {
+    ++pos;
+  } else if (value.substr(pos).starts_with(kMinusSign)) {
+    pos += kMinusSign.size();
+  }
   const std::size_t digits = pos;
   while (pos < value.size() && value[pos] >= '0' && value[pos] <= '9') ++pos;
   const bool comma = pos > digits && pos + 1 < value.size() && value[pos] == ',' &&
@@ -45,8 +50,8 @@ std::optional<std::string> WithDecimalPoint(std::string_view value) {
   return pointed;
 }
 
-void RefuseDecimalComma(std::string_view option, std::string_view written,
-                        const std::string& pointed) {
+[[noreturn]] void RefuseDecimalComma(std::string_view option, std::string_view written,
+                                     const std::string& pointed) {
   throw UsageError(AsWritten(option, written) + ": use a point: " + ShownAsData(pointed));
 }
 

@@ -207,6 +207,7 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
       {{"--ch1", "sine,f=1,5kHz"}, "--ch1 f=1,5kHz: use a point: f=1.5kHz"},
       {{"--ch2", "vpp=1,5"}, "--ch2 vpp=1,5: use a point: vpp=1.5"},
       {{"--ch2", "offset=-1,25V,vpp=2"}, "--ch2 offset=-1,25V: use a point: offset=-1.25V"},
+      {{"--ch2", "offset=\u22121,5"}, "--ch2 offset=\u22121,5: use a point: offset=\u22121.5"},
       {{"--ch2", "phase=22,5\u00B0"}, "--ch2 phase=22,5\u00B0: use a point: phase=22.5\u00B0"},
       {{"--ch4", "gain=0,5V"}, "--ch4 gain=0,5V: use a point: gain=0.5V"},
       {{"--timebase", "0,5ms"}, "--timebase 0,5ms: use a point: 0.5ms"},

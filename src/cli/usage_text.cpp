@@ -44,10 +44,12 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       sample: time in s, then each active channel in V
       --measure       print each active channel's automatic measurements, worked
                       out from the samples as drawn: frequency and period (from
-                      the crossings of the mean level; "—" when the screen
-                      holds less than one whole period), peak-to-peak,
-                      maximum, minimum, mean and RMS
-      --measure=csv   the same as CSV, one row a channel, in Hz, s and V
+                      two or more crossings of a level in the same direction;
+                      "—" when the screen holds none, as with less than one
+                      whole period), peak-to-peak, maximum, minimum, mean and
+                      RMS; "*" marks a value from samples off the screen
+      --measure=csv   the same as CSV, one row a channel, in Hz, s and V; a last
+                      column names the values from samples off the screen
   -h, --help          show this help and exit
       --version       show the version and exit
 

@@ -76,12 +76,9 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
       tail += std::string(kOtherPrefix.In(language)) + base + std::string(kWithPrefix.In(language));
     return Unread(kWrongUnitEnd, typed, tail + ".", language);
   }
-  double value = reading.value;
-  try {
-    value = TextToNumber(text, '.') * std::pow(10.0, box.prefix_exponent);
-  } catch (const ConversionError&) {
-    // A prefix or a unit was written: the reader has scaled it already.
-  }
+  // A prefix or a unit written has scaled the value already; a bare number is in the box's unit.
+  const double value =
+      reading.bare ? reading.value * std::pow(10.0, box.prefix_exponent) : reading.value;
   const double answer = InBaseUnit(box.value, box.prefix_exponent);
   const double tolerance = InBaseUnit(box.tolerance, box.prefix_exponent);
   // The ends of the range are right: a reading exactly one small tick off is accepted, whatever

@@ -9,8 +9,9 @@
 #include "exercises/wording.h"
 
 // What a student typed into an answer's box, read as morvane-render reads a value and judged
-// within the question bank's tolerance. A point or a comma; a bare number is in the box's unit
-// ("4" beside "ms" is 4 ms); a prefix or a unit of one's own counts as written ("0,004 s").
+// within the question bank's tolerance. A point or a comma; a minus as "-" or as the key writes
+// it, U+2212; a bare number is in the box's unit ("4" beside "ms" is 4 ms); a prefix or a unit
+// of one's own counts as written ("0,004 s").
 
 namespace morvane {
 

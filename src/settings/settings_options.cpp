@@ -29,6 +29,32 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
                    ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
 }
 
+// `value` with its decimal comma as a point, "1,5kHz" as "1.5kHz": a sign, whole digits, a
+// comma and a digit; nothing for any other value.
+std::optional<std::string> WithDecimalPoint(std::string_view value) {
+  constexpr std::string_view kMinusSign = "\u2212";
+  std::size_t pos = value.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return std::nullopt;
+  if (value[pos] == '+' || value[pos] == '-') {
+    ++pos;
+  } else if (value.substr(pos).starts_with(kMinusSign)) {
+    pos += kMinusSign.size();
+  }
+  const std::size_t digits = pos;
+  while (pos < value.size() && value[pos] >= '0' && value[pos] <= '9') ++pos;
+  const bool comma = pos > digits && pos + 1 < value.size() && value[pos] == ',' &&
+                     value[pos + 1] >= '0' && value[pos + 1] <= '9';
+  if (!comma) return std::nullopt;
+  std::string pointed(value);
+  pointed[pos] = '.';
+  return pointed;
+}
+
+[[noreturn]] void RefuseDecimalComma(std::string_view option, std::string_view written,
+                                     const std::string& pointed) {
+  throw UsageError(AsWritten(option, written) + ": use a point: " + ShownAsData(pointed));
+}
+
 // A ladder as the messages name it.
 struct LadderNames {
   Ladder ladder;
@@ -85,7 +111,7 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
   if (equals == std::string_view::npos) {
     channel.forme = ReadWaveformWord(item);
     if (channel.forme) return;
-    // "vpp=1,5" splits into "vpp=1" and "5": a decimal comma, most likely.
+    // "1.5,5" or "sine,5": a number alone, a decimal comma's remains most likely.
     if (ReadQuantity(item, Unit::Volt).status == QuantityStatus::Read) {
       throw UsageError(AsWritten(option, item) +
                        ": a number without its key; the decimal separator is a point (vpp=1.5)");
@@ -110,6 +136,19 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
                    ": unknown setting (f, vpp, offset, phase, duty, noise, gain or pos)");
 }
 
+// "f=1,5kHz" splits into "f=1" and "5kHz", and no item of a group begins with a digit: a
+// decimal comma, refused with the item as it was meant.
+void RefuseDecimalCommaItem(std::string_view option, std::string_view item, std::string_view rest) {
+  const std::size_t equals = item.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view next = rest.substr(0, rest.find(','));
+  if (next.find('=') != std::string_view::npos) return;
+  const std::string written = std::string(item) + "," + std::string(next);
+  if (const std::optional<std::string> pointed = WithDecimalPoint(written.substr(equals + 1))) {
+    RefuseDecimalComma(option, written, written.substr(0, equals + 1) + *pointed);
+  }
+}
+
 void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_view option,
                        std::string_view group) {
   std::size_t start = 0;
@@ -117,6 +156,8 @@ void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_
     const std::size_t comma = group.find(',', start);
     const std::string_view item = group.substr(start, comma - start);
     if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
+    if (comma != std::string_view::npos)
+      RefuseDecimalCommaItem(option, item, group.substr(comma + 1));
     ApplyChannelItem(channel, typed, option, item);
     if (comma == std::string_view::npos) return;
     start = comma + 1;
@@ -132,6 +173,9 @@ std::optional<int> ChannelOption(std::string_view name) {
 }
 
 void ApplyTimebase(Settings& settings, std::string_view option, std::string_view value) {
+  if (const std::optional<std::string> pointed = WithDecimalPoint(value)) {
+    RefuseDecimalComma(option, value, *pointed);
+  }
   settings.index_basedetemps = RungOf(kTimebaseNames, AsWritten(option, value), value);
 }
 

@@ -75,6 +75,22 @@ TEST(ReadingCheck, ReadsWhatAStudentTypes) {
   }
 }
 
+// A negative reading in a box of millivolts, as the key writes it: "−500 mV", with U+2212.
+TEST(ReadingCheck, TakesTheTypesetMinusSignAsAMinus) {
+  const AnswerBox box{Quantity::DcLevel, ExactDecimal{-500, 0}, ExactDecimal{50, 0}, -3, "mV"};
+  const Typed cases[] = {
+      {"\u2212500", 0, Verdict::Right},    {"-500", 0, Verdict::Right},
+      {"\u2212480 mV", 0, Verdict::Right}, {"\u22120,5 V", 0, Verdict::Right},
+      {"\u22120.5V", 0, Verdict::Right},   {"\u2212600", 0, Verdict::Wrong},
+      {"500", 0, Verdict::Wrong},          {"\u2212\u2212500", 0, Verdict::Unread},
+      {"500\u2212", 0, Verdict::Unread},
+  };
+  for (const Typed& typed : cases) {
+    SCOPED_TRACE(std::string("\"") + typed.text + "\"");
+    EXPECT_EQ(CheckReading(box, typed.text, Language::English).verdict, typed.verdict);
+  }
+}
+
 TEST(ReadingCheck, SaysWhyATextIsNotAReading) {
   const Exercise exercise = PeriodExercise();
   EXPECT_EQ(CheckAnswer(exercise, 0, "abc", 0, Language::French).reason,

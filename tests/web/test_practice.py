@@ -78,6 +78,18 @@ class SeededSeriesTest(unittest.TestCase):
         self.assertEqual(page.text("ScoreText"), f"Score : {self.COUNT} exercices réussis sur {self.COUNT}.")
         self.assertTrue(page.tab.evaluate('document.getElementById("RetryButton").hidden'))
 
+    def test_a_level_below_ground_is_right_with_the_typeset_minus_sign(self):
+        # Seed 1's second offset exercise has its level below ground, as the key writes it
+        # with U+2212; a student who copies that sign is read as one who types "-".
+        page = self.page
+        series = worksheet_series(["offset"], 2, 1, session.out_folder)
+        page.open_practice("kinds=offset&n=2&seed=1")
+        page.click("NextButton")
+        typed = [value.replace("-", "\u2212") for value, _ in series[1].values]
+        self.assertTrue(any(t.startswith("\u2212") for t in typed), typed)
+        page.answer(typed)
+        self.assertTrue(all(s.startswith("✓ Juste") for s in page.statuses()), f"{typed}: {page.statuses()}")
+
     def test_wrong_then_hint_then_right_and_wrong_twice_then_the_worked_answer(self):
         page = self.page
         page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")

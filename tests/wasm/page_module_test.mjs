@@ -13,7 +13,8 @@ import { test } from "node:test";
 process.setMaxListeners(0);
 const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
 // The pages' own way into the module, an ES module in a folder that node reads as CommonJS.
-const moduleCallsSource = readFileSync(new URL("../../src/web/site/module_calls.js", import.meta.url));
+const moduleCallsSource =
+  readFileSync(new URL("../../src/web/site/module_calls.js", import.meta.url));
 const { callModule } = await import(
   `data:text/javascript;base64,${moduleCallsSource.toString("base64")}`);
 
@@ -273,8 +274,9 @@ test("every control name of the page reaches a handler; others reach none", asyn
 
 // Lengths around every power of two up to 4 Mi characters, and texts of those lengths that mix
 // the links' separators and characters of two and three bytes in UTF-8.
-const kTextSizes = [...new Set(Array.from({ length: 23 }, (_, k) => [2 ** k - 1, 2 ** k, 2 ** k + 1])
-  .flat())];
+const kTextSizes = [
+  ...new Set(Array.from({ length: 23 }, (_, k) => [2 ** k - 1, 2 ** k, 2 ** k + 1]).flat()),
+];
 const kTextPattern = "ch1=sine,f=1,5 kHz&é€%";
 function textOfSize(size) {
   return kTextPattern.repeat(Math.ceil(size / kTextPattern.length)).slice(0, size);

@@ -7,6 +7,7 @@ starts afresh."""
 import unittest
 
 import session
+from accessibility import report, violations
 from page import FAKE_SAVE_PICKER
 from pictures import difference, rgb_of_rgba
 from practice_page import PracticePage
@@ -187,6 +188,8 @@ class ModuleStoppedTest(unittest.TestCase):
             )
             for section in ["Chooser", "ExerciseArea", "Score"]:
                 self.assertFalse(page.shown(section), section)
+            found = violations(tab)
+            self.assertEqual(found, [], "axe-core:\n" + report(found))
             connection = tab.browser.connection
             connection.drop_events(tab.session)
             page.click("ReloadButton")

@@ -74,7 +74,8 @@ const cursorCalls = {
     callNow("morvane_cursor_press", number, [number, number, number], [x, y, touch ? 1 : 0]),
   drag: (x, y) => callNow("morvane_cursor_drag", null, [number, number], [x, y]),
   release: () => callNow("morvane_cursor_release", null, [], []),
-  key: (key, shift) => callNow("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
+  key: (key, shift) =>
+    callNow("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
   place: (width, height) =>
     callNow("morvane_readout_place", number, [number, number], [width, height]),
 };

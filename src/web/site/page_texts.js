@@ -18,7 +18,8 @@ const kTexts = {
       `Ce lien a plus de ${limit} caractères, bien plus qu'un lien de Morvane : il n'est pas lu. ` +
       "La page s'ouvre avec les réglages de départ.",
     moduleStopped:
-      "Morvane s'est arrêté sur une erreur interne et ne peut pas continuer : la page va se recharger.",
+      "Morvane s'est arrêté sur une erreur interne et ne peut pas continuer : " +
+      "la page va se recharger.",
   },
   en: {
     CopierLien1: "Copy link",
@@ -31,8 +32,8 @@ const kTexts = {
     noClipboard: "This page has no access to the clipboard.",
     noPicture: "The oscillogram could not be converted.",
     linkTooLong: (limit) =>
-      `This link has more than ${limit} characters, far more than a Morvane link: it is not read. ` +
-      "The page opens with the start-up settings.",
+      `This link has more than ${limit} characters, far more than a Morvane link: ` +
+      "it is not read. The page opens with the start-up settings.",
     moduleStopped: "Morvane stopped on an internal error and cannot go on: the page will reload.",
   },
 };

@@ -91,8 +91,8 @@ export const kTexts = {
     noWebAssembly: "This page needs WebAssembly, which this browser lacks or has turned off.",
     moduleFailed: "The page could not load: ",
     linkTooLong: (limit) =>
-      `This link has more than ${limit} characters, far more than a Morvane link: it is not read. ` +
-      "Choose the exercises.",
+      `This link has more than ${limit} characters, far more than a Morvane link: ` +
+      "it is not read. Choose the exercises.",
     answerTooLong: (limit) =>
       `This answer has more than ${limit} characters: it is not checked and does not count as a ` +
       "try. Write the value you read.",

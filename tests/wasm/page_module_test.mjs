@@ -281,6 +281,10 @@ const kTextPattern = "ch1=sine,f=1,5 kHz&é€%";
 function textOfSize(size) {
   return kTextPattern.repeat(Math.ceil(size / kTextPattern.length)).slice(0, size);
 }
+// Each text's copy is freed after its call: kept, the copies would take some 30 MiB a case.
+function assertCopiesFreed(module) {
+  assert.ok(module.HEAPU8.length <= 64 * 2 ** 20, `${module.HEAPU8.length} bytes of memory`);
+}
 
 test("text of any length reaches the window's exports and leaves the picture as it was",
   async () => {
@@ -309,6 +313,7 @@ test("text of any length reaches the window's exports and leaves the picture as 
         await assertStartUpPicture(`${what}, ${size} characters`);
       }
     }
+    assertCopiesFreed(page.module);
     assert.equal(page.view.texts.EditFrequence, "200");
   });
 
@@ -347,4 +352,5 @@ test("text of any length reaches the practice page's exports and leaves its seri
         assert.deepEqual(drawn(), expected, `${what}, ${size} characters`);
       }
     }
+    assertCopiesFreed(module);
   });

@@ -20,7 +20,7 @@ FORGED = [
     ),
     ("a NUL in a name", "ch%001=sine&seed=1", ["unknown setting 'ch\\x001'"]),
     ("a right-to-left mark in a name", "x%E2%80%AEyz=1", ["unknown setting 'x\\u202eyz'"]),
-    ("a hundred thousand digits", "ch1=f=" + "1" * 100000, ["ch1 f=" + "1" * 57 + "…" + NOT_A_NUMBER]),
+    ("as many digits as the longest link read", "ch1=f=" + "1" * 3994, ["ch1 f=" + "1" * 57 + "…" + NOT_A_NUMBER]),
     (
         "forty bad words",
         "&".join(f"x{i}=1" for i in range(40)),

@@ -14,6 +14,12 @@ const kTexts = {
     cancel: "Annuler",
     noClipboard: "Cette page n'a pas accès au presse-papiers.",
     noPicture: "L'oscillogramme n'a pas pu être converti.",
+    linkTooLong: (limit) =>
+      `Ce lien a plus de ${limit} caractères, bien plus qu'un lien de Morvane : il n'est pas lu. ` +
+      "La page s'ouvre avec les réglages de départ.",
+    moduleStopped:
+      "Morvane s'est arrêté sur une erreur interne et ne peut pas continuer : " +
+      "la page va se recharger.",
   },
   en: {
     CopierLien1: "Copy link",
@@ -25,6 +31,10 @@ const kTexts = {
     cancel: "Cancel",
     noClipboard: "This page has no access to the clipboard.",
     noPicture: "The oscillogram could not be converted.",
+    linkTooLong: (limit) =>
+      `This link has more than ${limit} characters, far more than a Morvane link: ` +
+      "it is not read. The page opens with the start-up settings.",
+    moduleStopped: "Morvane stopped on an internal error and cannot go on: the page will reload.",
   },
 };
 

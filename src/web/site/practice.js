@@ -5,11 +5,15 @@
 
 import { enqueue } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
+import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 
-const params = new URLSearchParams(window.location.search);
+// No link of the page's comes near the limit: a longer one is not read at all, and the page
+// says so over its chooser.
+const linkTooLong = window.location.search.replace(/^\?/, "").length > kLongestText;
+const params = new URLSearchParams(linkTooLong ? "" : window.location.search);
 let language = params.get("lang") === "en" ? "en" : "fr";
 let module = null;
 
@@ -25,7 +29,12 @@ const $ = (id) => document.getElementById(id);
 const text = (key) => kTexts[language][key];
 
 function call(name, returns, args) {
-  return module.ccall(name, returns, args.map((arg) => typeof arg), args);
+  try {
+    return callModule(module, name, returns, args.map((arg) => typeof arg), args);
+  } catch (error) {
+    if (error instanceof ModuleStopped) showStopped();
+    throw error;
+  }
 }
 
 function showPageMessage(message) {
@@ -35,6 +44,25 @@ function showPageMessage(message) {
 
 function showOnly(sectionId) {
   for (const id of ["Chooser", "ExerciseArea", "Score"]) $(id).hidden = id !== sectionId;
+}
+
+// The module stopped part way through a call: nothing it shows can be trusted from then on, so
+// the page says so in its language and offers a fresh start: with its link again, or without
+// it where the link's start was what failed.
+let started = false;
+function showStopped() {
+  showOnly(null);
+  showPageMessage(text("moduleStopped"));
+  const reload = document.createElement("button");
+  reload.type = "button";
+  reload.id = "ReloadButton";
+  reload.textContent = text("ReloadButton");
+  reload.addEventListener("click", () => {
+    if (started) window.location.reload();
+    else window.location.replace(window.location.pathname);
+  });
+  $("PageMessage").append(" ", reload);
+  reload.focus();
 }
 
 // -- the picture -----------------------------------------------------------------------------
@@ -228,7 +256,7 @@ function renderExercise() {
 
 function showExercise() {
   const exercise = series.exercises[exerciseIndex()];
-  boxes = exercise.questions.map(() => ({ state: "open", tries: 0, shown: null }));
+  boxes = exercise.questions.map(() => ({ state: "open", tries: 0, shown: null, typed: "" }));
   $("Questions").replaceChildren();
   renderExercise();
   $("Feedback").textContent = "";
@@ -245,13 +273,14 @@ function chosenLead(box) {
   return chosen ? Number(chosen.value) : 0;
 }
 
+// The box's answer as it was last checked, so that its status is told again in another
+// language.
 function checkBox(box) {
-  const typed = $(`Answer${box + 1}`).value;
   return JSON.parse(
     call("morvane_practice_check", "string", [
       exerciseIndex(),
       box,
-      typed,
+      boxes[box].typed,
       chosenLead(box),
       language,
     ]),
@@ -267,10 +296,17 @@ function renderStatus(box) {
   input.readOnly = finished;
   for (const radio of document.querySelectorAll(`input[name="${leadGroupName(box)}"]`))
     radio.disabled = finished;
-  input.setAttribute("aria-invalid", String(state.shown === "unread" || state.shown === "hint"));
+  input.setAttribute(
+    "aria-invalid",
+    String(["unread", "tooLong", "hint"].includes(state.shown)),
+  );
   status.dataset.verdict = state.shown ?? "";
   if (!state.shown) {
     status.textContent = "";
+    return;
+  }
+  if (state.shown === "tooLong") {
+    status.textContent = text("unread") + text("answerTooLong")(kLongestText);
     return;
   }
   const check = checkBox(box);
@@ -286,6 +322,14 @@ function renderStatus(box) {
 function check() {
   boxes.forEach((state, box) => {
     if (state.state !== "open") return;
+    // No answer comes near the limit: a longer one is not checked and takes no try.
+    const typed = $(`Answer${box + 1}`).value;
+    if (typed.length > kLongestText) {
+      state.shown = "tooLong";
+      renderStatus(box);
+      return;
+    }
+    state.typed = typed;
     const result = checkBox(box);
     if (result.verdict === "unread") {
       state.shown = "unread";
@@ -352,6 +396,7 @@ function applyLanguage() {
 function switchLanguage() {
   language = language === "fr" ? "en" : "fr";
   const url = new URL(window.location.href);
+  if (linkTooLong) url.search = "";
   url.searchParams.set("lang", language);
   window.history.replaceState(null, "", url);
   applyLanguage();
@@ -399,10 +444,12 @@ async function start() {
   if (["kinds", "n", "seed"].some((key) => params.has(key)))
     startSeries(params.get("kinds") ?? "", params.get("n") ?? "", params.get("seed") ?? "");
   else showChooser();
+  started = true;
+  if (linkTooLong) showPageMessage(text("linkTooLong")(kLongestText));
 }
 
 const ready = start().catch((error) => {
-  showPageMessage(error?.message || String(error));
+  if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));
   throw error;
 });
 

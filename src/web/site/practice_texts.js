@@ -42,6 +42,14 @@ export const kTexts = {
     noWebAssembly:
       "Cette page a besoin de WebAssembly, que ce navigateur n'offre pas ou a désactivé.",
     moduleFailed: "La page n'a pas pu se charger : ",
+    linkTooLong: (limit) =>
+      `Ce lien a plus de ${limit} caractères, bien plus qu'un lien de Morvane : il n'est pas lu. ` +
+      "Choisissez les exercices.",
+    answerTooLong: (limit) =>
+      `Cette réponse a plus de ${limit} caractères : elle n'est pas vérifiée et ne compte pas ` +
+      "comme un essai. Écrivez la valeur lue.",
+    moduleStopped: "La page s'est arrêtée sur une erreur interne et ne peut pas continuer.",
+    ReloadButton: "Recharger la page",
   },
   en: {
     pageTitle: "Morvane: practise reading oscillograms",
@@ -82,6 +90,14 @@ export const kTexts = {
     noKind: "Choose at least one kind of exercise.",
     noWebAssembly: "This page needs WebAssembly, which this browser lacks or has turned off.",
     moduleFailed: "The page could not load: ",
+    linkTooLong: (limit) =>
+      `This link has more than ${limit} characters, far more than a Morvane link: ` +
+      "it is not read. Choose the exercises.",
+    answerTooLong: (limit) =>
+      `This answer has more than ${limit} characters: it is not checked and does not count as a ` +
+      "try. Write the value you read.",
+    moduleStopped: "The page stopped on an internal error and cannot go on.",
+    ReloadButton: "Reload the page",
   },
 };
 

@@ -13,6 +13,7 @@
 
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
+#include "support/lost_output.h"
 #include "support/scratch_folder.h"
 #include "support/spawned_program.h"
 #include "worksheet/expected_answers.h"
@@ -429,6 +430,14 @@ TEST(WorksheetProgram, TheFileSizeLimitIsAWriteFailure) {
               run.err == "morvane-worksheet: " + set + ": File too large\n")
       << run.err;
   EXPECT_TRUE(folder.Names().empty());
+}
+
+// Whatever the program prints, lost on the way, fails the run with a message.
+TEST(WorksheetProgram, StandardOutputThatLosesAWriteFailsTheRun) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    ExpectLostOutputFailsTheRun(MORVANE_WORKSHEET_PROGRAM, "morvane-worksheet", {option});
+  }
 }
 
 // Every limit from where the program starts to where it writes: each run writes its files or

@@ -10,12 +10,13 @@
 #include "support/file_bytes.h"
 #include "support/lost_output.h"
 #include "support/scratch_folder.h"
+#include "support/signalled_pair.h"
 #include "support/spawned_program.h"
 
 // morvane-render's outputs and the limits a user's shell can set: the picture and its samples are
-// written both or neither, two names for one file are refused, and running out of memory, past
-// the file size limit or out of room on standard output ends with a message. The program runs
-// natively, as the limits would bind an emulator instead.
+// written both or neither, whatever the moment of a signal, two names for one file are refused,
+// and running out of memory, past the file size limit or out of room on standard output ends
+// with a message. The program runs natively, as the limits would bind an emulator instead.
 
 namespace morvane {
 namespace {
@@ -190,6 +191,23 @@ TEST(RenderOutputs, ALostTableIsTakenBackFromItsFileAlone) {
   });
   EXPECT_EQ(cut.exit_code, 1);
   EXPECT_EQ(Text(file), table.substr(0, 100) + beyond.substr(100));
+}
+
+const PairWriter kPictureAndSamples{MORVANE_RENDER_PROGRAM,
+                                    [](const std::filesystem::path& folder, int seed) {
+                                      return std::vector<std::string>{
+                                          "--seed",    std::to_string(seed),
+                                          "-o",        (folder / "pic.png").string(),
+                                          "--samples", (folder / "s.csv").string()};
+                                    },
+                                    "pic.png", "s.csv"};
+
+TEST(RenderOutputs, AnEndingSignalLeavesTheOldPairOrTheNewOne) {
+  ExpectEndingSignalsLeaveTheOldPairOrTheNew(kPictureAndSamples);
+}
+
+TEST(RenderOutputs, KillsAtAnyMomentLeaveOneRunsWholePair) {
+  ExpectKillsLeaveOneRunsWholePair(kPictureAndSamples, 200);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/file_bytes.h"
 #include "support/lost_output.h"
 #include "support/scratch_folder.h"
+#include "support/signalled_pair.h"
 #include "support/spawned_program.h"
 #include "worksheet/expected_answers.h"
 #include "worksheet/key_text.h"
@@ -438,6 +439,25 @@ TEST(WorksheetProgram, StandardOutputThatLosesAWriteFailsTheRun) {
     SCOPED_TRACE(option);
     ExpectLostOutputFailsTheRun(MORVANE_WORKSHEET_PROGRAM, "morvane-worksheet", {option});
   }
+}
+
+const PairWriter kSheetsAndKey{MORVANE_WORKSHEET_PROGRAM,
+                               [](const std::filesystem::path& folder, int seed) {
+                                 return std::vector<std::string>{
+                                     "--seed",     std::to_string(seed),
+                                     "--variants", "1",
+                                     "--kinds",    "period",
+                                     "--key",      (folder / "key.pdf").string(),
+                                     "-o",         (folder / "set.pdf").string()};
+                               },
+                               "set.pdf", "key.pdf"};
+
+TEST(WorksheetProgram, AnEndingSignalLeavesTheOldPairOrTheNewOne) {
+  ExpectEndingSignalsLeaveTheOldPairOrTheNew(kSheetsAndKey);
+}
+
+TEST(WorksheetProgram, KillsAtAnyMomentLeaveOneRunsWholePair) {
+  ExpectKillsLeaveOneRunsWholePair(kSheetsAndKey, 100);
 }
 
 // Every limit from where the program starts to where it writes: each run writes its files or

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "support/file_bytes.h"
@@ -43,6 +44,18 @@ Pair PairIn(const PairWriter& writer, const ScratchFolder& folder) {
 void WritePair(const PairWriter& writer, const ScratchFolder& folder, const Pair& pair) {
   std::ofstream(folder / writer.first, std::ios::binary) << pair.first;
   std::ofstream(folder / writer.second, std::ios::binary) << pair.second;
+}
+
+// Where each file of `left` comes from, for a failure to say: "old, new" is a new second file
+// beside the old first one.
+std::string Origins(const Pair& left, const Pair& old_pair, const Pair& new_pair) {
+  const auto origin = [](const std::string& file, const std::string& old_file,
+                         const std::string& new_file) -> std::string {
+    if (file == new_file) return "new";
+    return file == old_file ? "old" : "neither";
+  };
+  return origin(left.first, old_pair.first, new_pair.first) + ", " +
+         origin(left.second, old_pair.second, new_pair.second);
 }
 
 Pair PairOfSeed(const PairWriter& writer, int seed) {
@@ -82,12 +95,12 @@ void ExpectEndingSignalsLeaveTheOldPairOrTheNew(const PairWriter& writer) {
   struct Moment {
     const char* name;
     unsigned long event;
-    const Pair& left;
+    const char* left;
   };
   const Moment kMoments[] = {
-      {"as the first temporary file is created", DN_CREATE, old_pair},
-      {"as its first bytes are written", DN_MODIFY, old_pair},
-      {"as the first file takes its name", DN_RENAME, new_pair},
+      {"as the first temporary file is created", DN_CREATE, "old, old"},
+      {"as its first bytes are written", DN_MODIFY, "old, old"},
+      {"as the first file takes its name", DN_RENAME, "new, new"},
   };
   for (const Moment& moment : kMoments) {
     for (const int signal : kEndingSignals) {
@@ -98,7 +111,7 @@ void ExpectEndingSignalsLeaveTheOldPairOrTheNew(const PairWriter& writer) {
         SignalAtFirst(folder.Path(), moment.event, signal);
       });
       EXPECT_EQ(run.signal, signal) << run.err;
-      EXPECT_TRUE(PairIn(writer, folder) == moment.left);
+      EXPECT_EQ(Origins(PairIn(writer, folder), old_pair, new_pair), moment.left);
       EXPECT_EQ(folder.Names(), (std::set<std::string>{writer.first, writer.second}));
     }
   }
@@ -124,7 +137,8 @@ void ExpectKillsLeaveOneRunsWholePair(const PairWriter& writer, int kills) {
     const SpawnedRun run = WaitForPrepared(child);
     EXPECT_TRUE(run.exit_code == 0 || run.signal == signal);
     const Pair left = PairIn(writer, folder);
-    EXPECT_TRUE(left == before || left == pairs[seed - 1]);
+    EXPECT_TRUE(left == before || left == pairs[seed - 1])
+        << Origins(left, before, pairs[seed - 1]);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{writer.first, writer.second}));
     if (::testing::Test::HasFailure()) return;
     before = left;

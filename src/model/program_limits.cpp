@@ -6,18 +6,21 @@
 #include <new>
 
 #include "model/memory_reserve.h"
+#include "model/standard_streams.h"
 
 namespace morvane {
 
 namespace {
 
-constexpr int kOutOfMemory = 1;
+constexpr int kFailed = 1;
 
 // Nothing here allocates: the message must get out when memory is what is missing.
-int ReportOutOfMemory(const char* program) {
+int ReportFailure(const char* program, const char* reason) {
   std::fputs(program, stderr);
-  std::fputs(": out of memory\n", stderr);
-  return kOutOfMemory;
+  std::fputs(": ", stderr);
+  std::fputs(reason, stderr);
+  std::fputs("\n", stderr);
+  return kFailed;
 }
 
 }  // namespace
@@ -25,12 +28,16 @@ int ReportOutOfMemory(const char* program) {
 int RunWithinLimits(const char* program, int argc, char** argv,
                     int (*run)(const std::vector<std::string_view>& arguments)) {
   std::signal(SIGXFSZ, SIG_IGN);
-  if (!KeepMemoryReserve()) return ReportOutOfMemory(program);
+  if (!KeepMemoryReserve()) return ReportFailure(program, "out of memory");
+  int status = kFailed;
   try {
-    return run(std::vector<std::string_view>(argv + 1, argv + argc));
+    status = run(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const std::bad_alloc&) {
-    return ReportOutOfMemory(program);
+    status = ReportFailure(program, "out of memory");
+  } catch (const StandardOutputLost& lost) {
+    status = ReportFailure(program, lost.what());
   }
+  return StatusOnceOutputIsOut(program, status);
 }
 
 }  // namespace morvane

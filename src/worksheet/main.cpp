@@ -14,6 +14,7 @@
 #include "export/replace_file.h"
 #include "model/program_limits.h"
 #include "model/shown_as_data.h"
+#include "model/standard_streams.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/pdf_document.h"
@@ -68,11 +69,11 @@ int Run(const std::vector<std::string_view>& arguments) {
     return ReportBadCommandLine(error.what());
   }
   if (options.action == morvane::WorksheetAction::ShowHelp) {
-    std::cout << morvane::WorksheetHelpText();
+    morvane::WriteStandardOutput(morvane::WorksheetHelpText());
     return kWritten;
   }
   if (options.action == morvane::WorksheetAction::ShowVersion) {
-    std::cout << morvane::WorksheetVersionText();
+    morvane::WriteStandardOutput(morvane::WorksheetVersionText());
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {

@@ -13,7 +13,9 @@
 
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
+#include "support/lost_output.h"
 #include "support/scratch_folder.h"
+#include "support/signalled_pair.h"
 #include "support/spawned_program.h"
 #include "worksheet/expected_answers.h"
 #include "worksheet/key_text.h"
@@ -429,6 +431,33 @@ TEST(WorksheetProgram, TheFileSizeLimitIsAWriteFailure) {
               run.err == "morvane-worksheet: " + set + ": File too large\n")
       << run.err;
   EXPECT_TRUE(folder.Names().empty());
+}
+
+// Whatever the program prints, lost on the way, fails the run with a message.
+TEST(WorksheetProgram, StandardOutputThatLosesAWriteFailsTheRun) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    ExpectLostOutputFailsTheRun(MORVANE_WORKSHEET_PROGRAM, "morvane-worksheet", {option});
+  }
+}
+
+const PairWriter kSheetsAndKey{MORVANE_WORKSHEET_PROGRAM,
+                               [](const std::filesystem::path& folder, int seed) {
+                                 return std::vector<std::string>{
+                                     "--seed",     std::to_string(seed),
+                                     "--variants", "1",
+                                     "--kinds",    "period",
+                                     "--key",      (folder / "key.pdf").string(),
+                                     "-o",         (folder / "set.pdf").string()};
+                               },
+                               "set.pdf", "key.pdf"};
+
+TEST(WorksheetProgram, AnEndingSignalLeavesTheOldPairOrTheNewOne) {
+  ExpectEndingSignalsLeaveTheOldPairOrTheNew(kSheetsAndKey);
+}
+
+TEST(WorksheetProgram, KillsAtAnyMomentLeaveOneRunsWholePair) {
+  ExpectKillsLeaveOneRunsWholePair(kSheetsAndKey, 100);
 }
 
 // Every limit from where the program starts to where it writes: each run writes its files or

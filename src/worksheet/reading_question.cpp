@@ -65,6 +65,8 @@ std::vector<int> PrefixExponents(std::string_view unit) {
   return {-6, -3, 0, 3};
 }
 constexpr int kMicro = -6;
+// A degree for keyboards without the degree sign.
+constexpr std::string_view kDegrees = "deg";
 
 // Moodle reads only the hyphen-minus as a minus: every text a student may copy a value from
 // uses it.
@@ -84,7 +86,7 @@ std::vector<TypedUnit> TypedUnits(const AnswerBox& box) {
   const std::string_view unit = QuantityUnit(box.quantity);
   std::vector<TypedUnit> units = {{box.unit, box.prefix_exponent}};
   if (unit == "\u00B0") {
-    units.push_back({"deg", 0});
+    units.push_back({std::string(kDegrees), 0});
     return units;
   }
   if (unit == "%") return units;
@@ -107,7 +109,10 @@ std::string TypingInstruction(const AnswerBox& box, Language language) {
                      example.Text(DecimalSeparator(language)) + UnitAfterNumber(box.unit);
   const std::string_view unit = QuantityUnit(box.quantity);
   const int smaller = box.prefix_exponent - 3;
-  if (unit != "\u00B0" && unit != "%" && smaller >= PrefixExponents(unit).front()) {
+  if (unit == "\u00B0") {
+    text += std::string(kTypeOr.In(language)) + example.Text(DecimalSeparator(language)) + " " +
+            std::string(kDegrees) + std::string(kTypeEnd.In(language));
+  } else if (unit != "%" && smaller >= PrefixExponents(unit).front()) {
     text += std::string(kTypeOr.In(language)) + example.InPowerOfTen(-3).Text('.') + " " +
             ExactDecimal::PrefixedUnit(unit, smaller);
     text += smaller == kMicro ? kTypeMicro.In(language) : kTypeEnd.In(language);

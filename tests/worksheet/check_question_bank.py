@@ -304,6 +304,8 @@ def grading_cases(value, tolerance, unit, lang):
              ("below the tolerance", typed(value - tolerance * Fraction(11, 10)), False),
              ("without its unit", typed(value, after="", blank=False), False),
              ("in a wrong unit", typed(value, after=wrong_unit[base]), False)]
+    if unit == "°":
+        cases.append(("in degrees typed deg", typed(value, after="deg"), True))
     other = other_prefix(unit)
     if other:
         name, factor = other

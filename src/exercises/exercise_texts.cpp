@@ -11,19 +11,23 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kTimes = " \u00D7 ";
+constexpr Wording kTimeShiftQuestion{"Mesurer le décalage temporel \u0394t entre les deux signaux.",
+                                     "Measure the time shift \u0394t between the two signals."};
+constexpr Wording kLeadingQuestion{"Quelle voie est en avance sur l'autre ?",
+                                   "Which channel leads the other?"};
 constexpr std::string_view kDegree = "\u00B0";
 
 class KeyWriter {
 public:
-  KeyWriter(const Exercise& exercise, Language language)
-      : exercise_(exercise), language_(language), answers_(Answers(exercise)) {}
+  KeyWriter(const Exercise& exercise, Language language, LeadSaid lead)
+      : exercise_(exercise), language_(language), lead_(lead), answers_(Answers(exercise)) {}
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const Answer& answer : answers_) {
       std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
-      if (answer.quantity == Quantity::TimeShift) {
+      if (answer.quantity == Quantity::TimeShift && lead_ == LeadSaid::Yes) {
         line += std::string(kSemicolon.In(language_)) +
                 std::string(
                     (LeadingChannel(answer) == 2 ? kChannel2Leads : kChannel2Lags).In(language_));
@@ -90,6 +94,7 @@ private:
 
   const Exercise& exercise_;
   Language language_;
+  LeadSaid lead_;
   std::vector<Answer> answers_;
 };
 
@@ -164,7 +169,7 @@ std::string KindTitle(ExerciseKind kind, Language language) {
   return {};
 }
 
-std::vector<std::string> Questions(ExerciseKind kind, Language language) {
+std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) {
   const auto in = [language](std::initializer_list<Wording> wordings) {
     std::vector<std::string> questions;
     for (const Wording& wording : wordings) questions.emplace_back(wording.In(language));
@@ -189,10 +194,7 @@ std::vector<std::string> Questions(ExerciseKind kind, Language language) {
     case ExerciseKind::PhaseShift:
       return in(
           {{"Mesurer la période T des deux signaux.", "Measure the period T of the two signals."},
-           {"Mesurer le décalage temporel \u0394t entre les deux signaux. Quelle voie est "
-            "en avance sur l'autre ?",
-            "Measure the time shift \u0394t between the two signals. Which channel leads "
-            "the other?"},
+           kTimeShiftQuestion,
            {"En déduire le déphasage \u03C6 en degrés.",
             "Work out the phase shift \u03C6 in degrees."}});
     case ExerciseKind::DutyRatio:
@@ -212,8 +214,18 @@ std::vector<std::string> Questions(ExerciseKind kind, Language language) {
   return {};
 }
 
-std::vector<std::string> KeyLines(const Exercise& exercise, Language language) {
-  return KeyWriter(exercise, language).Lines();
+std::string LeadingChannelQuestion(Language language) {
+  return std::string(kLeadingQuestion.In(language));
+}
+
+std::vector<std::string> Questions(ExerciseKind kind, Language language) {
+  std::vector<std::string> questions = ReadingQuestions(kind, language);
+  if (kind == ExerciseKind::PhaseShift) questions[1] += " " + LeadingChannelQuestion(language);
+  return questions;
+}
+
+std::vector<std::string> KeyLines(const Exercise& exercise, Language language, LeadSaid lead) {
+  return KeyWriter(exercise, language, lead).Lines();
 }
 
 }  // namespace morvane

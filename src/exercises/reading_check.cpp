@@ -26,6 +26,14 @@ constexpr Wording kOtherPrefix{", ou en ", ", or in "};
 constexpr Wording kChooseLeading{"Choisissez aussi la voie en avance.",
                                  "Choose the leading channel as well."};
 constexpr Wording kWithPrefix{" avec un autre préfixe", " with another prefix"};
+constexpr Wording kOnlyChannelWrong{
+    "La voie en avance n'est pas la bonne ; le décalage \u0394t est juste.",
+    "The leading channel is not the right one; the time shift \u0394t is right."};
+constexpr Wording kOnlyShiftWrong{
+    "Le décalage \u0394t est faux ; la voie en avance est la bonne.",
+    "The time shift \u0394t is wrong; the leading channel is the right one."};
+constexpr Wording kBothWrong{"Le décalage \u0394t et la voie en avance sont faux tous les deux.",
+                             "Both the time shift \u0394t and the leading channel are wrong."};
 
 Unit ReaderUnit(Quantity quantity) {
   const std::string_view unit = QuantityUnit(quantity);
@@ -36,10 +44,12 @@ Unit ReaderUnit(Quantity quantity) {
   return Unit::Degree;
 }
 
-// Blanks of every kind as the reader's blank, and a decimal comma as its point; two commas, or
-// a comma beside a point, stay for the reader to refuse.
+// Blanks of every kind as the reader's blank, the minus sign that the worked answers print as a
+// hyphen-minus, and a decimal comma as its point; two commas, or a comma beside a point, stay for
+// the reader to refuse.
 std::string Normalised(std::string_view typed) {
   std::string text(typed);
+  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
   for (const std::string_view blank : {"\u00A0", "\u202F", "\t"}) {
     for (std::size_t at; (at = text.find(blank)) != std::string::npos;)
       text.replace(at, blank.size(), " ");
@@ -94,8 +104,13 @@ ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::stri
   if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
   if (leading != 1 && leading != 2)
     return {Verdict::Unread, std::string(kChooseLeading.In(language))};
-  if (leading != LeadingChannel(asked)) check.verdict = Verdict::Wrong;
-  return check;
+  const bool channel_right = leading == LeadingChannel(asked);
+  const bool shift_right = check.verdict == Verdict::Right;
+  if (channel_right && shift_right) return check;
+  const Wording said = shift_right     ? kOnlyChannelWrong
+                       : channel_right ? kOnlyShiftWrong
+                                       : kBothWrong;
+  return {Verdict::Wrong, std::string(said.In(language))};
 }
 
 }  // namespace morvane

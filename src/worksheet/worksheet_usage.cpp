@@ -14,10 +14,11 @@ answer out ("4 div × 1 ms/div = 4 ms") and gives the morvane-render command tha
 redraws each oscillogram. Every reading falls on a whole or half division, and no
 two variants share the answers of an exercise.
 
-Or write the same exercises as a Moodle XML question bank: a category per kind,
-one Cloze question per variant, its picture inside, a box for each reading graded
-to one small tick of the graticule, the worked answer in its feedback. In a quiz,
-"a random question" from a kind's category gives each student a variant.
+Or write the same exercises as a Moodle XML question bank: a category per kind
+and in it one per reading, a numerical question per variant with its picture,
+the value typed with its unit and graded to one small tick of the graticule, the
+worked answer in its feedback. In a quiz, "a random question" from each of a
+kind's categories gives each student a variant of each reading.
 
   -o, --output FILE      FILE.pdf: the students' pages, and the key after them;
                          FILE.xml: a Moodle XML question bank

@@ -105,15 +105,38 @@ TEST(ReadingCheck, SaysWhyATextIsNotAReading) {
             "wish by its unit (Hz).");
 }
 
+// And a wrong one says which part is wrong. A minus sign copied from a worked answer reads as
+// a minus.
 TEST(ReadingCheck, ATimeShiftIsRightOnlyWithTheLeadingChannel) {
   const Exercise exercise = LaggingExercise();
   ASSERT_EQ(Answers(exercise)[1].quantity, Quantity::TimeShift);
   // Half a division of 1 ms is written 500 µs in the key: a bare number is in µs.
-  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 1, Language::French).verdict, Verdict::Right);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "0,5 ms", 1, Language::French).verdict, Verdict::Right);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "0,5", 1, Language::French).verdict, Verdict::Wrong);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 2, Language::French).verdict, Verdict::Wrong);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "900", 1, Language::French).verdict, Verdict::Wrong);
+  struct Case {
+    const char* typed;
+    int leading;
+    Verdict verdict;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"500", 1, Verdict::Right, ""},
+      {"0,5 ms", 1, Verdict::Right, ""},
+      {"0,5", 1, Verdict::Wrong, "Le décalage \u0394t est faux ; la voie en avance est la bonne."},
+      {"500", 2, Verdict::Wrong,
+       "La voie en avance n'est pas la bonne ; le décalage \u0394t est juste."},
+      {"900", 1, Verdict::Wrong, "Le décalage \u0394t est faux ; la voie en avance est la bonne."},
+      {"900", 2, Verdict::Wrong,
+       "Le décalage \u0394t et la voie en avance sont faux tous les deux."},
+      {"\u2212500", 1, Verdict::Wrong,
+       "Le décalage \u0394t est faux ; la voie en avance est la bonne."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.leading));
+    const ReadingCheck check = CheckAnswer(exercise, 1, c.typed, c.leading, Language::French);
+    EXPECT_EQ(check.verdict, c.verdict);
+    EXPECT_EQ(check.reason, c.reason);
+  }
+  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 2, Language::English).reason,
+            "The leading channel is not the right one; the time shift \u0394t is right.");
   const ReadingCheck unchosen = CheckAnswer(exercise, 1, "500", 0, Language::French);
   EXPECT_EQ(unchosen.verdict, Verdict::Unread);
   EXPECT_EQ(unchosen.reason, "Choisissez aussi la voie en avance.");

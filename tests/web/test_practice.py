@@ -75,7 +75,8 @@ class SeededSeriesTest(unittest.TestCase):
                 self.assertEqual(page.text("Feedback"), "Tout est juste. Passez à l'exercice suivant.")
                 page.click("NextButton")
         self.assertTrue(page.shown("Score"))
-        self.assertEqual(page.text("ScoreText"), f"Score : {self.COUNT} exercices réussis sur {self.COUNT}.")
+        self.assertEqual(page.text("ScoreText"),
+                         f"Score : {self.COUNT} exercices réussis sur {self.COUNT} : {self.COUNT} du premier coup, 0 après un indice.")
         self.assertTrue(page.tab.evaluate('document.getElementById("RetryButton").hidden'))
 
     def test_a_level_below_ground_is_right_with_the_typeset_minus_sign(self):
@@ -119,7 +120,8 @@ class SeededSeriesTest(unittest.TestCase):
         page.answer(["998", "998", "998"], {})
         statuses = page.statuses()
         for status in statuses:
-            self.assertTrue(status.startswith("✗ Faux. Réponse : "), status)
+            self.assertTrue(status.startswith("✗ Faux. "), status)
+            self.assertIn("Réponse : ", status)
         self.assertRegex(statuses[0], r"T = [0-9,]+ div × .+/div = ")
         self.assertTrue(page.tab.evaluate('document.getElementById("Answer1").readOnly'))
         self.assertTrue(page.text("Feedback").endswith("Exercice terminé : lisez les réponses, puis passez à la suite."))
@@ -127,7 +129,9 @@ class SeededSeriesTest(unittest.TestCase):
         page.click("NextButton")
         for _ in range(self.COUNT - 2):
             page.click("NextButton")
-        self.assertEqual(page.text("ScoreText"), f"Score : 1 exercice réussi sur {self.COUNT}.")
+        # Right at the second try: after a hint, not at once.
+        self.assertEqual(page.text("ScoreText"),
+                         f"Score : 1 exercice réussi sur {self.COUNT} : 0 du premier coup, 1 après un indice.")
         missed = page.tab.evaluate("[...document.querySelectorAll('#MissedList li')].map(l => l.textContent)")
         self.assertEqual(missed[0], "Exercices manqués :")
         self.assertTrue(missed[1].startswith(f"Exercice 2 sur {self.COUNT} : Déphasage"), missed)
@@ -137,6 +141,21 @@ class SeededSeriesTest(unittest.TestCase):
         self.assertTrue(page.text("ExerciseTitle").startswith(f"Exercice 1 sur {self.COUNT - 1} : Déphasage"))
         self.assertEqual(page.picture_rgba(), picture)
         self.assertEqual(page.statuses(), ["", "", ""])
+
+    def test_a_wrong_time_shift_says_which_part_is_wrong(self):
+        page = self.page
+        phase = self.worksheet[1]
+        shift = phase.values[1][0]
+        other = 3 - phase.leading
+        for typed, channel, said in [
+            (shift, other, "La voie en avance n'est pas la bonne ; le décalage Δt est juste."),
+            ("999", phase.leading, "Le décalage Δt est faux ; la voie en avance est la bonne."),
+        ]:
+            with self.subTest(typed=typed, channel=channel):
+                page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")
+                page.click("NextButton")
+                page.answer([None, typed, None], {2: channel})
+                self.assertTrue(page.statuses()[1].startswith(f"✗ Faux. {said} Indice : "), page.statuses()[1])
 
     def test_the_keyboard_alone_goes_from_the_first_box_to_next(self):
         page = self.page
@@ -219,6 +238,8 @@ class LinkTest(unittest.TestCase):
         page.open_practice("lang=en")
         self.assertTrue(page.shown("Chooser"))
         self.assertEqual(page.value("SeriesLength"), "10")
+        # The teacher's commands are the key's, not the students'.
+        self.assertNotIn("morvane-", page.text("SeriesRule"))
         for kind in ["period", "amplitude", "offset", "duty", "noise"]:
             page.click(f"Kind-{kind}")
         page.type("SeriesLength", "3")

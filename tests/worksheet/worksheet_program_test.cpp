@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,30 @@ std::vector<KeyExercise> WriteAndReadKey(const ScratchFolder& folder,
   return ReadKey(text.output);
 }
 
+// "T = 4 ± 0,2 ms ; f = 250 ± 13,9 Hz" as {"T = 4 ms", "f = 250 Hz"}: the ranges' answers.
+std::vector<std::string> AcceptedValues(const std::string& accepted) {
+  static const std::regex kRange("([^ ;]+) = (\\S+) \u00B1 [0-9.,]+( ?[^ ;]+)");
+  std::vector<std::string> values;
+  for (auto it = std::sregex_iterator(accepted.begin(), accepted.end(), kRange);
+       it != std::sregex_iterator(); ++it)
+    values.push_back((*it)[1].str() + " = " + (*it)[2].str() + (*it)[3].str());
+  return values;
+}
+
+// "T = 4 div × 1 ms/div = 4 ms" as "T = 4 ms"; a time shift without which channel leads, and
+// with a hyphen-minus, as the ranges give it to copy.
+std::vector<std::string> AnswerValues(const std::vector<std::string>& answers) {
+  std::vector<std::string> values;
+  for (std::string answer : answers) {
+    answer = answer.substr(0, answer.find(" ; "));
+    answer = answer.substr(0, answer.find(";"));
+    std::string value = answer.substr(answer.rfind(" = ") + 3);
+    if (value.starts_with("\u2212")) value.replace(0, 3, "-");
+    values.push_back(answer.substr(0, answer.find(" = ")) + " = " + value);
+  }
+  return values;
+}
+
 TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
   struct Case {
     const char* name;
@@ -77,6 +102,7 @@ TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
       EXPECT_EQ(key[i].variant, static_cast<int>(i / c.kinds.size()) + 1);
       EXPECT_EQ(Joined(key[i].answers, "\n"),
                 Joined(ExpectedAnswers(key[i].title, key[i].command, c.language), "\n"));
+      EXPECT_EQ(AcceptedValues(key[i].accepted), AnswerValues(key[i].answers));
     }
   }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice page: a series of exercises drawn by the module from the link's kinds, length
 // and seed; each answer checked by the module as the student asks, with a hint after a first
-// wrong answer and the worked answer after a second; the score at the end.
+// wrong answer and the worked answer after a second; the score at the end, which tells the
+// exercises right at once from those right after a hint.
 
 import { enqueue } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
@@ -24,6 +25,7 @@ let round = [];
 let position = 0;
 let boxes = [];
 let missed = [];
+let rightAfterHint = 0;
 
 const $ = (id) => document.getElementById(id);
 const text = (key) => kTexts[language][key];
@@ -164,6 +166,7 @@ function startSeries(kinds, count, seed) {
 function startRound() {
   position = 0;
   missed = [];
+  rightAfterHint = 0;
   showExercise();
 }
 
@@ -310,11 +313,13 @@ function renderStatus(box) {
     return;
   }
   const check = checkBox(box);
+  // A wrong time shift says whether the channel, the shift or both are wrong.
+  const wrong = check.reason ? `${text("wrong")} ${check.reason}` : text("wrong");
   const says = {
     right: () => text("right"),
     unread: () => text("unread") + check.reason,
-    hint: () => `${text("wrong")} ${text("hint")}${check.hint}${text("secondTry")}`,
-    worked: () => `${text("wrong")} ${text("worked")}${check.worked}`,
+    hint: () => `${wrong} ${text("hint")}${check.hint}${text("secondTry")}`,
+    worked: () => `${wrong} ${text("worked")}${check.worked}`,
   };
   status.textContent = says[state.shown]();
 }
@@ -353,13 +358,15 @@ function check() {
 
 function next() {
   if (!boxes.every((state) => state.state === "right")) missed.push(exerciseIndex());
+  else if (boxes.some((state) => state.tries > 0)) rightAfterHint += 1;
   position += 1;
   if (position < round.length) showExercise();
   else showScore();
 }
 
 function renderScore() {
-  $("ScoreText").textContent = text("score")(round.length - missed.length, round.length);
+  const right = round.length - missed.length;
+  $("ScoreText").textContent = text("score")(right - rightAfterHint, rightAfterHint, round.length);
   const items = missed.map((index) => {
     const item = document.createElement("li");
     item.textContent = text("exercise")(

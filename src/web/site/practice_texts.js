@@ -12,11 +12,8 @@ export const kTexts = {
     SeriesLengthLabel: "Nombre d'exercices",
     StartButton: "Commencer",
     SeriesRule:
-      "Avec une graine (seed=42 dans le lien), toute la classe a la même série : l'exercice i " +
-      "d'une série de N est, dans la série de N variantes de morvane-worksheet --kinds … " +
-      "--seed 42 --variants N, l'exercice de la variante i du type qui vient à son tour dans " +
-      "la liste des types (le 1er type pour l'exercice 1, le 2e pour l'exercice 2…). Sans " +
-      "graine, chaque visite tire une nouvelle série.",
+      "Avec une graine (seed=42 dans le lien), toute la classe a la même série, que le corrigé " +
+      "de l'enseignant donne. Sans graine, chaque visite tire une nouvelle série.",
     CheckButton: "Vérifier",
     NextButton: "Exercice suivant",
     lastNext: "Voir le résultat",
@@ -35,7 +32,11 @@ export const kTexts = {
     allRight: "Tout est juste. Passez à l'exercice suivant.",
     summary: (right, total) => `${right} réponse${right > 1 ? "s" : ""} juste${right > 1 ? "s" : ""} sur ${total}.`,
     done: "Exercice terminé : lisez les réponses, puis passez à la suite.",
-    score: (right, total) => `Score : ${right} exercice${right > 1 ? "s" : ""} réussi${right > 1 ? "s" : ""} sur ${total}.`,
+    score: (atOnce, afterHint, total) => {
+      const right = atOnce + afterHint;
+      const s = right > 1 ? "s" : "";
+      return `Score : ${right} exercice${s} réussi${s} sur ${total} : ${atOnce} du premier coup, ${afterHint} après un indice.`;
+    },
     missed: "Exercices manqués :",
     noneMissed: "Aucun exercice manqué. Bravo !",
     noKind: "Choisissez au moins un type d'exercice.",
@@ -61,11 +62,8 @@ export const kTexts = {
     SeriesLengthLabel: "Number of exercises",
     StartButton: "Start",
     SeriesRule:
-      "With a seed (seed=42 in the link) a whole class gets the same series: exercise i of a " +
-      "series of N is, in the set of N variants of morvane-worksheet --kinds … --seed 42 " +
-      "--variants N, variant i's exercise of the kind whose turn it is in the list of kinds " +
-      "(the 1st kind for exercise 1, the 2nd for exercise 2…). Without a seed, each visit " +
-      "draws a new series.",
+      "With a seed (seed=42 in the link) a whole class gets the same series, which the " +
+      "teacher's answer key gives. Without a seed, each visit draws a new series.",
     CheckButton: "Check",
     NextButton: "Next",
     lastNext: "See the score",
@@ -84,7 +82,8 @@ export const kTexts = {
     allRight: "All right. Go on to the next exercise.",
     summary: (right, total) => `${right} of ${total} answer${total > 1 ? "s" : ""} right.`,
     done: "Exercise over: read the answers, then go on.",
-    score: (right, total) => `Score: ${right} of ${total} exercise${total > 1 ? "s" : ""} right.`,
+    score: (atOnce, afterHint, total) =>
+      `Score: ${atOnce + afterHint} of ${total} exercise${total > 1 ? "s" : ""} right: ${atOnce} at once, ${afterHint} after a hint.`,
     missed: "Exercises missed:",
     noneMissed: "No exercise missed. Well done!",
     noKind: "Choose at least one kind of exercise.",

@@ -8,6 +8,7 @@
 
 #include "model/entry_fields.h"
 #include "model/lower_case.h"
+#include "model/meant_text.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/shown_as_data.h"
@@ -182,7 +183,10 @@ bool IsSettingsOption(std::string_view name) {
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
-                         std::string_view written, std::string_view value) {
+                         std::string_view written, std::string_view typed_value) {
+  // "carre" and U+0301 is "carré", and "1 kHz" with a no-break space "1 kHz".
+  const std::string meant = MeantText(typed_value);
+  const std::string_view value = meant;
   if (const std::optional<int> channel = ChannelOption(name)) {
     ApplyChannelGroup(settings.channels[*channel], typed[*channel], written, value);
   } else if (name == "timebase") {

@@ -36,10 +36,11 @@ def main():
     out.write("// Written by tools/make_latin_composition.py (Unicode %s); do not edit.\n"
               % unicodedata.unidata_version)
     out.write('#include "model/latin_composition.h"\n\nnamespace morvane {\n\n')
+    out.write("// clang-format off\n")
     out.write("const std::array<Composition, %d> kLatinCompositions = {{\n" % len(rows))
     for base, mark, code in rows:
         out.write("    {0x%04X, 0x%04X, 0x%04X},\n" % (base, mark, code))
-    out.write("}};\n\n}  // namespace morvane\n")
+    out.write("}};\n// clang-format on\n\n}  // namespace morvane\n")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 namespace morvane {
 
+// clang-format off
 const std::array<Composition, 497> kLatinCompositions = {{
     {0x0041, 0x0300, 0x00C0},
     {0x0041, 0x0301, 0x00C1},
@@ -503,5 +504,6 @@ const std::array<Composition, 497> kLatinCompositions = {{
     {0x1ECC, 0x0302, 0x1ED8},
     {0x1ECD, 0x0302, 0x1ED9},
 }};
+// clang-format on
 
 }  // namespace morvane

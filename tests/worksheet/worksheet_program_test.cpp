@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_kinds.h"
+#include "exercises/exercise_texts.h"
+#include "exercises/wording.h"
+#include "requests/request_rows.h"
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -365,6 +369,56 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(folder.Names().empty());
+  }
+}
+
+// The rows every front end reads alike (tests/requests/request_rows.json), through the
+// program: a request it accepts gives a bank of the kinds read, in their order, each with its
+// count of questions, in the language read; one it refuses says what the library's reader says.
+TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
+  const ScratchFolder folder;
+  const std::string bank = (folder / "bank.xml").string();
+  for (const RequestRow& row : ReadRequestRows(MORVANE_REQUEST_ROWS)) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> arguments;
+    const struct {
+      const char* option;
+      const std::optional<std::string>& value;
+    } kWords[] = {{"--kinds", row.kinds},
+                  {"--variants", row.count},
+                  {"--seed", row.seed},
+                  {"--lang", row.lang}};
+    for (const auto& word : kWords) {
+      if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
+    }
+    arguments.insert(arguments.end(), {"-o", bank});
+    const SpawnedRun run = RunWorksheet(arguments);
+    if (row.refused) {
+      EXPECT_EQ(run.exit_code, 2);
+      EXPECT_NE(run.err.find(*row.refused), std::string::npos) << run.err;
+      EXPECT_LT(run.err.size(), 500u) << run.err;
+      EXPECT_TRUE(folder.Names().empty());
+      continue;
+    }
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<std::uint8_t> bytes = FileBytes(bank);
+    const std::string xml(bytes.begin(), bytes.end());
+    const Language language = row.lang_read == "en" ? Language::English : Language::French;
+    const std::string top = "<text>$course$/top/" + std::string(kDefaultTitle.In(language));
+    std::string categories;
+    for (const std::string& kind : *row.kinds_read)
+      categories += top + "/" + KindTitle(*ParseKind(kind), language) + "</text>\n";
+    std::string found;
+    for (std::size_t at = xml.find(top + "/"); at != std::string::npos;
+         at = xml.find(top + "/", at + 1))
+      found += xml.substr(at, xml.find('\n', at) - at) + "\n";
+    EXPECT_EQ(found, categories);
+    std::size_t questions = 0;
+    for (std::size_t at = xml.find("type=\"cloze\""); at != std::string::npos;
+         at = xml.find("type=\"cloze\"", at + 1))
+      ++questions;
+    EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
+    std::filesystem::remove(bank);
   }
 }
 

@@ -51,7 +51,10 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
       try {
         const ClassRequest request =
             ReadClassRequest(words, front_end.spelling, front_end.counts, kNow, Language::French);
-        ASSERT_FALSE(row.refused) << "accepted";
+        if (row.refused) {
+          ADD_FAILURE() << "accepted";
+          continue;
+        }
         std::vector<std::string> kinds;
         for (const ExerciseKind kind : request.kinds) kinds.emplace_back(KindName(kind));
         EXPECT_EQ(kinds, row.kinds_read);
@@ -61,8 +64,7 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
         }
       } catch (const RequestError& error) {
         const std::string message = error.what();
-        ASSERT_TRUE(row.refused) << message;
-        EXPECT_NE(message.find(*row.refused), std::string::npos) << message;
+        EXPECT_NE(message.find(row.refused.value_or("(accepted)")), std::string::npos) << message;
         EXPECT_LT(message.size(), 400u) << message;
       }
     }

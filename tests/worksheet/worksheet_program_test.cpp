@@ -400,7 +400,10 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
       EXPECT_TRUE(folder.Names().empty());
       continue;
     }
-    ASSERT_EQ(run.exit_code, 0) << run.err;
+    if (run.exit_code != 0) {
+      ADD_FAILURE() << run.err;
+      continue;
+    }
     const std::vector<std::uint8_t> bytes = FileBytes(bank);
     const std::string xml(bytes.begin(), bytes.end());
     const Language language = row.lang_read == "en" ? Language::English : Language::French;

@@ -49,7 +49,7 @@ LinkReading ReadLink(std::string_view query) {
       if (const std::optional<Language> language = ReadLanguageWord(*word.value))
         reading.english = *language == Language::English;
       else
-        reading.errors.push_back("lang " + ShownAsData(*word.value) + ": expected " +
+        reading.errors.push_back("lang " + ShownAsData(*word.value) + ": expected one of " +
                                  KnownLanguageWords());
       continue;
     }

@@ -137,6 +137,8 @@ QuantityReading ReadQuantity(std::string_view text, Unit unit) {
     const double value = TextToNumber(number, kPoint);
     if (!read_suffix) return {QuantityStatus::WrongUnit};
     return {QuantityStatus::Read, value, read_suffix->has_unit};
+  } catch (const MagnitudeError&) {
+    return {QuantityStatus::TooLarge};
   } catch (const ConversionError&) {
     return {QuantityStatus::NotANumber};
   }

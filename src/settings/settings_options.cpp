@@ -26,6 +26,10 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
   if (reading.status == QuantityStatus::WrongUnit) {
     throw UsageError(AsWritten(option, item) + ": expected " + std::string(rule.expected));
   }
+  if (reading.status == QuantityStatus::TooLarge) {
+    throw UsageError(AsWritten(option, item) +
+                     ": too many digits, or too large an exponent (a number stays below 1.8e308)");
+  }
   throw UsageError(AsWritten(option, item) +
                    ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
 }
@@ -169,6 +173,9 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
   ClockSeconds seed = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, seed);
+  if (!value.empty() && error == std::errc::result_out_of_range && stop == end) {
+    throw UsageError(AsWritten(option, value) + ": too many digits for a number of seconds");
+  }
   if (value.empty() || error != std::errc{} || stop != end) {
     throw UsageError(AsWritten(option, value) + ": expected a whole number of seconds");
   }

@@ -343,6 +343,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        2,
        "than the 255 characters Moodle keeps"},
       {{"--variants", "2"}, 2, "no output file"},
+      {{"-o", out, "--bogus"}, 2, "unknown option '--bogus'"},
       {{"--title", "Contrôle\nn°2", "-o", out}, 2, "--title: expected text on one line"},
       {{"--title", "Contr\xEF\xBF\xBEle", "-o", out}, 2, "or noncharacters"},
       {{"--title", "\xEF\xB7\x90", "-o", out}, 2, "or noncharacters"},
@@ -351,6 +352,15 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        2,
        "--lang " + std::string(59, 'x') + "\u2026 : langue inconnue"},
       {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
+      // Marks that would reorder the category's name and the page's header around them.
+      {{"--title", "Contr\u00F4le \u202Eabc", "-o", (folder / "bank.xml").string()},
+       2,
+       "--title Contr\u00F4le \\u202eabc: the direction mark \\u202e would reorder the text"},
+      {{"--class", "1re\u2067B", "-o", out}, 2, "the direction mark \\u2067 would reorder"},
+      // A title that long is quoted cut short, as every value.
+      {{"--title", std::string(100000, 'W'), "-o", (folder / "bank.xml").string()},
+       2,
+       "the category '" + std::string(59, 'W') + "\u2026' has a longer name"},
       {{"--title", "Physique 物理", "-o", out}, 2, "the pages' font has no '物'"},
       {{"--class", "1re 𝄞", "-o", out}, 2, "the pages' font has no '𝄞'"},
       {{"--per-page", "4", "-o", out}, 2, "--per-page 4: expected 1, 2 or 3"},
@@ -367,6 +377,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
     const SpawnedRun run = RunWorksheet(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 600u);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(folder.Names().empty());
   }

@@ -9,6 +9,7 @@
 #include "model/lower_case.h"
 #include "model/shown_as_data.h"
 #include "model/utf8.h"
+#include "model/word_key.h"
 #include "settings/option_reader.h"
 #include "settings/usage_error.h"
 
@@ -17,7 +18,8 @@ namespace morvane {
 namespace {
 
 std::size_t ParsePerPage(std::string_view text) {
-  if (text == "1" || text == "2" || text == "3") return static_cast<std::size_t>(text[0] - '0');
+  const std::string word = WordKey(text);
+  if (word == "1" || word == "2" || word == "3") return static_cast<std::size_t>(word[0] - '0');
   throw UsageError(AsWritten("--per-page", text) + ": expected 1, 2 or 3");
 }
 
@@ -74,8 +76,9 @@ std::string PdfName(std::string_view option, std::string_view name) {
 }
 
 WorksheetFormat ParseFormat(std::string_view text) {
-  if (text == "pdf") return WorksheetFormat::Pdf;
-  if (text == "moodle") return WorksheetFormat::Moodle;
+  const std::string word = WordKey(text);
+  if (word == "pdf") return WorksheetFormat::Pdf;
+  if (word == "moodle") return WorksheetFormat::Moodle;
   throw UsageError(AsWritten("--format", text) + ": expected pdf or moodle");
 }
 

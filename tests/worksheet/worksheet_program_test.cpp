@@ -334,6 +334,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
       {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf or .xml, or say which"},
       {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--format", "word", "-o", out}, 2, "--format word: expected pdf or moodle"},
+      {{"--format", " Moodle\u00A0", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--key", out, "-o", (folder / "bank.xml").string()}, 2, "leave out --key"},
       {{"--kinds", "period", "--variants", "60", "-o", (folder / "bank.xml").string()},
        2,

@@ -364,6 +364,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        "the category '" + std::string(59, 'W') + "\u2026' has a longer name"},
       {{"--title", "Physique 物理", "-o", out}, 2, "the pages' font has no '物'"},
       {{"--class", "1re 𝄞", "-o", out}, 2, "the pages' font has no '𝄞'"},
+      {{"--class", "1re\U000E0041S", "-o", out}, 2, "the pages' font has no '\\U000e0041'"},
       {{"--per-page", "4", "-o", out}, 2, "--per-page 4: expected 1, 2 or 3"},
       {{"--per-page", "2", "-o", (folder / "bank.xml").string()}, 2, "a Moodle bank has no pages"},
       {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},

@@ -77,7 +77,8 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
   if (text.empty()) return {Verdict::Unread, std::string(kEmpty.In(language))};
   const Unit unit = ReaderUnit(box.quantity);
   const QuantityReading reading = ReadQuantity(text, unit);
-  if (reading.status == QuantityStatus::NotANumber || !std::isfinite(reading.value))
+  if (reading.status == QuantityStatus::NotANumber || reading.status == QuantityStatus::TooLarge ||
+      !std::isfinite(reading.value))
     return Unread(kNotANumberEnd, typed, box.unit + ").", language);
   if (reading.status == QuantityStatus::WrongUnit) {
     const std::string base(UnitSymbol(unit));

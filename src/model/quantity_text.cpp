@@ -149,6 +149,8 @@ QuantityReading ReadQuantity(std::string_view typed, Unit unit) {
     const double value = TextToNumber(number, kPoint);
     if (!read_suffix) return {QuantityStatus::WrongUnit};
     return {QuantityStatus::Read, value, read_suffix->has_unit, suffix.empty()};
+  } catch (const MagnitudeError&) {
+    return {QuantityStatus::TooLarge};
   } catch (const ConversionError&) {
     return {QuantityStatus::NotANumber};
   }

@@ -18,6 +18,7 @@ enum class QuantityStatus {
   Read,
   NotANumber,  // the text does not start with a number
   WrongUnit,   // the number is followed by anything but a prefix and this unit
+  TooLarge,    // a number, beyond a double's range: too many digits or too large an exponent
 };
 
 struct QuantityReading {

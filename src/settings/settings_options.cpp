@@ -8,6 +8,7 @@
 
 #include "model/entry_fields.h"
 #include "model/lower_case.h"
+#include "model/meant_text.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/shown_as_data.h"
@@ -24,6 +25,10 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
   if (reading.status == QuantityStatus::Read) return reading.value;
   if (reading.status == QuantityStatus::WrongUnit) {
     throw UsageError(AsWritten(option, item) + ": expected " + std::string(rule.expected));
+  }
+  if (reading.status == QuantityStatus::TooLarge) {
+    throw UsageError(AsWritten(option, item) +
+                     ": too many digits, or too large an exponent (a number stays below 1.8e308)");
   }
   throw UsageError(AsWritten(option, item) +
                    ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
@@ -212,6 +217,9 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
   ClockSeconds seed = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, seed);
+  if (!value.empty() && error == std::errc::result_out_of_range && stop == end) {
+    throw UsageError(AsWritten(option, value) + ": too many digits for a number of seconds");
+  }
   if (value.empty() || error != std::errc{} || stop != end) {
     throw UsageError(AsWritten(option, value) + ": expected a whole number of seconds");
   }
@@ -226,7 +234,10 @@ bool IsSettingsOption(std::string_view name) {
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
-                         std::string_view written, std::string_view value) {
+                         std::string_view written, std::string_view typed_value) {
+  // "carre" and U+0301 is "carré", and "1 kHz" with a no-break space "1 kHz".
+  const std::string meant = MeantText(typed_value);
+  const std::string_view value = meant;
   if (const std::optional<int> channel = ChannelOption(name)) {
     ApplyChannelGroup(settings.channels[*channel], typed[*channel], written, value);
   } else if (name == "timebase") {

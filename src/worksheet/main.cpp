@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "exercises/exercise_kinds.h"
-#include "exercises/variant_draw.h"
 #include "export/export_error.h"
 #include "export/final_file.h"
 #include "export/replace_file.h"
@@ -35,15 +33,6 @@ int ReportBadCommandLine(const std::string& error) {
   std::cerr << kProgram << ": " << error << "\n";
   std::cerr << "Try '" << kProgram << " --help' for more information.\n";
   return kBadCommandLine;
-}
-
-std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t variants) {
-  return std::string(morvane::KindName(error.Kind())) + ": only " +
-         std::to_string(error.Readable()) +
-         " exercises with different answers can be read on whole and half divisions, fewer than"
-         " the " +
-         std::to_string(variants) + " variants asked for; ask for --variants " +
-         std::to_string(error.Readable()) + " or fewer, or leave this kind out of --kinds";
 }
 
 // The sheets and the key are written both or neither.
@@ -85,8 +74,6 @@ int Run(const std::vector<std::string_view>& arguments) {
     return Write(options);
   } catch (const morvane::UsageError& error) {
     return ReportBadCommandLine(error.what());
-  } catch (const morvane::TooFewReadable& error) {
-    return ReportBadCommandLine(TooFewMessage(error, options.request.variants));
   } catch (const morvane::DocumentError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   } catch (const morvane::DrawingFault& fault) {

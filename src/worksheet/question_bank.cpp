@@ -45,7 +45,7 @@ std::string PathName(std::string_view name) {
     throw UsageError("the bank's category needs a name: give a --title or a --class");
   }
   if (Characters(name) > kLongestCategoryName) {
-    throw UsageError("the category '" + std::string(name) + "' has a longer name than the " +
+    throw UsageError("the category '" + ShownAsData(name) + "' has a longer name than the " +
                      std::to_string(kLongestCategoryName) +
                      " characters Moodle keeps; shorten the title or the class name");
   }

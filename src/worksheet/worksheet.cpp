@@ -48,7 +48,7 @@ void CheckHeadersPrintable(PdfDocument& document, const WorksheetRequest& reques
     if (const std::optional<std::string> missing =
             document.MissingCharacter(header.text, header.face)) {
       throw UsageError(AsWritten(header.option, header.text) + ": the pages' font has no '" +
-                       *missing + "'; write the text without it");
+                       ShownAsData(*missing) + "'; write the text without it");
     }
   }
 }

@@ -2,13 +2,14 @@
 #include "worksheet/worksheet_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
+#include <vector>
 
-#include "exercises/exercise_kinds.h"
+#include "exercises/class_request.h"
 #include "model/lower_case.h"
 #include "model/shown_as_data.h"
 #include "model/utf8.h"
+#include "model/word_key.h"
 #include "settings/option_reader.h"
 #include "settings/usage_error.h"
 
@@ -16,62 +17,10 @@ namespace morvane {
 
 namespace {
 
-// "phase, period": blanks around a name are the list's layout, not the name's.
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::vector<ExerciseKind> ParseKinds(std::string_view list) {
-  std::vector<ExerciseKind> kinds;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = list.find(',', start);
-    const std::string_view name = Trimmed(list.substr(start, comma - start));
-    const std::optional<ExerciseKind> kind = ParseKind(name);
-    if (!kind) {
-      throw UsageError(AsWritten("--kinds", list) + ": unknown kind '" + ShownAsData(name) +
-                       "' (period, amplitude, offset, phase, duty or noise)");
-    }
-    if (std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
-      throw UsageError(AsWritten("--kinds", list) + ": '" + ShownAsData(name) + "' comes twice");
-    }
-    kinds.push_back(*kind);
-    if (comma == std::string_view::npos) return kinds;
-    start = comma + 1;
-  }
-}
-
-std::size_t ParseVariants(std::string_view text) {
-  std::size_t count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || count < 1 ||
-      count > kMaxVariants) {
-    throw UsageError(AsWritten("--variants", text) + ": expected a whole number from 1 to " +
-                     std::to_string(kMaxVariants));
-  }
-  return count;
-}
-
-std::time_t ParseSeed(std::string_view text) {
-  std::time_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    throw UsageError(AsWritten("--seed", text) + ": expected a whole number");
-  }
-  return seed;
-}
-
 std::size_t ParsePerPage(std::string_view text) {
-  if (text == "1" || text == "2" || text == "3") return static_cast<std::size_t>(text[0] - '0');
+  const std::string word = WordKey(text);
+  if (word == "1" || word == "2" || word == "3") return static_cast<std::size_t>(word[0] - '0');
   throw UsageError(AsWritten("--per-page", text) + ": expected 1, 2 or 3");
-}
-
-Language ParseLanguage(std::string_view text) {
-  if (text == "fr") return Language::French;
-  if (text == "en") return Language::English;
-  throw UsageError(AsWritten("--lang", text) + ": expected fr or en");
 }
 
 // Well-formed UTF-8 without control characters or noncharacters: the text goes on one line of
@@ -87,11 +36,30 @@ bool IsPrintableText(std::string_view text) {
   return true;
 }
 
+// The marks that set the direction of the text after them: in a title they would reorder the
+// page's header and the Moodle category's name around it.
+std::optional<std::string_view> DirectionMark(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = ReadUtf8(text, at);
+    const char32_t code = character.code;
+    if (code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+        (code >= 0x2066 && code <= 0x2069)) {
+      return text.substr(at, character.length);
+    }
+    at += character.length;
+  }
+  return std::nullopt;
+}
+
 std::string PrintableText(std::string_view option, std::string_view text) {
   if (!IsPrintableText(text)) {
     throw UsageError(
         std::string(option) +
         ": expected text on one line (UTF-8, without control characters or noncharacters)");
+  }
+  if (const std::optional<std::string_view> mark = DirectionMark(text)) {
+    throw UsageError(AsWritten(option, text) + ": the direction mark " + ShownAsData(*mark) +
+                     " would reorder the text around it; write the text without it");
   }
   return std::string(text);
 }
@@ -108,8 +76,9 @@ std::string PdfName(std::string_view option, std::string_view name) {
 }
 
 WorksheetFormat ParseFormat(std::string_view text) {
-  if (text == "pdf") return WorksheetFormat::Pdf;
-  if (text == "moodle") return WorksheetFormat::Moodle;
+  const std::string word = WordKey(text);
+  if (word == "pdf") return WorksheetFormat::Pdf;
+  if (word == "moodle") return WorksheetFormat::Moodle;
   throw UsageError(AsWritten("--format", text) + ": expected pdf or moodle");
 }
 
@@ -130,17 +99,18 @@ WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
                    ": name the file .pdf or .xml, or say which with --format pdf|moodle");
 }
 
+// The options of the worksheet's own that take a value, beside the request's words.
+constexpr std::string_view kOwnOptions[] = {"--per-page", "--title", "--class", "--key",
+                                            "--output",   "-o",      "--format"};
+
 }  // namespace
 
 WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> arguments,
                                        std::time_t now) {
   WorksheetOptions options;
   WorksheetRequest& request = options.request;
-  request.kinds.assign(std::begin(kAllKinds), std::end(kAllKinds));
-  request.variants = 30;
-  request.seed = now;
-  request.language = Language::French;
   request.per_page = 3;
+  std::vector<GivenWord> asked;
   std::optional<std::string> title;
   bool per_page_given = false;
   std::optional<WorksheetFormat> format;
@@ -158,18 +128,17 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       options.action = WorksheetAction::ShowVersion;
       return options;
     }
+    const RequestWordRule* word = FindRequestWord(RequestSpelling::CommandLine, option.name);
+    if (!word && std::find(std::begin(kOwnOptions), std::end(kOwnOptions), option.name) ==
+                     std::end(kOwnOptions)) {
+      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
+    }
     const std::string_view value = reader.ValueOf(option);
-    if (option.name == "--kinds") {
-      request.kinds = ParseKinds(value);
-    } else if (option.name == "--variants") {
-      request.variants = ParseVariants(value);
-    } else if (option.name == "--seed") {
-      request.seed = ParseSeed(value);
+    if (word) {
+      asked.push_back({word, value});
     } else if (option.name == "--per-page") {
       request.per_page = ParsePerPage(value);
       per_page_given = true;
-    } else if (option.name == "--lang") {
-      request.language = ParseLanguage(value);
     } else if (option.name == "--title") {
       title = PrintableText("--title", value);
     } else if (option.name == "--class") {
@@ -179,11 +148,19 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     } else if (option.name == "--output" || option.name == "-o") {
       options.output = std::string(value);
       output_option = std::string(option.name);
-    } else if (option.name == "--format") {
-      format = ParseFormat(value);
     } else {
-      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
+      format = ParseFormat(value);
     }
+  }
+  try {
+    const ClassRequest read = ReadClassRequest(asked, RequestSpelling::CommandLine, kClassSetCounts,
+                                               now, Language::French);
+    request.kinds = read.kinds;
+    request.variants = read.count;
+    request.seed = read.seed;
+    request.language = read.language;
+  } catch (const RequestError& error) {
+    throw UsageError(error.what());
   }
   if (options.output.empty()) throw UsageError("no output file: give -o FILE.pdf or -o FILE.xml");
   options.format = OutputFormat(output_option, options.output, format);

@@ -35,16 +35,19 @@ kind's categories gives each student a variant of each reading.
                            duty       duty cycle of a rectangle
                            noise      period, frequency and peak-to-peak voltage
                                       of a noisy signal
-                         ("phase, period" with blanks is read the same)
-                         or their French names: periode, amplitude, composante,
-                         dephasage, rapport, bruit
+                         or their French names: période, amplitude,
+                         composante (continue), déphasage, rapport (cyclique),
+                         bruit; case, accents and blanks around a name do not
+                         matter ("phase, period"), a kind named twice is taken
+                         once and an empty item is skipped
       --variants N       how many variants (default 30): up to 45 with all six
                          kinds, as with period; other kinds allow more, up to
                          200, and a number too high is refused with the limit of
                          the kinds asked
       --seed N           draws the variants and the noise; the same seed gives the
                          same file (default: the clock's time, printed in the key)
-      --lang fr|en       the language (default fr)
+      --lang fr|en       the language (default fr), also of the messages about
+                         --kinds, --variants, --seed and --lang
       --title TEXT       the title on every page; the bank's category
       --class TEXT       the class's name on every page, after the bank's title
   -h, --help             show this help and exit

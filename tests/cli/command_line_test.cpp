@@ -60,6 +60,9 @@ TEST(ParseCommandLine, ReadsEveryOptionIntoTheSettings) {
        [](Settings& s) {
          s.channels[1] = {.offset = -5, .phase = -90, .decalage_vertical = -1.5};
        }},
+      {"decomposed accents and no-break spaces, read as meant",
+       {"--ch1", "carre\u0301,f=1\u00A0kHz,vpp=2\u202FV", "-o", "a.png"},
+       [](Settings& s) { s.channels[1] = {.forme = FormeRectangle, .frequence = 1000, .vpp = 2}; }},
       {"time base label",
        {"--timebase", "2 ms", "-o", "a.png"},
        [](Settings& s) { s.index_basedetemps = 19; }},
@@ -173,8 +176,9 @@ std::string ErrorOf(const std::vector<std::string_view>& arguments) {
 TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
   struct Case {
     std::vector<std::string_view> arguments;
-    const char* message;
+    std::string message;
   };
+  const std::string long_number = "f=" + std::string(400, '1');
   const Case kCases[] = {
       {{}, "no output file: give -o FILE, or -o - for PNG on standard output"},
       {{"--ch1", "off"}, "no output file: give -o FILE, or -o - for PNG on standard output"},
@@ -242,6 +246,13 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
       {{"--trace", "dots:"}, "--trace dots:: expected lines or dots"},
       {{"--trace", "wavy:1"}, "--trace wavy:1: expected lines or dots"},
       {{"--seed", "soon"}, "--seed soon: expected a whole number of seconds"},
+      {{"--seed", "123456789012345678901234"},
+       "--seed 123456789012345678901234: too many digits for a number of seconds"},
+      {{"--ch2", long_number},
+       "--ch2 f=" + std::string(57, '1') + "\u2026: too many digits, or too large an exponent"},
+      {{"--ch2", "vpp=1e999"}, "--ch2 vpp=1e999: too many digits, or too large an exponent"},
+      {{"--ch1", "f=1\u00A0kHz\u202E"}, "--ch1 f=1 kHz\\u202e: expected a frequency in Hz"},
+      {{"--ch1", "carr\u00E9\u200B"}, "--ch1 carr\u00E9\\u200b: unknown waveform"},
       {{"--measure=xml"},
        "--measure xml: expected --measure for a table to read, or --measure=csv"},
       {{"--measure", "csv"}, "unexpected argument 'csv'"},

@@ -76,7 +76,7 @@ TEST(ReadQuantity, ReadsNumbersWithTheirPrefixAndUnit) {
       {"25k", Unit::Percent, kWrongUnit, 0, false},
       {"1,5", Unit::Volt, kWrongUnit, 0, false},
       {"1x", Unit::Volt, kWrongUnit, 0, false},
-      // No number at all, or one beyond a double.
+      // No number at all.
       {"", Unit::Volt, kNotANumber, 0, false},
       {"k", Unit::Hertz, kNotANumber, 0, false},
       {"kHz", Unit::Hertz, kNotANumber, 0, false},
@@ -84,8 +84,14 @@ TEST(ReadQuantity, ReadsNumbersWithTheirPrefixAndUnit) {
       {"inf", Unit::Volt, kNotANumber, 0, false},
       {"nan", Unit::Volt, kNotANumber, 0, false},
       {"1..2", Unit::Volt, kNotANumber, 0, false},
-      {"1e400", Unit::Volt, kNotANumber, 0, false},
-      {"1e306k", Unit::Volt, kNotANumber, 0, false},
+      // A number beyond a double, by its exponent, its prefix or its digits.
+      {"1e400", Unit::Volt, QuantityStatus::TooLarge, 0, false},
+      {"1e306k", Unit::Volt, QuantityStatus::TooLarge, 0, false},
+      {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000",
+       Unit::Volt, QuantityStatus::TooLarge, 0, false},
       {"\u2212\u22125", Unit::Volt, kNotANumber, 0, false},
       {"5\u2212", Unit::Volt, kWrongUnit, 0, false},
   };

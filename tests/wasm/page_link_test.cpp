@@ -86,8 +86,9 @@ TEST(PageLink, CarriesTheLanguage) {
   EXPECT_TRUE(ReadLink(english).errors.empty());
   EXPECT_EQ(WriteLink(SettingsInForce(), 12, false).find("lang"), std::string::npos);
   EXPECT_FALSE(ReadLink("lang=en&lang=fr").english);
+  EXPECT_TRUE(ReadLink("lang=%20EN").english);
   const LinkReading bad = ReadLink("lang=de&seed=3");
-  EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected fr or en"});
+  EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected one of fr, en"});
   EXPECT_FALSE(bad.english);
   EXPECT_EQ(ReadLink("lang").errors, std::vector<std::string>{"setting 'lang' needs a value"});
 }

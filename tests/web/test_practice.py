@@ -223,9 +223,12 @@ class LinkTest(unittest.TestCase):
     def test_a_bad_link_says_why_and_offers_the_choice(self):
         page = self.page
         for query, said in [
-            ("kinds=period,foo", "The link asks for an unknown kind of exercise: “foo”."),
-            ("kinds=period&n=0", "The link's number of exercises must be a whole number from 1 to 50."),
-            ("kinds=period&seed=x1", "The link's seed must be a whole number: “x1”."),
+            ("kinds=period,foo", "kinds=period,foo: unknown kind of exercise “foo”; the kinds: period, "
+             "amplitude, offset, phase, duty, noise."),
+            ("kinds=period&n=0", "n=0: expected a whole number from 1 to 45."),
+            ("kinds=period&seed=x1", "seed=x1: the seed must be a whole number."),
+            ("kinds=phase,period&n=48", "n=48: “period” gives only 45 exercises with different answers; ask "
+             "for 45 or fewer, or leave “period” out of the kinds."),
         ]:
             with self.subTest(query=query):
                 page.open_practice(query + "&lang=en")
@@ -240,8 +243,12 @@ class LinkTest(unittest.TestCase):
         self.assertEqual(page.value("SeriesLength"), "10")
         # The teacher's commands are the key's, not the students'.
         self.assertNotIn("morvane-", page.text("SeriesRule"))
+        # The field offers what the kinds ticked give: no more than the period's 45 with it.
+        limits = '["min", "max"].map((name) => document.getElementById("SeriesLength")[name])'
+        self.assertEqual(page.tab.evaluate(limits), ["1", "45"])
         for kind in ["period", "amplitude", "offset", "duty", "noise"]:
             page.click(f"Kind-{kind}")
+        self.assertEqual(page.tab.evaluate(limits), ["1", "50"])
         page.type("SeriesLength", "3")
         page.click("StartButton")
         self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")

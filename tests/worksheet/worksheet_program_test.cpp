@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_kinds.h"
+#include "exercises/exercise_texts.h"
+#include "exercises/wording.h"
+#include "requests/request_rows.h"
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
 #include "support/lost_output.h"
@@ -343,40 +347,52 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
   const ScratchFolder folder;
   const std::string out = (folder / "set.pdf").string();
   const Case kCases[] = {
-      {{"--kinds", "period", "--variants", "60", "-o", out},
+      {{"--kinds", "period", "--variants", "60", "--lang", "en", "-o", out},
        2,
-       "period: only 45 exercises with different answers can be read on whole and half "
-       "divisions, fewer than the 60 variants asked for; ask for --variants 45 or fewer"},
+       "--variants 60: \u201Cperiod\u201D gives only 45 exercises with different answers; ask "
+       "for 45 or fewer."},
       {{"--kinds", "noise, period", "--variants", "100", "-o", out},
        2,
-       "period: only 45 exercises with different answers"},
-      {{"--kinds", "period,spectrum", "-o", out}, 2, "unknown kind 'spectrum'"},
-      {{"--kinds", "phase,dephasage", "-o", out}, 2, "'dephasage' comes twice"},
-      {{"--variants", "0", "-o", out}, 2, "--variants 0: expected a whole number from 1 to 200"},
-      {{"--lang", "de", "-o", out}, 2, "--lang de: expected fr or en"},
+       "--variants 100 : « période » ne donne que 45 exercices aux réponses différentes ; "
+       "demandez-en 45 au plus, ou retirez « période » des types."},
+      {{"--kinds", "phase", "--variants", "0", "--lang", "en", "-o", out},
+       2,
+       "--variants 0: expected a whole number from 1 to 200"},
+      {{"--lang", "de", "-o", out}, 2, "--lang de : langue inconnue ; les langues : fr, en."},
       {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf or .xml, or say which"},
       {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--format", "word", "-o", out}, 2, "--format word: expected pdf or moodle"},
+      {{"--format", " Moodle\u00A0", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--key", out, "-o", (folder / "bank.xml").string()}, 2, "leave out --key"},
       {{"--kinds", "period", "--variants", "60", "-o", (folder / "bank.xml").string()},
        2,
-       "ask for --variants 45 or fewer"},
+       "demandez-en 45 au plus."},
       {{"--title", " ", "-o", (folder / "bank.xml").string()}, 2, "category needs a name"},
       {{"--title", std::string(260, 'W'), "-o", (folder / "bank.xml").string()},
        2,
        "than the 255 characters Moodle keeps"},
       {{"--variants", "2"}, 2, "no output file"},
+      {{"-o", out, "--bogus"}, 2, "unknown option '--bogus'"},
       {{"--title", "Contrôle\nn°2", "-o", out}, 2, "--title: expected text on one line"},
       {{"--title", "Contr\xEF\xBF\xBEle", "-o", out}, 2, "or noncharacters"},
       {{"--title", "\xEF\xB7\x90", "-o", out}, 2, "or noncharacters"},
       {{"--class", "4e B\xF4\x8F\xBF\xBF", "-o", out}, 2, "or noncharacters"},
-      {{"--kinds", "period,wave\nform", "-o", out}, 2, "unknown kind 'wave\\nform'"},
       {{"--lang", std::string(1000, 'x'), "-o", out},
        2,
-       "--lang " + std::string(59, 'x') + "\u2026: expected fr or en"},
+       "--lang " + std::string(59, 'x') + "\u2026 : langue inconnue"},
       {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
+      // Marks that would reorder the category's name and the page's header around them.
+      {{"--title", "Contr\u00F4le \u202Eabc", "-o", (folder / "bank.xml").string()},
+       2,
+       "--title Contr\u00F4le \\u202eabc: the direction mark \\u202e would reorder the text"},
+      {{"--class", "1re\u2067B", "-o", out}, 2, "the direction mark \\u2067 would reorder"},
+      // A title that long is quoted cut short, as every value.
+      {{"--title", std::string(100000, 'W'), "-o", (folder / "bank.xml").string()},
+       2,
+       "the category '" + std::string(59, 'W') + "\u2026' has a longer name"},
       {{"--title", "Physique 物理", "-o", out}, 2, "the pages' font has no '物'"},
       {{"--class", "1re 𝄞", "-o", out}, 2, "the pages' font has no '𝄞'"},
+      {{"--class", "1re\U000E0041S", "-o", out}, 2, "the pages' font has no '\\U000e0041'"},
       {{"--per-page", "4", "-o", out}, 2, "--per-page 4: expected 1, 2 or 3"},
       {{"--per-page", "2", "-o", (folder / "bank.xml").string()}, 2, "a Moodle bank has no pages"},
       {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},
@@ -391,8 +407,62 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
     const SpawnedRun run = RunWorksheet(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 600u);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(folder.Names().empty());
+  }
+}
+
+// The rows every front end reads alike (tests/requests/request_rows.json), through the
+// program: a request it accepts gives a bank of the kinds read, in their order, each with its
+// count of questions, in the language read; one it refuses says what the library's reader says.
+TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
+  const ScratchFolder folder;
+  const std::string bank = (folder / "bank.xml").string();
+  for (const RequestRow& row : ReadRequestRows(MORVANE_REQUEST_ROWS)) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> arguments;
+    const struct {
+      const char* option;
+      const std::optional<std::string>& value;
+    } kWords[] = {{"--kinds", row.kinds},
+                  {"--variants", row.count},
+                  {"--seed", row.seed},
+                  {"--lang", row.lang}};
+    for (const auto& word : kWords) {
+      if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
+    }
+    arguments.insert(arguments.end(), {"-o", bank});
+    const SpawnedRun run = RunWorksheet(arguments);
+    if (row.refused) {
+      EXPECT_EQ(run.exit_code, 2);
+      EXPECT_NE(run.err.find(*row.refused), std::string::npos) << run.err;
+      EXPECT_LT(run.err.size(), 500u) << run.err;
+      EXPECT_TRUE(folder.Names().empty());
+      continue;
+    }
+    if (run.exit_code != 0) {
+      ADD_FAILURE() << run.err;
+      continue;
+    }
+    const std::vector<std::uint8_t> bytes = FileBytes(bank);
+    const std::string xml(bytes.begin(), bytes.end());
+    const Language language = row.lang_read == "en" ? Language::English : Language::French;
+    const std::string top = "<text>$course$/top/" + std::string(kDefaultTitle.In(language));
+    std::string categories;
+    for (const std::string& kind : *row.kinds_read)
+      categories += top + "/" + KindTitle(*ParseKind(kind), language) + "</text>\n";
+    std::string found;
+    for (std::size_t at = xml.find(top + "/"); at != std::string::npos;
+         at = xml.find(top + "/", at + 1))
+      found += xml.substr(at, xml.find('\n', at) - at) + "\n";
+    EXPECT_EQ(found, categories);
+    std::size_t questions = 0;
+    for (std::size_t at = xml.find("type=\"cloze\""); at != std::string::npos;
+         at = xml.find("type=\"cloze\"", at + 1))
+      ++questions;
+    EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
+    std::filesystem::remove(bank);
   }
 }
 

@@ -130,6 +130,30 @@ function fillChooser() {
     return row;
   });
   box.replaceChildren($("KindsLegend"), ...items);
+  limitCount();
+}
+
+// The words of a series the chooser's choice asks for: the kinds ticked, the count typed and
+// the link's seed, where it gives one.
+function chosenWords() {
+  const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
+  const words = new URLSearchParams({ kinds: kinds.join(","), n: $("SeriesLength").value });
+  if (params.has("seed")) words.set("seed", params.get("seed"));
+  return words;
+}
+
+// The count field's limits are the module's for the kinds ticked, so that it never offers a
+// count they cannot give.
+function limitCount() {
+  const field = $("SeriesLength");
+  const words = chosenWords();
+  words.delete("n");
+  const { least, most, usual } = JSON.parse(
+    call("morvane_practice_counts", "string", [words.toString(), language]),
+  );
+  field.min = String(least);
+  field.max = String(most);
+  if (!field.value) field.value = String(usual);
 }
 
 function showChooser() {
@@ -139,12 +163,10 @@ function showChooser() {
 
 // -- a series --------------------------------------------------------------------------------
 
-// The series the words ask for ("" where a word is missing); false when the module refused
-// them, with its reason on show.
-function drawSeries(kinds, count, seed) {
-  const answer = JSON.parse(
-    call("morvane_practice_series", "string", [kinds, count, seed, language]),
-  );
+// The series a query's words ask for; false when the module refused them, with its reason on
+// show.
+function drawSeries(query) {
+  const answer = JSON.parse(call("morvane_practice_series", "string", [query, language]));
   if (answer.error) {
     showPageMessage(answer.error);
     return false;
@@ -154,8 +176,8 @@ function drawSeries(kinds, count, seed) {
   return true;
 }
 
-function startSeries(kinds, count, seed) {
-  if (!drawSeries(kinds, count, seed)) {
+function startSeries(query) {
+  if (!drawSeries(query)) {
     showChooser();
     return;
   }
@@ -410,7 +432,8 @@ function switchLanguage() {
   if (!module) return;
   if (!$("Chooser").hidden) fillChooser();
   if (series) {
-    drawSeries(series.kinds.join(","), String(series.exercises.length), String(series.seed));
+    const words = { kinds: series.kinds.join(","), n: series.exercises.length, seed: series.seed };
+    drawSeries(new URLSearchParams(words).toString());
     if (!$("ExerciseArea").hidden) renderExercise();
     enqueue(refreshCursors);
     if (!$("Score").hidden) renderScore();
@@ -422,13 +445,13 @@ function switchLanguage() {
 $("LanguageButton").addEventListener("click", switchLanguage);
 $("ChooserForm").addEventListener("submit", (event) => {
   event.preventDefault();
-  const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
-  if (kinds.length === 0) {
+  if (!$("KindsBox").querySelector("input:checked")) {
     showPageMessage(text("noKind"));
     return;
   }
-  startSeries(kinds.join(","), $("SeriesLength").value.trim(), params.get("seed") ?? "");
+  startSeries(chosenWords().toString());
 });
+$("KindsBox").addEventListener("change", limitCount);
 $("AnswerForm").addEventListener("submit", (event) => {
   event.preventDefault();
   check();
@@ -446,10 +469,15 @@ async function start() {
     throw new Error(text("noWebAssembly"));
   if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
   module = await loadModule({ practice: { showPicture } });
+  // The link's lang word as the series reads it ("EN" too).
+  if (params.has("lang")) {
+    language = call("morvane_practice_language", "string", [params.get("lang"), language]);
+    applyLanguage();
+  }
   if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.
   if (["kinds", "n", "seed"].some((key) => params.has(key)))
-    startSeries(params.get("kinds") ?? "", params.get("n") ?? "", params.get("seed") ?? "");
+    startSeries(params.toString());
   else showChooser();
   started = true;
   if (linkTooLong) showPageMessage(text("linkTooLong")(kLongestText));

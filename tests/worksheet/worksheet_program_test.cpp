@@ -357,7 +357,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        "demandez-en 45 au plus, ou retirez « période » des types."},
       {{"--kinds", "phase", "--variants", "0", "--lang", "en", "-o", out},
        2,
-       "--variants 0: expected a whole number from 1 to 200"},
+       "--variants 0: expected a whole number from 1 to 160"},
       {{"--lang", "de", "-o", out}, 2, "--lang de : langue inconnue ; les langues : fr, en."},
       {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf or .xml, or say which"},
       {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
@@ -452,14 +452,18 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     std::string categories;
     for (const std::string& kind : *row.kinds_read)
       categories += top + "/" + KindTitle(*ParseKind(kind), language) + "</text>\n";
+    // A kind's category holds one category a reading; the kinds are the first level.
     std::string found;
     for (std::size_t at = xml.find(top + "/"); at != std::string::npos;
-         at = xml.find(top + "/", at + 1))
-      found += xml.substr(at, xml.find('\n', at) - at) + "\n";
+         at = xml.find(top + "/", at + 1)) {
+      const std::string line = xml.substr(at, xml.find('\n', at) - at);
+      if (line.find('/', top.size() + 1) == line.rfind("</text>") + 1) found += line + "\n";
+    }
     EXPECT_EQ(found, categories);
+    // Each variant's first reading: its idnumber ends in the reading's number, 1.
     std::size_t questions = 0;
-    for (std::size_t at = xml.find("type=\"cloze\""); at != std::string::npos;
-         at = xml.find("type=\"cloze\"", at + 1))
+    for (std::size_t at = xml.find("-1</idnumber>"); at != std::string::npos;
+         at = xml.find("-1</idnumber>", at + 1))
       ++questions;
     EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
     std::filesystem::remove(bank);

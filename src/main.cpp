@@ -18,7 +18,7 @@ namespace {
 int ReportOutOfMemory() {
   const std::string_view said =
       morvane::Text(morvane::Message::out_of_memory, morvane::LanguageOfEnvironment());
-  std::fputs("morvane", stderr);
+  std::fputs("morvane: ", stderr);
   std::fwrite(said.data(), 1, said.size(), stderr);
   std::fputs("\n", stderr);
   return 1;

@@ -10,9 +10,14 @@
 namespace morvane {
 
 struct ChannelMeasurements {
-  // The mean time between rising crossings of the mean level; none when the samples hold
-  // less than one whole period, or when their crossings come at no steady pace (DC with noise).
+  // The mean time between the first and the last crossing of one level in one direction: the
+  // level half-way between the minimum and the maximum where the screen holds two crossings of
+  // it in a direction, else the first of 25, 75, 10 and 90 % of the way up that does. None
+  // when no level is crossed twice in the same direction (less than one whole period on the
+  // screen, or a rectangle whose edges fall near neither end of a short sweep), or when the
+  // crossings come at no steady pace (DC with noise).
   std::optional<double> period;
+  double crossing_level = 0;  // the level of the period's crossings, in volts
   double maximum = 0;
   double minimum = 0;
   double mean = 0;

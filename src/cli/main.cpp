@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/measurement_table.h"
 #include "cli/render_outputs.h"
 #include "cli/sample_file.h"
 #include "cli/usage_text.h"
@@ -16,6 +15,7 @@
 #include "export/scaled_picture.h"
 #include "model/program_limits.h"
 #include "model/shown_as_data.h"
+#include "model/standard_streams.h"
 #include "settings/render_oscillogram.h"
 #include "settings/settings_validation.h"
 #include "settings/usage_error.h"
@@ -50,11 +50,11 @@ int Run(const std::vector<std::string_view>& arguments) {
     return ReportBadCommandLine({error.Said(language)}, language);
   }
   if (line.action == morvane::Action::ShowHelp) {
-    std::cout << morvane::HelpText(language);
+    morvane::WriteStandardOutput(morvane::HelpText(language));
     return kDrawnAndWritten;
   }
   if (line.action == morvane::Action::ShowVersion) {
-    std::cout << morvane::VersionText();
+    morvane::WriteStandardOutput(morvane::VersionText());
     return kDrawnAndWritten;
   }
   const std::vector<std::string> errors =
@@ -69,8 +69,7 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
     const morvane::SweepSamples samples = morvane::DrawnSamples();
-    morvane::WriteOutputs(line, picture, samples);
-    if (line.measure) std::cout << morvane::MeasurementTable(samples, *line.measure);
+    morvane::WriteOutputs(line, picture, samples, language);
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault, language) << "\n";
     return kNotDrawnOrNotWritten;

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "export/bmp_writer.h"
-#include "export/export_error.h"
 #include "export/jpeg_writer.h"
 #include "export/png_writer.h"
 #include "model/lower_case.h"
@@ -35,13 +31,6 @@ std::vector<std::uint8_t> OscillogramBytes(const ScaledPicture& picture, OutputF
       return PngBytes(picture);
   }
   return {};
-}
-
-void WriteToStandardOutput(std::span<const std::uint8_t> bytes) {
-  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  if (written != bytes.size() || std::fflush(stdout) != 0) {
-    throw ExportError(std::string("standard output: ") + std::strerror(errno));
-  }
 }
 
 }  // namespace morvane

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +21,5 @@ std::optional<OutputFormat> OutputFormatFor(std::string_view output);
 // The picture encoded as `format` asks (PNG for standard output); throws ExportError when it
 // cannot be encoded.
 std::vector<std::uint8_t> OscillogramBytes(const ScaledPicture& picture, OutputFormat format);
-
-// Throws ExportError when standard output takes not every byte.
-void WriteToStandardOutput(std::span<const std::uint8_t> bytes);
 
 }  // namespace morvane

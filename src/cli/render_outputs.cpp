@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/measurement_table.h"
 #include "export/replace_file.h"
 #include "export/scaled_picture.h"
+#include "model/standard_streams.h"
 
 namespace morvane {
 
-void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSamples& samples) {
+void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSamples& samples,
+                  Language language) {
   std::vector<std::uint8_t> picture_bytes;
   if (!line.output.empty()) {
     picture_bytes = OscillogramBytes(ScaledPicture(picture, line.scale), line.format);
@@ -25,7 +28,8 @@ void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSam
     files.Stage(line.samples,
                 std::span(reinterpret_cast<const std::uint8_t*>(table.data()), table.size()));
   }
-  if (!line.output.empty() && to_standard_output) WriteToStandardOutput(picture_bytes);
+  if (!line.output.empty() && to_standard_output) WriteStandardOutput(picture_bytes);
+  if (line.measure) WriteStandardOutput(MeasurementTable(samples, *line.measure, language));
   files.Commit();
 }
 

@@ -6,6 +6,8 @@
 #include "exercises/answers.h"
 #include "exercises/exact_decimal.h"
 #include "exercises/exercise.h"
+#include "exercises/tolerances.h"
+#include "texts/texts.h"
 
 // An answer as a student types it into a box, in the unit the key writes it in: 4 and 0.2 in
 // "ms". A time shift goes without its sign: which channel leads is asked apart.
@@ -20,7 +22,11 @@ struct AnswerBox {
   std::string unit;
 };
 
-AnswerBox BoxFor(const Exercise& exercise, const Answer& answer);
+AnswerBox BoxFor(const Exercise& exercise, const Answer& answer, ReadingTolerance tolerance = {});
+
+// "T = 4 ± 0,2 ms": the range the box accepts, with a hyphen-minus before a negative value, as
+// a student would copy it into a box.
+std::string AcceptedRange(const AnswerBox& box, Language language);
 
 // " ms", "°": a degree sign sticks to its number.
 std::string UnitAfterNumber(const std::string& unit);

@@ -22,6 +22,9 @@ public:
   static std::optional<ExactDecimal> FromLabel(std::string_view label, std::string_view unit);
 
   bool IsNegative() const { return digits_ < 0; }
+  // The value is Digits() x 10^Exponent(), for exact arithmetic beyond this class's.
+  std::int64_t Digits() const { return digits_; }
+  int Exponent() const { return exponent_; }
 
   // The digits are kept with no trailing zero, so equal values have equal members. The order
   // is the members', for sets, not the values'.

@@ -1,57 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercise_kinds.h"
 
-#include <string>
+#include <array>
 
-#include "model/lower_case.h"
+#include "model/word_key.h"
 
 namespace morvane {
 
 namespace {
 
-struct KindNames {
+// The words a request may name each kind by; the first of each language is the one messages
+// give, the sheets' titles among the others ("Rapport cyclique", "Composante continue").
+struct KindWords {
   ExerciseKind kind;
-  std::string_view english;
-  std::string_view french;
+  std::array<std::string_view, 3> english;
+  std::array<std::string_view, 3> french;
 };
 
-constexpr KindNames kKindNames[] = {
-    {ExerciseKind::Period, "period", "periode"},
-    {ExerciseKind::Amplitude, "amplitude", "amplitude"},
-    {ExerciseKind::DcComponent, "offset", "composante"},
-    {ExerciseKind::PhaseShift, "phase", "dephasage"},
-    {ExerciseKind::DutyRatio, "duty", "rapport"},
-    {ExerciseKind::Noise, "noise", "bruit"},
+constexpr KindWords kKindWords[] = {
+    {ExerciseKind::Period, {"period"}, {"période"}},
+    {ExerciseKind::Amplitude, {"amplitude"}, {"amplitude"}},
+    {ExerciseKind::DcComponent, {"offset", "dc component"}, {"composante continue", "composante"}},
+    {ExerciseKind::PhaseShift, {"phase", "phase shift"}, {"déphasage"}},
+    {ExerciseKind::DutyRatio, {"duty", "duty cycle"}, {"rapport cyclique", "rapport"}},
+    {ExerciseKind::Noise, {"noise"}, {"bruit"}},
 };
 
-// Lower case, with é and è (the only accents of the French names) as e.
-std::string Folded(std::string_view name) {
-  std::string folded;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const std::string_view rest = name.substr(i);
-    if (rest.starts_with("\u00E9") || rest.starts_with("\u00E8") || rest.starts_with("\u00C9")) {
-      folded += 'e';
-      ++i;
-    } else {
-      folded += LowerCase(name[i]);
-    }
+const KindWords& WordsOf(ExerciseKind kind) {
+  for (const KindWords& words : kKindWords) {
+    if (words.kind == kind) return words;
   }
-  return folded;
+  return kKindWords[0];
 }
 
 }  // namespace
 
-std::string_view KindName(ExerciseKind kind) {
-  for (const KindNames& names : kKindNames) {
-    if (names.kind == kind) return names.english;
-  }
-  return {};
+std::string_view KindName(ExerciseKind kind) { return WordsOf(kind).english[0]; }
+
+std::string_view KindWord(ExerciseKind kind, Language language) {
+  const KindWords& words = WordsOf(kind);
+  return (language == Language::fr ? words.french : words.english)[0];
+}
+
+std::string KnownKindWords(Language language) {
+  std::string known;
+  for (const ExerciseKind kind : kAllKinds)
+    known += (known.empty() ? "" : ", ") + std::string(KindWord(kind, language));
+  return known;
 }
 
 std::optional<ExerciseKind> ParseKind(std::string_view name) {
-  const std::string folded = Folded(name);
-  for (const KindNames& names : kKindNames) {
-    if (folded == names.english || folded == names.french) return names.kind;
+  const std::string key = WordKey(name);
+  for (const KindWords& words : kKindWords) {
+    for (const auto& language : {words.english, words.french}) {
+      for (const std::string_view word : language) {
+        if (!word.empty() && key == WordKey(word)) return words.kind;
+      }
+    }
   }
   return std::nullopt;
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "exercises/exercise.h"
+#include "texts/texts.h"
 
-// The kinds of exercise as the command line names them, in English or in French.
+// The kinds of exercise as a request names them, in English or in French.
 
 namespace morvane {
 
@@ -16,11 +17,18 @@ inline constexpr ExerciseKind kAllKinds[] = {
     ExerciseKind::PhaseShift, ExerciseKind::DutyRatio, ExerciseKind::Noise,
 };
 
-// "period", "amplitude", "offset", "phase", "duty", "noise".
+// "period", "amplitude", "offset", "phase", "duty", "noise": the name the page and the
+// worksheet's commands write.
 std::string_view KindName(ExerciseKind kind);
 
-// A name of KindName's or its French one ("periode", "amplitude", "composante", "dephasage",
-// "rapport", "bruit"; accents optional), in any case.
+// The first name a message gives for the kind in `language`: "période", "rapport cyclique".
+std::string_view KindWord(ExerciseKind kind, Language language);
+
+// Every kind's first name in `language`, as a list: "period, amplitude, ..., noise".
+std::string KnownKindWords(Language language);
+
+// Any name of the table (exercise_kinds.cpp), in either language, compared as WordKey
+// compares words: in any case, accents and blanks optional.
 std::optional<ExerciseKind> ParseKind(std::string_view name);
 
 }  // namespace morvane

@@ -15,15 +15,15 @@ constexpr std::string_view kDegree = "\u00B0";
 
 class KeyWriter {
 public:
-  KeyWriter(const Exercise& exercise, Language language)
-      : exercise_(exercise), language_(language), answers_(Answers(exercise)) {}
+  KeyWriter(const Exercise& exercise, Language language, LeadSaid lead)
+      : exercise_(exercise), language_(language), lead_(lead), answers_(Answers(exercise)) {}
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const Answer& answer : answers_) {
       std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
-      if (answer.quantity == Quantity::TimeShift) {
+      if (answer.quantity == Quantity::TimeShift && lead_ == LeadSaid::Yes) {
         line = Say(Message::sheet_answer_and_lead, language_,
                    {line, Text(LeadingChannel(answer) == 2 ? Message::sheet_channel_2_leads
                                                            : Message::sheet_channel_2_lags,
@@ -91,6 +91,7 @@ private:
 
   const Exercise& exercise_;
   Language language_;
+  LeadSaid lead_;
   std::vector<Answer> answers_;
 };
 
@@ -162,7 +163,7 @@ std::string KindTitle(ExerciseKind kind, Language language) {
   return {};
 }
 
-std::vector<std::string> Questions(ExerciseKind kind, Language language) {
+std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) {
   const auto in = [language](std::initializer_list<Message> messages) {
     std::vector<std::string> questions;
     for (const Message message : messages) questions.emplace_back(Text(message, language));
@@ -188,8 +189,18 @@ std::vector<std::string> Questions(ExerciseKind kind, Language language) {
   return {};
 }
 
-std::vector<std::string> KeyLines(const Exercise& exercise, Language language) {
-  return KeyWriter(exercise, language).Lines();
+std::string LeadingChannelQuestion(Language language) {
+  return std::string(Text(Message::question_leading, language));
+}
+
+std::vector<std::string> Questions(ExerciseKind kind, Language language) {
+  std::vector<std::string> questions = ReadingQuestions(kind, language);
+  if (kind == ExerciseKind::PhaseShift) questions[1] += " " + LeadingChannelQuestion(language);
+  return questions;
+}
+
+std::vector<std::string> KeyLines(const Exercise& exercise, Language language, LeadSaid lead) {
+  return KeyWriter(exercise, language, lead).Lines();
 }
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "exercises/readings.h"
+#include "exercises/tolerances.h"
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 
@@ -160,9 +161,7 @@ std::vector<Exercise> DutyCycleExercises(VariantRandom& random) {
   return exercises;
 }
 
-}  // namespace
-
-std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random) {
+std::vector<Exercise> Drawable(ExerciseKind kind, VariantRandom& random) {
   switch (kind) {
     case ExerciseKind::Period:
     case ExerciseKind::Noise:
@@ -177,6 +176,18 @@ std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random
       return DutyCycleExercises(random);
   }
   return {};
+}
+
+}  // namespace
+
+// A time shift or a time high read to a tick is too rough a start for a worked-out value when
+// it is short: those exercises are left out rather than accept a phase shift or a duty cycle
+// far from its answer.
+std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random) {
+  std::vector<Exercise> exercises = Drawable(kind, random);
+  std::erase_if(exercises,
+                [](const Exercise& exercise) { return !WorkedOutWithinBound(exercise); });
+  return exercises;
 }
 
 }  // namespace morvane

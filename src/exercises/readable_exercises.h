@@ -7,7 +7,8 @@
 #include "exercises/variant_random.h"
 
 // Every exercise of a kind whose readings fall on whole or half divisions of rungs a student can
-// read, and whose worked-out values (frequency, phase shift, duty cycle) have few digits. What
+// read, and whose worked-out values (frequency, phase shift, duty cycle) have few digits and a
+// tolerance within kWorstWorkedOutPercent of their answers (tolerances.h). What
 // the questions do not ask (the waveform, a trace's height, the time base of an amplitude
 // reading) is drawn at random, so that pictures vary beyond their answers.
 

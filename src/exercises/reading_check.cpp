@@ -22,10 +22,12 @@ Unit ReaderUnit(Quantity quantity) {
   return Unit::Degree;
 }
 
-// Blanks of every kind as the reader's blank, and a decimal comma as its point; two commas, or
-// a comma beside a point, stay for the reader to refuse.
+// Blanks of every kind as the reader's blank, the minus sign that the worked answers print as a
+// hyphen-minus, and a decimal comma as its point; two commas, or a comma beside a point, stay for
+// the reader to refuse.
 std::string Normalised(std::string_view typed) {
   std::string text(typed);
+  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
   for (const std::string_view blank : {"\u00A0", "\u202F", "\t"}) {
     for (std::size_t at; (at = text.find(blank)) != std::string::npos;)
       text.replace(at, blank.size(), " ");
@@ -48,7 +50,8 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
   if (text.empty()) return {Verdict::Unread, std::string(Text(Message::check_empty, language))};
   const Unit unit = ReaderUnit(box.quantity);
   const QuantityReading reading = ReadQuantity(text, unit);
-  if (reading.status == QuantityStatus::NotANumber || !std::isfinite(reading.value))
+  if (reading.status == QuantityStatus::NotANumber || reading.status == QuantityStatus::TooLarge ||
+      !std::isfinite(reading.value))
     return {Verdict::Unread,
             Say(Message::check_not_a_number, language, {ShownAsData(typed), box.unit})};
   if (reading.status == QuantityStatus::WrongUnit) {
@@ -59,12 +62,9 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
     return {Verdict::Unread, Say(Message::check_wrong_unit_or_prefix, language,
                                  {ShownAsData(typed), box.unit, base})};
   }
-  double value = reading.value;
-  try {
-    value = TextToNumber(text, '.') * std::pow(10.0, box.prefix_exponent);
-  } catch (const ConversionError&) {
-    // A prefix or a unit was written: the reader has scaled it already.
-  }
+  // A prefix or a unit written has scaled the value already; a bare number is in the box's unit.
+  const double value =
+      reading.bare ? reading.value * std::pow(10.0, box.prefix_exponent) : reading.value;
   const double answer = InBaseUnit(box.value, box.prefix_exponent);
   const double tolerance = InBaseUnit(box.tolerance, box.prefix_exponent);
   // The ends of the range are right: a reading exactly one small tick off is accepted, whatever
@@ -80,8 +80,13 @@ ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::stri
   if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
   if (leading != 1 && leading != 2)
     return {Verdict::Unread, std::string(Text(Message::check_choose_leading, language))};
-  if (leading != LeadingChannel(asked)) check.verdict = Verdict::Wrong;
-  return check;
+  const bool channel_right = leading == LeadingChannel(asked);
+  const bool shift_right = check.verdict == Verdict::Right;
+  if (channel_right && shift_right) return check;
+  const Message said = shift_right     ? Message::check_only_channel_wrong
+                       : channel_right ? Message::check_only_shift_wrong
+                                       : Message::check_both_wrong;
+  return {Verdict::Wrong, std::string(Text(said, language))};
 }
 
 }  // namespace morvane

@@ -9,8 +9,9 @@
 #include "texts/texts.h"
 
 // What a student typed into an answer's box, read as morvane-render reads a value and judged
-// within the question bank's tolerance. A point or a comma; a bare number is in the box's unit
-// ("4" beside "ms" is 4 ms); a prefix or a unit of one's own counts as written ("0,004 s").
+// within the question bank's tolerance. A point or a comma; a minus as "-" or as the key writes
+// it, U+2212; a bare number is in the box's unit ("4" beside "ms" is 4 ms); a prefix or a unit
+// of one's own counts as written ("0,004 s").
 
 namespace morvane {
 
@@ -22,14 +23,14 @@ enum class Verdict {
 
 struct ReadingCheck {
   Verdict verdict;
-  std::string reason;
+  std::string reason;  // why it is unread; for a wrong time shift, which part is wrong
 };
 
 ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language language);
 
 // The check of answer `answer` (from 0) of `exercise`. For a time shift, `leading` is the
 // channel chosen as ahead of the other (1 or 2; 0 for none chosen): the answer is right only
-// with the right channel.
+// with the right channel, and a wrong one says whether the channel, the shift or both are.
 ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::string_view typed,
                          int leading, Language language);
 

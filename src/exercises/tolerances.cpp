@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <stdexcept>
 
 #include "exercises/readings.h"
@@ -11,34 +12,56 @@ namespace morvane {
 
 namespace {
 
-// Lengths across in tenths of a division, where half divisions and a fifth are whole numbers.
-constexpr int kTenthsPerHalfDivision = 5;
-constexpr std::int64_t kTickTenths = 10 / kTicksAcross;
-
-std::int64_t Tenths(HalfDivisions length) { return std::abs(length) * kTenthsPerHalfDivision; }
-
-// A positive fraction of small whole numbers.
+// An exact fraction of small whole numbers, kept reduced; the denominator is positive.
 struct Ratio {
   std::int64_t numerator;
-  std::int64_t denominator;
+  std::int64_t denominator = 1;
 };
 
-Ratio Difference(Ratio a, Ratio b) {
-  return {a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator};
+Ratio Reduced(std::int64_t numerator, std::int64_t denominator) {
+  if (denominator < 0) {
+    numerator = -numerator;
+    denominator = -denominator;
+  }
+  const std::int64_t divisor = std::gcd(numerator, denominator);
+  return {numerator / divisor, denominator / divisor};
 }
 
-bool IsLess(Ratio a, Ratio b) { return a.numerator * b.denominator < b.numerator * a.denominator; }
+Ratio operator+(Ratio a, Ratio b) {
+  return Reduced(a.numerator * b.denominator + b.numerator * a.denominator,
+                 a.denominator * b.denominator);
+}
+Ratio operator-(Ratio a) { return {-a.numerator, a.denominator}; }
+Ratio operator-(Ratio a, Ratio b) { return a + -b; }
+Ratio operator*(Ratio a, Ratio b) {
+  return Reduced(a.numerator * b.numerator, a.denominator * b.denominator);
+}
+Ratio operator/(Ratio a, Ratio b) {
+  return Reduced(a.numerator * b.denominator, a.denominator * b.numerator);
+}
+bool operator<(Ratio a, Ratio b) {
+  return a.numerator * b.denominator < b.numerator * a.denominator;
+}
+
+Ratio Exact(ExactDecimal value) {
+  std::int64_t power = 1;
+  for (int i = 0; i < std::abs(value.Exponent()); ++i) power *= 10;
+  return value.Exponent() >= 0 ? Ratio{value.Digits() * power} : Reduced(value.Digits(), power);
+}
+
+// A length on the graticule in divisions.
+Ratio InDivisions(HalfDivisions length) { return Reduced(std::abs(length), 2); }
 
 // The larger distance from x / y to the ends of the range that x and y, each give or take its
 // tolerance, make: x / y grows with x and shrinks as y grows.
-Ratio Spread(std::int64_t x, std::int64_t x_tolerance, std::int64_t y, std::int64_t y_tolerance) {
-  const Ratio value{x, y};
-  const Ratio above = Difference({x + x_tolerance, y - y_tolerance}, value);
-  const Ratio below = Difference(value, {x - x_tolerance, y + y_tolerance});
-  return IsLess(above, below) ? below : above;
+Ratio Spread(Ratio x, Ratio x_tolerance, Ratio y, Ratio y_tolerance) {
+  const Ratio value = x / y;
+  const Ratio above = (x + x_tolerance) / (y - y_tolerance) - value;
+  const Ratio below = value - (x - x_tolerance) / (y + y_tolerance);
+  return above < below ? below : above;
 }
 
-// factor x spread / divisor.
+// factor x spread / divisor, rounded up.
 ExactDecimal RoundedUp(ExactDecimal factor, Ratio spread, ExactDecimal divisor = {1, 0}) {
   return ExactDecimal::QuotientRoundedUp(factor * ExactDecimal(spread.numerator, 0),
                                          divisor * ExactDecimal(spread.denominator, 0),
@@ -50,29 +73,49 @@ ExactDecimal TimeBase(const Exercise& exercise) { return Duration(exercise, 2); 
 
 }  // namespace
 
-ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity) {
+ReadingTolerance ToleranceInTicks(ExactDecimal ticks) {
+  if (!(Ratio{0} < Exact(ticks)) || Ratio{1} < Exact(ticks))
+    throw std::invalid_argument("a tolerance of more than 0 and at most 1 small tick");
+  return {ticks};
+}
+
+ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity, ReadingTolerance tolerance) {
   const TraceDrawing& trace = exercise.traces.front();
-  const std::int64_t period = Tenths(exercise.period);
+  const Ratio across = Exact(tolerance.ticks) / Ratio{kTicksAcross};  // in divisions
+  const Ratio period = InDivisions(exercise.period);
   switch (quantity) {
     case Quantity::Period:
     case Quantity::TimeShift:
     case Quantity::HighTime:
-      return TimeBase(exercise) * ExactDecimal(kTickTenths, -1);
+      return RoundedUp(TimeBase(exercise), across);
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
-      return Voltage(trace, 2) * ExactDecimal(100 / kTicksUp, -2);  // a division's quarter
+      return RoundedUp(Voltage(trace, 2), Exact(tolerance.ticks) / Ratio{kTicksUp});
     case Quantity::Frequency:
-      // 1 / T with T counted in tenths of a division, each a tenth of the time base.
-      return RoundedUp(ExactDecimal(10, 0), Spread(1, 0, period, kTickTenths), TimeBase(exercise));
+      return RoundedUp({1, 0}, Spread({1}, {0}, period, across), TimeBase(exercise));
     case Quantity::PhaseAngle:
-      return RoundedUp(ExactDecimal(360, 0), Spread(Tenths(exercise.traces.back().lead),
-                                                    kTickTenths, period, kTickTenths));
+      return RoundedUp({360, 0},
+                       Spread(InDivisions(exercise.traces.back().lead), across, period, across));
     case Quantity::DutyRatio:
-      return RoundedUp(ExactDecimal(100, 0),
-                       Spread(Tenths(trace.high), kTickTenths, period, kTickTenths));
+      return RoundedUp({100, 0}, Spread(InDivisions(trace.high), across, period, across));
   }
   throw std::logic_error("unknown quantity");
+}
+
+bool IsWorkedOut(Quantity quantity) {
+  return quantity == Quantity::Frequency || quantity == Quantity::PhaseAngle ||
+         quantity == Quantity::DutyRatio;
+}
+
+bool WorkedOutWithinBound(const Exercise& exercise) {
+  for (const Answer& answer : Answers(exercise)) {
+    if (!IsWorkedOut(answer.quantity)) continue;
+    const Ratio value = Exact(answer.value);
+    const Ratio bound = (value < Ratio{0} ? -value : value) * Ratio{kWorstWorkedOutPercent, 100};
+    if (bound < Exact(Tolerance(exercise, answer.quantity))) return false;
+  }
+  return true;
 }
 
 }  // namespace morvane

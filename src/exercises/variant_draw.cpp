@@ -16,26 +16,54 @@ TooFewReadable::TooFewReadable(ExerciseKind kind, std::size_t readable)
       kind_(kind),
       readable_(readable) {}
 
-std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>& kinds,
-                                                std::size_t count, std::uint64_t seed) {
+namespace {
+
+// Each kind's exercises with different answers, in the order the set takes them: the kinds draw
+// from one generator in turn, so a kind's draw depends on the kinds before it.
+std::vector<std::vector<Exercise>> DistinctExercises(const std::vector<ExerciseKind>& kinds,
+                                                     std::uint64_t seed) {
   VariantRandom random(seed);
-  std::vector<std::vector<Exercise>> variants(count);
-  // Of the kinds with too few, the one with fewest: its number is the set's real limit.
-  std::optional<TooFewReadable> fewest;
+  std::vector<std::vector<Exercise>> distinct;
   for (const ExerciseKind kind : kinds) {
     std::vector<Exercise> readable = ReadableExercises(kind, random);
     random.Shuffle(readable);
     std::set<std::vector<Answer>> drawn;
-    std::size_t v = 0;
+    std::vector<Exercise>& taken = distinct.emplace_back();
     for (const Exercise& exercise : readable) {
-      if (!drawn.insert(Answers(exercise)).second) continue;
-      if (v < count) variants[v++].push_back(exercise);
+      if (drawn.insert(Answers(exercise)).second) taken.push_back(exercise);
     }
-    if (drawn.size() < count && (!fewest || drawn.size() < fewest->Readable()))
-      fewest.emplace(kind, drawn.size());
   }
-  if (fewest) throw *fewest;
+  return distinct;
+}
+
+// Of the kinds, the one with fewest: its number is the set's real limit.
+std::optional<TooFewReadable> Fewest(const std::vector<ExerciseKind>& kinds,
+                                     const std::vector<std::vector<Exercise>>& distinct) {
+  std::optional<TooFewReadable> fewest;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (!fewest || distinct[k].size() < fewest->Readable())
+      fewest.emplace(kinds[k], distinct[k].size());
+  }
+  return fewest;
+}
+
+}  // namespace
+
+std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>& kinds,
+                                                std::size_t count, std::uint64_t seed) {
+  const std::vector<std::vector<Exercise>> distinct = DistinctExercises(kinds, seed);
+  const std::optional<TooFewReadable> fewest = Fewest(kinds, distinct);
+  if (fewest && fewest->Readable() < count) throw *fewest;
+  std::vector<std::vector<Exercise>> variants(count);
+  for (const std::vector<Exercise>& exercises : distinct) {
+    for (std::size_t v = 0; v < count; ++v) variants[v].push_back(exercises[v]);
+  }
   return variants;
+}
+
+std::optional<TooFewReadable> MostVariants(const std::vector<ExerciseKind>& kinds,
+                                           std::uint64_t seed) {
+  return Fewest(kinds, DistinctExercises(kinds, seed));
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -28,5 +29,10 @@ private:
 // Throws TooFewReadable for the kind with the fewest when some have too few.
 std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>& kinds,
                                                 std::size_t count, std::uint64_t seed);
+
+// The kind with the fewest exercises of different answers, and their number: the most
+// variants DrawVariants gives for these kinds and seed. Nothing for no kinds.
+std::optional<TooFewReadable> MostVariants(const std::vector<ExerciseKind>& kinds,
+                                           std::uint64_t seed);
 
 }  // namespace morvane

@@ -131,13 +131,19 @@ void StagedFiles::Stage(const std::filesystem::path& target, std::span<const std
   }
 }
 
+// A signal between two renames would leave the new first file beside the old second one: the
+// signals wait until every file has its name (and the new files are what the run leaves), or
+// until a rename fails (and the rest are removed as on any failure).
 void StagedFiles::Commit() {
-  for (; renamed_ < staged_.size(); ++renamed_) {
-    const Staged& staged = staged_[renamed_];
-    if (std::rename(staged.temporary.c_str(), staged.file.c_str()) != 0) {
-      throw ExportError(staged.target, errno);
+  {
+    const EndingSignalsHeld held;
+    for (; renamed_ < staged_.size(); ++renamed_) {
+      const Staged& staged = staged_[renamed_];
+      if (std::rename(staged.temporary.c_str(), staged.file.c_str()) != 0) {
+        throw ExportError(staged.target, errno);
+      }
+      cleanup_.Release(renamed_);
     }
-    cleanup_.Release(renamed_);
   }
   for (const Staged& staged : staged_) SyncFolder(staged.target, staged.file);
 }

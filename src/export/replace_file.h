@@ -23,7 +23,10 @@ void ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8
 // Commit renames them over their targets, in the order staged. A staging destroyed before its
 // Commit (a failure, an exception) removes its files and leaves every target as it was. Once
 // everything is staged, only a rename can still fail, which a folder that changes under the
-// program alone causes. One staging at a time in the process (see SignalCleanup).
+// program alone causes. A signal that ends the process leaves every target as it was when it
+// comes before Commit, and every target new when it comes during the renames, which it waits
+// for; either way no temporary file stays. One staging at a time in the process (see
+// SignalCleanup).
 class StagedFiles {
 public:
   static constexpr std::size_t kMaxFiles = SignalCleanup::kMaxWatched;

@@ -12,7 +12,7 @@ namespace morvane {
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 constexpr int kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
 
 // Read by the handler, so a fixed buffer and a lock-free flag: nothing it touches allocates.
@@ -72,5 +72,14 @@ void SignalCleanup::Watch(std::size_t slot, const char* path) {
 }
 
 void SignalCleanup::Release(std::size_t slot) { watching[slot].store(false); }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 }  // namespace morvane

@@ -141,7 +141,7 @@ double TextToNumber(std::string_view text, char separator) {
   const auto parsed =
       DoubleFromChars(normalised.data(), normalised.data() + normalised.size(), value);
   if (parsed.ec == std::errc::result_out_of_range) {
-    if (TooLarge(normalised)) Reject("magnitude beyond the range of a double");
+    if (TooLarge(normalised)) throw MagnitudeError("magnitude beyond the range of a double");
     return normalised[0] == '-' ? -0.0 : 0.0;
   }
   return value;

@@ -16,6 +16,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A number written well whose magnitude is beyond a double's: too many digits, or too large an
+// exponent.
+class MagnitudeError : public ConversionError {
+public:
+  using ConversionError::ConversionError;
+};
+
 // 15 significant digits, trailing zeros dropped; fixed notation for 1e-4 <= |x| < 1e15,
 // otherwise "5E-6" / "2E15" style. Zero is "0".
 std::string NumberToText(double x, char separator);
@@ -26,7 +33,8 @@ std::string NumberToText(double x, char separator);
 std::string ExactEntryText(double value, char separator);
 
 // Blanks, optional sign, digits with at most one separator, optional exponent, blanks;
-// nothing else. Throws ConversionError on anything else or on a magnitude beyond a double.
+// nothing else. Throws ConversionError on anything else, MagnitudeError on a magnitude beyond
+// a double.
 double TextToNumber(std::string_view text, char separator);
 
 }  // namespace morvane

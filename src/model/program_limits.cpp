@@ -6,6 +6,7 @@
 #include <new>
 
 #include "model/memory_reserve.h"
+#include "model/standard_streams.h"
 #include "texts/locale_language.h"
 #include "texts/texts.h"
 
@@ -13,28 +14,35 @@ namespace morvane {
 
 namespace {
 
-constexpr int kOutOfMemory = 1;
+constexpr int kFailed = 1;
 
 // Nothing here allocates: the message must get out when memory is what is missing.
-int ReportOutOfMemory(const char* program) {
+int ReportFailure(const char* program, std::string_view reason) {
   std::fputs(program, stderr);
-  const std::string_view said = Text(Message::out_of_memory, LanguageOfEnvironment());
-  std::fwrite(said.data(), 1, said.size(), stderr);
+  std::fputs(": ", stderr);
+  std::fwrite(reason.data(), 1, reason.size(), stderr);
   std::fputs("\n", stderr);
-  return kOutOfMemory;
+  return kFailed;
 }
+
+// In the locale's language, read without allocating.
+std::string_view OutOfMemory() { return Text(Message::out_of_memory, LanguageOfEnvironment()); }
 
 }  // namespace
 
 int RunWithinLimits(const char* program, int argc, char** argv,
                     int (*run)(const std::vector<std::string_view>& arguments)) {
   std::signal(SIGXFSZ, SIG_IGN);
-  if (!KeepMemoryReserve()) return ReportOutOfMemory(program);
+  if (!KeepMemoryReserve()) return ReportFailure(program, OutOfMemory());
+  int status = kFailed;
   try {
-    return run(std::vector<std::string_view>(argv + 1, argv + argc));
+    status = run(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const std::bad_alloc&) {
-    return ReportOutOfMemory(program);
+    status = ReportFailure(program, OutOfMemory());
+  } catch (const StandardOutputLost& lost) {
+    status = ReportFailure(program, lost.what());
   }
+  return StatusOnceOutputIsOut(program, status);
 }
 
 }  // namespace morvane

@@ -114,6 +114,16 @@ std::string WithExponentRaised(std::string_view numeral, int extra) {
          std::to_string((negative ? -exponent : exponent) + extra);
 }
 
+// U+2212, the minus sign of typeset texts, as the number's "-".
+std::string WithHyphenMinus(std::string_view text) {
+  constexpr std::string_view kMinusSign = "\u2212";
+  std::string hyphened(text);
+  for (std::size_t at; (at = hyphened.find(kMinusSign)) != std::string::npos;) {
+    hyphened.replace(at, kMinusSign.size(), "-");
+  }
+  return hyphened;
+}
+
 std::string WithoutBlanks(std::string_view text) {
   std::string compact;
   for (const char c : text) {
@@ -124,7 +134,9 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-QuantityReading ReadQuantity(std::string_view text, Unit unit) {
+QuantityReading ReadQuantity(std::string_view typed, Unit unit) {
+  const std::string hyphened = WithHyphenMinus(typed);
+  const std::string_view text = hyphened;
   const std::size_t end = NumeralEnd(text);
   const std::string_view numeral = text.substr(0, end);
   const std::string suffix = WithoutBlanks(text.substr(end));
@@ -136,7 +148,9 @@ QuantityReading ReadQuantity(std::string_view text, Unit unit) {
                                    : std::string(numeral);
     const double value = TextToNumber(number, kPoint);
     if (!read_suffix) return {QuantityStatus::WrongUnit};
-    return {QuantityStatus::Read, value, read_suffix->has_unit};
+    return {QuantityStatus::Read, value, read_suffix->has_unit, suffix.empty()};
+  } catch (const MagnitudeError&) {
+    return {QuantityStatus::TooLarge};
   } catch (const ConversionError&) {
     return {QuantityStatus::NotANumber};
   }

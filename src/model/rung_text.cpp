@@ -80,7 +80,8 @@ RungReading ReadRung(std::string_view text, Ladder ladder) {
   if (text.starts_with('#')) return ReadIndex(view, text.substr(1));
   if (text.ends_with("/div")) text.remove_suffix(4);
   const QuantityReading quantity = ReadQuantity(text, view.unit);
-  if (quantity.status == QuantityStatus::NotANumber) return {RungStatus::NotARung};
+  if (quantity.status == QuantityStatus::NotANumber || quantity.status == QuantityStatus::TooLarge)
+    return {RungStatus::NotARung};
   if (quantity.status == QuantityStatus::WrongUnit) return {RungStatus::WrongUnit};
   if (!quantity.has_unit) {
     const int nearest = NearestRung(view, quantity.value);

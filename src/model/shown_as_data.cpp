@@ -9,10 +9,26 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
 
-// Marks that move, join, hide or break the text around them.
+// Characters that move, join, hide or break the text around them, or that look like a space
+// without being one: Unicode's format characters (Cf), the line and paragraph separators, the
+// spaces other than U+0020, the fillers and the variation selectors.
 bool IsLayoutMark(char32_t code) {
-  return code == 0x061C || (code >= 0x200B && code <= 0x200F) ||
-         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
+  constexpr struct {
+    char32_t first;
+    char32_t last;
+  } kRanges[] = {
+      {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+      {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x08E2, 0x08E2},
+      {0x115F, 0x1160},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},
+      {0x205F, 0x206F},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+      {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+      {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+      {0xE0000, 0xE0FFF},
+  };
+  for (const auto& range : kRanges) {
+    if (code >= range.first && code <= range.last) return true;
+  }
+  return false;
 }
 
 std::string Hex(unsigned value, int digits) {

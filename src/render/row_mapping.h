@@ -166,4 +166,12 @@ inline DotRows PixelRowsAround(double y) {
   return {PixelRow(y, -1), centre, PixelRow(y, 1)};
 }
 
+// Whether a sample at row value y lies on the screen: its point on the rows from the top frame
+// line to the bottom one. Beyond them the redraw whitens the trace away; exactly four
+// divisions from the centre lie one row beyond the frame.
+inline bool OnScreenRow(double y) {
+  const int row = PixelRow(y, 0);
+  return row >= kScreenTop && row <= kScreenBottom;
+}
+
 }  // namespace morvane

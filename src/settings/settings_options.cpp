@@ -8,6 +8,7 @@
 
 #include "model/entry_fields.h"
 #include "model/lower_case.h"
+#include "model/meant_text.h"
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/shown_as_data.h"
@@ -25,7 +26,36 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
   if (reading.status == QuantityStatus::WrongUnit) {
     throw UsageError(Message::usage_expected, {AsWritten(option, item), rule.expected});
   }
+  if (reading.status == QuantityStatus::TooLarge) {
+    throw UsageError(Message::usage_too_many_digits, {AsWritten(option, item)});
+  }
   throw UsageError(Message::usage_not_a_number, {AsWritten(option, item)});
+}
+
+// `value` with its decimal comma as a point, "1,5kHz" as "1.5kHz": a sign, whole digits, a
+// comma and a digit; nothing for any other value.
+std::optional<std::string> WithDecimalPoint(std::string_view value) {
+  constexpr std::string_view kMinusSign = "\u2212";
+  std::size_t pos = value.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return std::nullopt;
+  if (value[pos] == '+' || value[pos] == '-') {
+    ++pos;
+  } else if (value.substr(pos).starts_with(kMinusSign)) {
+    pos += kMinusSign.size();
+  }
+  const std::size_t digits = pos;
+  while (pos < value.size() && value[pos] >= '0' && value[pos] <= '9') ++pos;
+  const bool comma = pos > digits && pos + 1 < value.size() && value[pos] == ',' &&
+                     value[pos + 1] >= '0' && value[pos + 1] <= '9';
+  if (!comma) return std::nullopt;
+  std::string pointed(value);
+  pointed[pos] = '.';
+  return pointed;
+}
+
+[[noreturn]] void RefuseDecimalComma(std::string_view option, std::string_view written,
+                                     const std::string& pointed) {
+  throw UsageError(Message::usage_use_a_point, {AsWritten(option, written), ShownAsData(pointed)});
 }
 
 // A ladder as the messages name it.
@@ -77,7 +107,7 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
   if (equals == std::string_view::npos) {
     channel.forme = ReadWaveformWord(item);
     if (channel.forme) return;
-    // "vpp=1,5" splits into "vpp=1" and "5": a decimal comma, most likely.
+    // "1.5,5" or "sine,5": a number alone, a decimal comma's remains most likely.
     if (ReadQuantity(item, Unit::Volt).status == QuantityStatus::Read) {
       throw UsageError(Message::usage_number_without_key, {AsWritten(option, item)});
     }
@@ -98,6 +128,19 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
   throw UsageError(Message::usage_unknown_setting, {AsWritten(option, item)});
 }
 
+// "f=1,5kHz" splits into "f=1" and "5kHz", and no item of a group begins with a digit: a
+// decimal comma, refused with the item as it was meant.
+void RefuseDecimalCommaItem(std::string_view option, std::string_view item, std::string_view rest) {
+  const std::size_t equals = item.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view next = rest.substr(0, rest.find(','));
+  if (next.find('=') != std::string_view::npos) return;
+  const std::string written = std::string(item) + "," + std::string(next);
+  if (const std::optional<std::string> pointed = WithDecimalPoint(written.substr(equals + 1))) {
+    RefuseDecimalComma(option, written, written.substr(0, equals + 1) + *pointed);
+  }
+}
+
 void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_view option,
                        std::string_view group) {
   std::size_t start = 0;
@@ -105,6 +148,8 @@ void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_
     const std::size_t comma = group.find(',', start);
     const std::string_view item = group.substr(start, comma - start);
     if (item.empty()) throw UsageError(Message::usage_empty_setting, {AsWritten(option, group)});
+    if (comma != std::string_view::npos)
+      RefuseDecimalCommaItem(option, item, group.substr(comma + 1));
     ApplyChannelItem(channel, typed, option, item);
     if (comma == std::string_view::npos) return;
     start = comma + 1;
@@ -120,6 +165,9 @@ std::optional<int> ChannelOption(std::string_view name) {
 }
 
 void ApplyTimebase(Settings& settings, std::string_view option, std::string_view value) {
+  if (const std::optional<std::string> pointed = WithDecimalPoint(value)) {
+    RefuseDecimalComma(option, value, *pointed);
+  }
   settings.index_basedetemps = RungOf(kTimebaseNames, AsWritten(option, value), value);
 }
 
@@ -156,6 +204,9 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
   ClockSeconds seed = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, seed);
+  if (!value.empty() && error == std::errc::result_out_of_range && stop == end) {
+    throw UsageError(Message::usage_too_many_digits_seconds, {AsWritten(option, value)});
+  }
   if (value.empty() || error != std::errc{} || stop != end) {
     throw UsageError(Message::usage_expected_seconds, {AsWritten(option, value)});
   }
@@ -170,7 +221,10 @@ bool IsSettingsOption(std::string_view name) {
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
-                         std::string_view written, std::string_view value) {
+                         std::string_view written, std::string_view typed_value) {
+  // "carre" and U+0301 is "carré", and "1 kHz" with a no-break space "1 kHz".
+  const std::string meant = MeantText(typed_value);
+  const std::string_view value = meant;
   if (const std::optional<int> channel = ChannelOption(name)) {
     ApplyChannelGroup(settings.channels[*channel], typed[*channel], written, value);
   } else if (name == "timebase") {

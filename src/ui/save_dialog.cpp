@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include "ui/dialog_state.h"
+#include "ui/plain_text_boxes.h"
 #include "ui/qt_text.h"
 
 namespace morvane {
@@ -15,7 +17,9 @@ QStringList NameFilters(std::span<const FileFilter> filters) {
 
 SaveDialogAnswer AskWithFileDialog(QWidget* parent, const QString& file_name,
                                    const QStringList& filters, int filter_index) {
+  const DialogStateFolder state;  // outlives the dialog, which writes its state when destroyed
   QFileDialog dialog(parent);
+  ShowItsBoxesAsPlainText(dialog);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -3,11 +3,13 @@
 
 #include <utility>
 
+#include "exercises/language_word.h"
 #include "model/shown_as_data.h"
 #include "settings/settings_options.h"
 #include "settings/settings_validation.h"
 #include "settings/settings_words.h"
 #include "settings/usage_error.h"
+#include "web/query_words.h"
 
 namespace morvane {
 
@@ -21,29 +23,11 @@ constexpr std::string_view kLanguageWord = "lang";
 constexpr Language kBox = Language::fr;
 constexpr Language kReasons = Language::en;
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// As a browser's URLSearchParams decodes: "%XX" is a byte, '+' a blank; a '%' without two hex
-// digits stands for itself.
-std::string Decoded(std::string_view text) {
-  std::string decoded;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      decoded += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-               HexDigit(text[i + 2]) >= 0) {
-      decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
-    } else {
-      decoded += text[i];
-    }
-  }
-  return decoded;
+// The window's page speaks the window's two languages.
+std::optional<Language> WindowLanguage(std::string_view word) {
+  const std::optional<Language> language = ReadLanguageWord(word);
+  if (language == Language::fr || language == Language::en) return language;
+  return std::nullopt;
 }
 
 // Letters, digits and the few marks the words use stay readable; the rest ('%', '°', 'µ',
@@ -71,35 +55,25 @@ std::string Encoded(std::string_view text) {
 LinkReading ReadLink(std::string_view query) {
   LinkReading reading;
   TypedValues typed;
-  std::size_t start = 0;
-  while (start <= query.size()) {
-    std::size_t end = query.find('&', start);
-    if (end == std::string_view::npos) end = query.size();
-    const std::string_view pair = query.substr(start, end - start);
-    start = end + 1;
-    if (pair.empty()) continue;
-    const std::size_t equals = pair.find('=');
-    const std::string name = Decoded(pair.substr(0, equals));
-    if (name == kLanguageWord && equals != std::string_view::npos) {
-      const std::string value = Decoded(pair.substr(equals + 1));
-      if (value == "fr" || value == "en")
-        reading.language = *LanguageOfCode(value);
+  for (const QueryWord& word : QueryWords(query)) {
+    const std::string& name = word.name;
+    if (name == kLanguageWord && word.value) {
+      if (const std::optional<Language> language = WindowLanguage(*word.value))
+        reading.language = *language;
       else
         reading.errors.push_back(
-            Say(Sentence{Message::usage_expected_language,
-                         {"lang " + ShownAsData(value), Choices{{"fr", "en"}}}},
-                kReasons));
+            Say(Message::link_expected_language, kReasons, {ShownAsData(*word.value), "fr, en"}));
       continue;
     }
     if (name != kLanguageWord && !IsSettingsOption(name)) {
       reading.errors.push_back(Say(Message::link_unknown_setting, kReasons, {ShownAsData(name)}));
       continue;
     }
-    if (equals == std::string_view::npos) {
+    if (!word.value) {
       reading.errors.push_back(Say(Message::link_needs_value, kReasons, {ShownAsData(name)}));
       continue;
     }
-    const std::string value = Decoded(pair.substr(equals + 1));
+    const std::string& value = *word.value;
     try {
       if (name == "seed") {
         Settings seed_only;

@@ -6,10 +6,11 @@
 #include <emscripten.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "exercises/class_request.h"
+#include "exercises/language_word.h"
 #include "model/instrument_state.h"
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
@@ -35,26 +36,39 @@ std::optional<morvane::Canvas> picture;
 morvane::Cursors cursors;
 
 morvane::Language LanguageNamed(const char* name) {
-  return morvane::LanguageOfCode(name).value_or(morvane::Language::fr);
+  return morvane::ReadLanguageWord(name).value_or(morvane::Language::fr);
 }
 
 }  // namespace
 
 extern "C" {
 
-// The series a link asks for (its words as given, "" where it has none), in `language` ("fr"
-// or "en"): its JSON (practice_series_json.h), or {"error": "why"} and no series.
-EMSCRIPTEN_KEEPALIVE const char* morvane_practice_series(const char* kinds, const char* count,
-                                                         const char* seed, const char* language) {
+// The series a link's query asks for (practice_series_json.h), with `language` ("fr" or "en")
+// the page's: its JSON (practice_series_json.h), or {"error": "why"} and no series.
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_series(const char* query, const char* language) {
   try {
-    series = morvane::ReadPracticeSeries(kinds, count, seed, morvane::CalendarSeconds(),
-                                         LanguageNamed(language));
+    series =
+        morvane::ReadPracticeSeries(query, morvane::CalendarSeconds(), LanguageNamed(language));
     answer = morvane::SeriesJson(*series, LanguageNamed(language));
-  } catch (const std::invalid_argument& error) {
+  } catch (const morvane::RequestError& error) {
     series.reset();
     answer = "{\"error\":" + morvane::JsonQuoted(error.what()) + "}";
   }
   return answer.c_str();
+}
+
+// The chooser's limits for the kinds and seed of `query`.
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_counts(const char* query, const char* language) {
+  answer = morvane::CountsJson(query, morvane::CalendarSeconds(), LanguageNamed(language));
+  return answer.c_str();
+}
+
+// The page's language as the link's lang word names it, by its code ("fr", "en"...), or
+// `fallback`'s for a word the request refuses (the series then says why).
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_language(const char* word, const char* fallback) {
+  const std::optional<morvane::Language> language = morvane::ReadLanguageWord(word);
+  // The codes are the table's string literals, which end in a null.
+  return morvane::About(language.value_or(LanguageNamed(fallback))).code.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_kinds(const char* language) {

@@ -2,11 +2,11 @@
 #include "web/practice_series_json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "exercises/answer_box.h"
 #include "exercises/answers.h"
+#include "exercises/class_request.h"
 #include "exercises/exercise_kinds.h"
 #include "exercises/exercise_picture.h"
 #include "exercises/exercise_settings.h"
@@ -14,49 +14,13 @@
 #include "exercises/practice_series.h"
 #include "exercises/reading_check.h"
 #include "exercises/reading_hints.h"
-#include "exercises/variant_draw.h"
-#include "model/shown_as_data.h"
 #include "settings/render_oscillogram.h"
 #include "web/json_text.h"
+#include "web/query_words.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr std::size_t kDefaultCount = 10;
-// Beyond a session's worth; and drawing many more would keep a phone busy.
-constexpr std::size_t kMaxCount = 50;
-
-std::vector<ExerciseKind> ReadKinds(std::string_view list, Language language) {
-  if (list.empty()) return {std::begin(kAllKinds), std::end(kAllKinds)};
-  std::vector<ExerciseKind> kinds;
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string_view name = list.substr(start, comma - start);
-    start = comma + 1;
-    if (name.empty()) continue;
-    const std::optional<ExerciseKind> kind = ParseKind(name);
-    if (!kind) {
-      std::string known;
-      for (const ExerciseKind each : kAllKinds)
-        known += (known.empty() ? "" : ", ") + std::string(KindName(each));
-      throw std::invalid_argument(
-          Say(Message::series_unknown_kind, language, {ShownAsData(name), known}));
-    }
-    if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
-  }
-  if (kinds.empty())
-    throw std::invalid_argument(std::string(Text(Message::series_no_kind, language)));
-  return kinds;
-}
-
-template <typename Number>
-std::optional<Number> WholeNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
 
 std::string JsonList(const std::vector<std::string>& items) {
   std::string json = "[";
@@ -85,30 +49,41 @@ std::string ExerciseJson(const Exercise& exercise, Language language) {
 
 }  // namespace
 
-LinkedSeries ReadPracticeSeries(std::string_view kinds, std::string_view count,
-                                std::string_view seed, ClockSeconds now, Language language) {
-  LinkedSeries series{ReadKinds(kinds, language), now, {}};
-  const std::optional<std::size_t> length =
-      count.empty() ? kDefaultCount : WholeNumber<std::size_t>(count);
-  if (!length || *length < 1 || *length > kMaxCount)
-    throw std::invalid_argument(
-        Say(Message::series_bad_count, language, {std::to_string(kMaxCount)}));
-  if (!seed.empty()) {
-    const std::optional<ClockSeconds> given = WholeNumber<ClockSeconds>(seed);
-    if (!given) {
-      throw std::invalid_argument(Say(Message::series_bad_seed, language, {ShownAsData(seed)}));
-    }
-    series.seed = *given;
+namespace {
+
+std::vector<GivenWord> RequestWords(const std::vector<QueryWord>& words) {
+  std::vector<GivenWord> given;
+  for (const QueryWord& word : words) {
+    if (const RequestWordRule* rule = FindRequestWord(RequestSpelling::Link, word.name))
+      given.push_back({rule, word.value ? std::string_view(*word.value) : std::string_view()});
   }
+  return given;
+}
+
+}  // namespace
+
+LinkedSeries ReadPracticeSeries(std::string_view query, ClockSeconds now, Language language) {
+  const std::vector<QueryWord> words = QueryWords(query);
+  const ClassRequest request =
+      ReadClassRequest(RequestWords(words), RequestSpelling::Link, kPracticeCounts, now, language);
+  return {request.kinds, request.seed,
+          PracticeSeries(request.kinds, request.count, static_cast<std::uint64_t>(request.seed))};
+}
+
+std::string CountsJson(std::string_view query, ClockSeconds now, Language language) {
+  std::vector<ExerciseKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
+  ClockSeconds seed = now;
   try {
-    series.exercises =
-        PracticeSeries(series.kinds, *length, static_cast<std::uint64_t>(series.seed));
-  } catch (const TooFewReadable& error) {
-    throw std::invalid_argument(
-        Say(Message::series_too_few, language,
-            {std::to_string(error.Readable()), KindTitle(error.Kind(), language)}));
+    const std::vector<QueryWord> words = QueryWords(query);
+    const ClassRequest request = ReadClassRequest(RequestWords(words), RequestSpelling::Link,
+                                                  kPracticeCounts, now, language);
+    kinds = request.kinds;
+    seed = request.seed;
+  } catch (const RequestError&) {
+    // The form's choice cannot be read yet (no kind ticked): the limits of every kind.
   }
-  return series;
+  return "{\"least\":1,\"most\":" + std::to_string(MostCount(kinds, seed, kPracticeCounts)) +
+         ",\"usual\":" + std::to_string(kPracticeCounts.usual) + "}";
 }
 
 std::string SeriesJson(const LinkedSeries& series, Language language) {

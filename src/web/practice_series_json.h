@@ -22,11 +22,15 @@ struct LinkedSeries {
   std::vector<Exercise> exercises;
 };
 
-// A link's series: `kinds` as "period,phase" (KindName's or French names), `count` and `seed`
-// as whole numbers; an empty `count` is 10 and an empty `seed` is `now`. Throws
-// std::invalid_argument with a sentence for the student in `language` for anything else.
-LinkedSeries ReadPracticeSeries(std::string_view kinds, std::string_view count,
-                                std::string_view seed, ClockSeconds now, Language language);
+// The series a link's query asks for ("kinds=period,phase&n=10&seed=42&lang=fr", its other
+// words left alone), read by the class's request reader (exercises/class_request.h) as the
+// practice page's link: `now` is the seed where none is given, and `language` the messages'
+// where the query has no lang. Throws RequestError.
+LinkedSeries ReadPracticeSeries(std::string_view query, ClockSeconds now, Language language);
+
+// What the chooser's count may be for the kinds and seed of `query`, as the reader checks it:
+// {"least":1, "most":N, "usual":10}; every kind's where the query names none.
+std::string CountsJson(std::string_view query, ClockSeconds now, Language language);
 
 // {"seed":..., "kinds":["period",...], "exercises":[{"title", "description", "legends",
 // "questions":[{"text", "symbol", "unit", "lead"}]}...]}; "lead" marks the question that also

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "exercises/answer_box.h"
+#include "exercises/answers.h"
 #include "exercises/exercise_texts.h"
 #include "worksheet/page_layout.h"
 
@@ -22,6 +24,18 @@ constexpr double kExerciseGap = 8;
 constexpr double kIndent = 14;
 constexpr std::string_view kContinuation = " \\";
 constexpr std::string_view kContinuationIndent = "    ";
+
+// "Réponses acceptées : T = 4 ± 0,2 ms ; f = 250 ± 13,9 Hz": the ranges the bank and the practice
+// page accept, for marking the sheets alike.
+std::string AcceptedLine(const Exercise& exercise, const WorksheetRequest& request) {
+  std::string ranges;
+  const std::vector<Answer> answers = Answers(exercise);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (i > 0) ranges += Text(Message::list_group, request.language);
+    ranges += AcceptedRange(BoxFor(exercise, answers[i], request.tolerance), request.language);
+  }
+  return Say(Message::key_accepted, request.language, {ranges});
+}
 
 // The command as a shell reads it, broken between an option and the next into lines that fit,
 // each but the last ending in a backslash.
@@ -64,7 +78,7 @@ public:
       const std::vector<std::string> command =
           CommandLines(document_, exercise.command, kTextWidth - kIndent);
       const double height = (first ? kVariantHeight : 0) + kExerciseHeight +
-                            kAnswerHeight * static_cast<double>(answers.size() + 1) +
+                            kAnswerHeight * static_cast<double>(answers.size() + 2) +
                             kCommandHeight * static_cast<double>(command.size()) + kExerciseGap;
       Reserve(height);
       if (first) {
@@ -81,6 +95,8 @@ public:
       for (const std::string& answer : answers) {
         Line(kLeftMargin + kIndent, kAnswerHeight, answer, kAnswerStyle);
       }
+      Line(kLeftMargin + kIndent, kAnswerHeight, AcceptedLine(exercise.exercise, request_),
+           kFootStyle);
       Line(kLeftMargin + kIndent, kAnswerHeight,
            std::string(Text(Message::sheet_redraw, request_.language)), kFootStyle);
       for (const std::string& line : command) {

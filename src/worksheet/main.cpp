@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "exercises/exercise_kinds.h"
-#include "exercises/variant_draw.h"
 #include "export/export_error.h"
 #include "export/final_file.h"
 #include "export/replace_file.h"
 #include "model/program_limits.h"
 #include "model/shown_as_data.h"
+#include "model/standard_streams.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "texts/locale_language.h"
@@ -36,13 +35,6 @@ int ReportBadCommandLine(const std::string& error, morvane::Language language) {
   std::cerr << kProgram << ": " << error << "\n";
   std::cerr << morvane::Say(morvane::Message::usage_try_help, language, {kProgram}) << "\n";
   return kBadCommandLine;
-}
-
-std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t variants,
-                          morvane::Language language) {
-  return morvane::Say(morvane::Message::usage_too_few, language,
-                      {morvane::KindName(error.Kind()), std::to_string(error.Readable()),
-                       std::to_string(variants)});
 }
 
 // The sheets and the key are written both or neither.
@@ -69,11 +61,11 @@ int Run(const std::vector<std::string_view>& arguments) {
     return ReportBadCommandLine(error.Said(language), language);
   }
   if (options.action == morvane::WorksheetAction::ShowHelp) {
-    std::cout << morvane::WorksheetHelpText(language);
+    morvane::WriteStandardOutput(morvane::WorksheetHelpText(language));
     return kWritten;
   }
   if (options.action == morvane::WorksheetAction::ShowVersion) {
-    std::cout << morvane::WorksheetVersionText();
+    morvane::WriteStandardOutput(morvane::WorksheetVersionText());
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
@@ -86,8 +78,6 @@ int Run(const std::vector<std::string_view>& arguments) {
     return Write(options);
   } catch (const morvane::UsageError& error) {
     return ReportBadCommandLine(error.Said(language), language);
-  } catch (const morvane::TooFewReadable& error) {
-    return ReportBadCommandLine(TooFewMessage(error, options.request.variants, language), language);
   } catch (const morvane::DocumentError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   } catch (const morvane::DrawingFault& fault) {

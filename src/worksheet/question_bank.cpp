@@ -12,7 +12,8 @@
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/class_set.h"
-#include "worksheet/cloze_question.h"
+#include "worksheet/html_fragment.h"
+#include "worksheet/reading_question.h"
 
 namespace morvane {
 
@@ -38,7 +39,7 @@ std::string PathName(std::string_view name) {
   }
   if (Characters(name) > kLongestCategoryName) {
     throw UsageError(Message::usage_bank_long_category,
-                     {std::string(name), std::to_string(kLongestCategoryName)});
+                     {ShownAsData(name), std::to_string(kLongestCategoryName)});
   }
   std::string escaped;
   for (const char c : name) escaped += c == '/' ? std::string("//") : std::string(1, c);
@@ -55,12 +56,32 @@ std::string TopCategory(const WorksheetRequest& request) {
   return "$course$/top/" + PathName(name);
 }
 
-// <question type="category">: the questions after it go into that category, made as needed.
-pugi::xml_node AppendCategory(pugi::xml_node quiz, const std::string& path) {
+// <question type="category">: the questions after it go into that category, made as needed,
+// with `info` as its text where there is one.
+void AppendCategory(pugi::xml_node quiz, const std::string& path, const std::string& info = {}) {
   pugi::xml_node question = quiz.append_child("question");
   question.append_attribute("type") = "category";
   question.append_child("category").append_child("text").text().set(path.c_str());
-  return question;
+  if (info.empty()) return;
+  pugi::xml_node text = question.append_child("info");
+  text.append_attribute("format") = "html";
+  text.append_child("text").text().set(info.c_str());
+}
+
+// The kind's commands, a paragraph a variant: teachers alone see a category's text.
+std::string RedrawCommands(Language language, const ClassSet& set, std::size_t k) {
+  HtmlFragment html;
+  AppendElement(html.Root(), "p", Text(Message::bank_redrawn, language));
+  for (std::size_t v = 0; v < set.size(); ++v) {
+    pugi::xml_node line = AppendElement(
+        html.Root(), "p",
+        Say(Message::bank_variant_command, language, {VariantNumber(v + 1, set.size())}) + " ");
+    std::string command;
+    for (const std::string& word : set[v][k].command)
+      command += (command.empty() ? "" : " ") + word;
+    AppendElement(line, "code", command);
+  }
+  return html.Text();
 }
 
 class ByteWriter : public pugi::xml_writer {
@@ -86,19 +107,29 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   pugi::xml_node quiz = document.append_child("quiz");
 
   const std::string top = TopCategory(request);
-  pugi::xml_node info = AppendCategory(quiz, top).append_child("info");
-  info.append_attribute("format") = "html";
   const std::string about =
       Say(Message::bank_about, request.language, {std::to_string(request.seed)});
-  info.append_child("text").text().set(about.c_str());
+  AppendCategory(quiz, top, about);
 
   for (std::size_t k = 0; k < request.kinds.size(); ++k) {
-    AppendCategory(quiz, top + "/" + PathName(KindTitle(request.kinds[k], request.language)));
-    for (std::size_t v = 0; v < set.size(); ++v) {
-      const SetExercise& exercise = set[v][k];
-      const Canvas oscillogram = RenderOscillogram(exercise.settings, exercise.marks);
-      AppendClozeQuestion(quiz, request.language, {v + 1, set.size()}, exercise,
-                          PngBytes(ScaledPicture(oscillogram, kScreenScale)));
+    const std::string kind = top + "/" + PathName(KindTitle(request.kinds[k], request.language));
+    AppendCategory(quiz, kind, RedrawCommands(request.language, set, k));
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (const std::vector<SetExercise>& variant : set) {
+      const SetExercise& exercise = variant[k];
+      pictures.push_back(PngBytes(
+          ScaledPicture(RenderOscillogram(exercise.settings, exercise.marks), kScreenScale)));
+    }
+    const std::vector<BankReading> readings = BankReadings(set.front()[k].exercise);
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+      AppendCategory(quiz, kind + "/" +
+                               PathName(ReadingCategoryName(set.front()[k].exercise, r + 1,
+                                                            readings[r], request.language)));
+      for (std::size_t v = 0; v < set.size(); ++v) {
+        AppendReadingQuestion(quiz, request.language, request.tolerance,
+                              {v + 1, set.size(), static_cast<std::int64_t>(request.seed)},
+                              set[v][k], readings[r], pictures[v]);
+      }
     }
   }
   ByteWriter writer;

@@ -6,9 +6,12 @@
 
 #include "worksheet/worksheet_request.h"
 
-// A class set as a Moodle XML question bank: a category named after the title and the class,
-// in it one category per kind of exercise, each holding one Cloze question per variant, so that
-// a quiz's "random question" from a kind's category gives each student a variant of it.
+// A class set as a Moodle XML question bank: a category named after the title and the class, in
+// it one category per kind of exercise, and in each one category per reading ("1. T", "2. f")
+// holding that reading's question for every variant (reading_question.h). A quiz's "random
+// question" from each of a kind's categories gives each student a variant of each reading, every
+// question whole with its picture. The seed and the commands that redraw the pictures are in
+// the categories' texts, which teachers alone see.
 
 namespace morvane {
 

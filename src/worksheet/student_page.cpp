@@ -24,6 +24,7 @@ constexpr double kPictureWidth = Canvas::kWidth * 72.0 / 96.0;
 constexpr double kPictureTop = 18;      // below the exercise's heading
 constexpr double kLegendBaseline = 22;  // below the picture
 constexpr double kQuestionsTop = 34;    // below the legends
+constexpr double kLegendGap = 28;
 constexpr double kLineHeight = 15;
 constexpr int kAnswerLines = 3;
 constexpr double kAnswerLineSpacing = 26;
@@ -35,6 +36,7 @@ namespace shared_page {
 constexpr double kPictureWidth = 280;
 constexpr double kPictureTop = 10;
 constexpr double kLegendSpacing = 13;
+constexpr double kLegendGap = 18;
 constexpr double kColumnGap = 16;
 constexpr double kSlotGap = 10;  // between an exercise's last line and the next heading
 constexpr TextStyle kTextStyle{Face::Regular, 10};
@@ -66,17 +68,35 @@ void DrawHeading(PdfDocument& document, Language language, const PrintedExercise
                 kHeadingStyle);
 }
 
-// The channels' legends side by side from x, then the time base's.
-void DrawLegendsOnOneLine(PdfDocument& document, Language language, const Exercise& exercise,
-                          double baseline) {
-  double x = kLeftMargin;
-  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
-    const std::string legend = ChannelLegend(language, exercise, i);
-    const TextStyle style = ChannelStyle(kBodyStyle, i);
-    document.Text(x, baseline, legend, style);
-    x += document.Width(legend, style) + 28;
+struct Legend {
+  std::string text;
+  TextStyle style;
+};
+
+// The legends side by side from `left`, `gap` apart, a legend that would pass `right` starting
+// the next line, `spacing` lower (a language's longer words take two lines); the baseline of
+// the last line.
+double DrawLegends(PdfDocument& document, const std::vector<Legend>& legends, double left,
+                   double right, double baseline, double spacing, double gap) {
+  double x = left;
+  for (const Legend& legend : legends) {
+    const double width = document.Width(legend.text, legend.style);
+    if (x > left && x + width > right) {
+      x = left;
+      baseline += spacing;
+    }
+    document.Text(x, baseline, legend.text, legend.style);
+    x += width + gap;
   }
-  document.Text(x, baseline, TimeBaseLegend(language, exercise), kBodyStyle);
+  return baseline;
+}
+
+std::vector<Legend> ChannelLegends(Language language, const Exercise& exercise,
+                                   const TextStyle& style) {
+  std::vector<Legend> legends;
+  for (std::size_t i = 0; i < exercise.traces.size(); ++i)
+    legends.push_back({ChannelLegend(language, exercise, i), ChannelStyle(style, i)});
+  return legends;
 }
 
 void DrawWholePage(PdfDocument& document, Language language, const PrintedExercise& printed) {
@@ -85,8 +105,12 @@ void DrawWholePage(PdfDocument& document, Language language, const PrintedExerci
   const double picture_top = kContentTop + kPictureTop;
   document.Picture(printed.picture, (PdfDocument::kPageWidth - kPictureWidth) / 2, picture_top,
                    kPictureWidth);
-  const double legend_baseline = picture_top + PictureHeight(kPictureWidth) + kLegendBaseline;
-  DrawLegendsOnOneLine(document, language, printed.exercise, legend_baseline);
+  // The channels' legends, then the time base's, on one line where they fit.
+  std::vector<Legend> legends = ChannelLegends(language, printed.exercise, kBodyStyle);
+  legends.push_back({TimeBaseLegend(language, printed.exercise), kBodyStyle});
+  const double legend_baseline = DrawLegends(
+      document, legends, kLeftMargin, kRightMargin,
+      picture_top + PictureHeight(kPictureWidth) + kLegendBaseline, kLineHeight, kLegendGap);
   double baseline = legend_baseline + kQuestionsTop;
   int number = 0;
   for (const std::string& question : Questions(printed.exercise.kind, language)) {
@@ -110,15 +134,11 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
   DrawHeading(document, language, printed, top);
   const double picture_top = top + kPictureTop;
   document.Picture(printed.picture, kLeftMargin, picture_top, kPictureWidth);
-  double legend_baseline = picture_top + PictureHeight(kPictureWidth);
-  const std::vector<TraceDrawing>& traces = printed.exercise.traces;
-  double x = kLeftMargin;
-  legend_baseline += kLegendSpacing;
-  for (std::size_t i = 0; i < traces.size(); ++i) {
-    const std::string legend = ChannelLegend(language, printed.exercise, i);
-    document.Text(x, legend_baseline, legend, ChannelStyle(kTextStyle, i));
-    x += document.Width(legend, kTextStyle) + 18;
-  }
+  // The channels' legends under the picture and within its width, the time base's under them.
+  const double legend_baseline = DrawLegends(
+      document, ChannelLegends(language, printed.exercise, kTextStyle), kLeftMargin,
+      kLeftMargin + kPictureWidth, picture_top + PictureHeight(kPictureWidth) + kLegendSpacing,
+      kLegendSpacing, kLegendGap);
   document.Text(kLeftMargin, legend_baseline + kLegendSpacing,
                 TimeBaseLegend(language, printed.exercise), kTextStyle);
 

@@ -46,7 +46,7 @@ void CheckHeadersPrintable(PdfDocument& document, const WorksheetRequest& reques
     if (const std::optional<std::string> missing =
             document.MissingCharacter(header.text, header.face)) {
       throw UsageError(Message::usage_missing_glyph,
-                       {AsWritten(header.option, header.text), *missing});
+                       {AsWritten(header.option, header.text), ShownAsData(*missing)});
     }
   }
 }

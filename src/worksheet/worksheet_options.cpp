@@ -2,13 +2,14 @@
 #include "worksheet/worksheet_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
+#include <vector>
 
-#include "exercises/exercise_kinds.h"
+#include "exercises/class_request.h"
 #include "model/lower_case.h"
 #include "model/shown_as_data.h"
 #include "model/utf8.h"
+#include "model/word_key.h"
 #include "settings/option_reader.h"
 #include "settings/usage_error.h"
 
@@ -16,64 +17,10 @@ namespace morvane {
 
 namespace {
 
-// "phase, period": blanks around a name are the list's layout, not the name's.
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::vector<ExerciseKind> ParseKinds(std::string_view list) {
-  std::vector<ExerciseKind> kinds;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = list.find(',', start);
-    const std::string_view name = Trimmed(list.substr(start, comma - start));
-    const std::optional<ExerciseKind> kind = ParseKind(name);
-    if (!kind) {
-      throw UsageError(Message::usage_unknown_kind,
-                       {AsWritten("--kinds", list), ShownAsData(name)});
-    }
-    if (std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
-      throw UsageError(Message::usage_kind_twice, {AsWritten("--kinds", list), ShownAsData(name)});
-    }
-    kinds.push_back(*kind);
-    if (comma == std::string_view::npos) return kinds;
-    start = comma + 1;
-  }
-}
-
-std::size_t ParseVariants(std::string_view text) {
-  std::size_t count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || count < 1 ||
-      count > kMaxVariants) {
-    throw UsageError(Message::usage_expected_whole_number_range,
-                     {AsWritten("--variants", text), "1", std::to_string(kMaxVariants)});
-  }
-  return count;
-}
-
-std::time_t ParseSeed(std::string_view text) {
-  std::time_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    throw UsageError(Message::usage_expected_whole_number, {AsWritten("--seed", text)});
-  }
-  return seed;
-}
-
 std::size_t ParsePerPage(std::string_view text) {
-  if (text == "1" || text == "2" || text == "3") return static_cast<std::size_t>(text[0] - '0');
+  const std::string word = WordKey(text);
+  if (word == "1" || word == "2" || word == "3") return static_cast<std::size_t>(word[0] - '0');
   throw UsageError(Message::usage_expected_per_page, {AsWritten("--per-page", text)});
-}
-
-// Any language of the table, by its code.
-Language ParseLanguage(std::string_view text) {
-  if (const std::optional<Language> language = LanguageOfCode(text)) return *language;
-  Choices codes;
-  for (const Language language : AllLanguages()) codes.items.emplace_back(About(language).code);
-  throw UsageError(Message::usage_expected_language, {AsWritten("--lang", text), codes});
 }
 
 // Well-formed UTF-8 without control characters or noncharacters: the text goes on one line of
@@ -89,9 +36,27 @@ bool IsPrintableText(std::string_view text) {
   return true;
 }
 
+// The marks that set the direction of the text after them: in a title they would reorder the
+// page's header and the Moodle category's name around it.
+std::optional<std::string_view> DirectionMark(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = ReadUtf8(text, at);
+    const char32_t code = character.code;
+    if (code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+        (code >= 0x2066 && code <= 0x2069)) {
+      return text.substr(at, character.length);
+    }
+    at += character.length;
+  }
+  return std::nullopt;
+}
+
 std::string PrintableText(std::string_view option, std::string_view text) {
   if (!IsPrintableText(text)) {
     throw UsageError(Message::usage_expected_line, {std::string(option)});
+  }
+  if (const std::optional<std::string_view> mark = DirectionMark(text)) {
+    throw UsageError(Message::usage_direction_mark, {AsWritten(option, text), ShownAsData(*mark)});
   }
   return std::string(text);
 }
@@ -108,8 +73,9 @@ std::string PdfName(std::string_view option, std::string_view name) {
 }
 
 WorksheetFormat ParseFormat(std::string_view text) {
-  if (text == "pdf") return WorksheetFormat::Pdf;
-  if (text == "moodle") return WorksheetFormat::Moodle;
+  const std::string word = WordKey(text);
+  if (word == "pdf") return WorksheetFormat::Pdf;
+  if (word == "moodle") return WorksheetFormat::Moodle;
   throw UsageError(Message::usage_expected_format, {AsWritten("--format", text)});
 }
 
@@ -129,17 +95,18 @@ WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
   throw UsageError(Message::usage_format_unknown, {AsWritten(option, output)});
 }
 
+// The options of the worksheet's own that take a value, beside the request's words.
+constexpr std::string_view kOwnOptions[] = {"--per-page", "--title", "--class", "--key",
+                                            "--output",   "-o",      "--format"};
+
 }  // namespace
 
 WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> arguments,
                                        std::time_t now) {
   WorksheetOptions options;
   WorksheetRequest& request = options.request;
-  request.kinds.assign(std::begin(kAllKinds), std::end(kAllKinds));
-  request.variants = 30;
-  request.seed = now;
-  request.language = Language::fr;
   request.per_page = 3;
+  std::vector<GivenWord> asked;
   std::optional<std::string> title;
   bool per_page_given = false;
   std::optional<WorksheetFormat> format;
@@ -157,18 +124,17 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       options.action = WorksheetAction::ShowVersion;
       return options;
     }
+    const RequestWordRule* word = FindRequestWord(RequestSpelling::CommandLine, option.name);
+    if (!word && std::find(std::begin(kOwnOptions), std::end(kOwnOptions), option.name) ==
+                     std::end(kOwnOptions)) {
+      throw UsageError(Message::usage_unknown_option, {ShownAsData(option.name)});
+    }
     const std::string_view value = reader.ValueOf(option);
-    if (option.name == "--kinds") {
-      request.kinds = ParseKinds(value);
-    } else if (option.name == "--variants") {
-      request.variants = ParseVariants(value);
-    } else if (option.name == "--seed") {
-      request.seed = ParseSeed(value);
+    if (word) {
+      asked.push_back({word, value});
     } else if (option.name == "--per-page") {
       request.per_page = ParsePerPage(value);
       per_page_given = true;
-    } else if (option.name == "--lang") {
-      request.language = ParseLanguage(value);
     } else if (option.name == "--title") {
       title = PrintableText("--title", value);
     } else if (option.name == "--class") {
@@ -178,11 +144,20 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     } else if (option.name == "--output" || option.name == "-o") {
       options.output = std::string(value);
       output_option = std::string(option.name);
-    } else if (option.name == "--format") {
-      format = ParseFormat(value);
     } else {
-      throw UsageError(Message::usage_unknown_option, {ShownAsData(option.name)});
+      format = ParseFormat(value);
     }
+  }
+  try {
+    const ClassRequest read =
+        ReadClassRequest(asked, RequestSpelling::CommandLine, kClassSetCounts, now, Language::fr);
+    request.kinds = read.kinds;
+    request.variants = read.count;
+    request.seed = read.seed;
+    request.language = read.language;
+  } catch (const RequestError& error) {
+    // The request's reader has said it in the request's language.
+    throw UsageError(Message::text_as_said, {std::string(error.what())});
   }
   if (options.output.empty()) throw UsageError(Message::usage_no_worksheet_output);
   options.format = OutputFormat(output_option, options.output, format);

@@ -25,8 +25,6 @@ struct WorksheetOptions {
   std::string key_output;  // empty: the key follows the students' pages; PDF only
 };
 
-inline constexpr std::size_t kMaxVariants = 200;
-
 // `arguments` without the program's name; `now` is the seed when none is given. Throws
 // UsageError naming the option at fault.
 WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> arguments,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exercises/exercise.h"
+#include "exercises/tolerances.h"
 #include "texts/texts.h"
 
 // What a teacher asks of morvane-worksheet.
@@ -19,8 +20,9 @@ struct WorksheetRequest {
   std::time_t seed;  // draws the variants and seeds every picture's noise
   Language language;
   std::string title;
-  std::string class_name;  // may be empty
-  std::size_t per_page;    // exercises on a student's page: 1, 2 or 3
+  std::string class_name;           // may be empty
+  std::size_t per_page;             // exercises on a student's page: 1, 2 or 3
+  ReadingTolerance tolerance = {};  // what the key and the bank accept
 };
 
 }  // namespace morvane

@@ -55,6 +55,14 @@ TEST(ParseCommandLine, ReadsEveryOptionIntoTheSettings) {
       {"groups merge, later values win",
        {"--ch4", "sine,f=5", "--ch4", "f=7,gain=#0", "-o", "a.png"},
        [](Settings& s) { s.channels[4] = {.forme = FormeSinus, .frequence = 7, .index_gain = 0}; }},
+      {"typeset minus signs",
+       {"--ch1", "offset=\u22125V,phase=\u221290\u00B0,pos=\u22121.5", "-o", "a.png"},
+       [](Settings& s) {
+         s.channels[1] = {.offset = -5, .phase = -90, .decalage_vertical = -1.5};
+       }},
+      {"decomposed accents and no-break spaces, read as meant",
+       {"--ch1", "carre\u0301,f=1\u00A0kHz,vpp=2\u202FV", "-o", "a.png"},
+       [](Settings& s) { s.channels[1] = {.forme = FormeRectangle, .frequence = 1000, .vpp = 2}; }},
       {"time base label",
        {"--timebase", "2 ms", "-o", "a.png"},
        [](Settings& s) { s.index_basedetemps = 19; }},
@@ -168,8 +176,9 @@ std::string ErrorOf(const std::vector<std::string_view>& arguments) {
 TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
   struct Case {
     std::vector<std::string_view> arguments;
-    const char* message;
+    std::string message;
   };
+  const std::string long_number = "f=" + std::string(400, '1');
   const Case kCases[] = {
       {{}, "no output file: give -o FILE, or -o - for PNG on standard output"},
       {{"--ch1", "off"}, "no output file: give -o FILE, or -o - for PNG on standard output"},
@@ -198,7 +207,16 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
       {{"--ch2", "vpp=4Hz"}, "--ch2 vpp=4Hz: expected a voltage in V"},
       {{"--ch2", "phase=90%"}, "--ch2 phase=90%: expected an angle in degrees"},
       {{"--ch2", "duty=25m%"}, "--ch2 duty=25m%: expected a percentage"},
-      {{"--ch2", "vpp=1,5"}, "--ch2 5: a number without its key; the decimal separator is a point"},
+      // A decimal comma splits a value in two; the message gives the user's word with a point.
+      {{"--ch1", "sine,f=1,5kHz"}, "--ch1 f=1,5kHz: use a point: f=1.5kHz"},
+      {{"--ch2", "vpp=1,5"}, "--ch2 vpp=1,5: use a point: vpp=1.5"},
+      {{"--ch2", "offset=-1,25V,vpp=2"}, "--ch2 offset=-1,25V: use a point: offset=-1.25V"},
+      {{"--ch2", "offset=\u22121,5"}, "--ch2 offset=\u22121,5: use a point: offset=\u22121.5"},
+      {{"--ch2", "phase=22,5\u00B0"}, "--ch2 phase=22,5\u00B0: use a point: phase=22.5\u00B0"},
+      {{"--ch4", "gain=0,5V"}, "--ch4 gain=0,5V: use a point: gain=0.5V"},
+      {{"--timebase", "0,5ms"}, "--timebase 0,5ms: use a point: 0.5ms"},
+      {{"--ch2", "f=1.5,5"}, "--ch2 5: a number without its key; the decimal separator is a point"},
+      {{"--ch2", "sine,5"}, "--ch2 5: a number without its key; the decimal separator is a point"},
       {{"--ch3", "square,,f=1"}, "--ch3 square,,f=1: empty setting between commas"},
       {{"--ch3", ""}, "--ch3 : empty setting between commas"},
       {{"--ch4", "gain=1"},
@@ -228,6 +246,13 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
       {{"--trace", "dots:"}, "--trace dots:: expected lines or dots"},
       {{"--trace", "wavy:1"}, "--trace wavy:1: expected lines or dots"},
       {{"--seed", "soon"}, "--seed soon: expected a whole number of seconds"},
+      {{"--seed", "123456789012345678901234"},
+       "--seed 123456789012345678901234: too many digits for a number of seconds"},
+      {{"--ch2", long_number},
+       "--ch2 f=" + std::string(57, '1') + "\u2026: too many digits, or too large an exponent"},
+      {{"--ch2", "vpp=1e999"}, "--ch2 vpp=1e999: too many digits, or too large an exponent"},
+      {{"--ch1", "f=1\u00A0kHz\u202E"}, "--ch1 f=1 kHz\\u202e: expected a frequency in Hz"},
+      {{"--ch1", "carr\u00E9\u200B"}, "--ch1 carr\u00E9\\u200b: unknown waveform"},
       {{"--measure=xml"},
        "--measure xml: expected --measure for a table to read, or --measure=csv"},
       {{"--measure", "csv"}, "unexpected argument 'csv'"},
@@ -239,6 +264,11 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
     EXPECT_TRUE(error.starts_with(c.message))
         << "expected: " << c.message << "\n  actual: " << error;
   }
+}
+
+// Whole numbers between commas are separate settings, not a decimal comma.
+TEST(ParseCommandLine, ReadsWholeNumbersBeforeTheNextSetting) {
+  EXPECT_EQ(ErrorOf({"--ch1", "f=1,vpp=2,sine", "-o", "a.png"}), "no error");
 }
 
 }  // namespace

@@ -35,12 +35,16 @@ double Fraction(double t, double f) { return t * f - std::floor(t * f); }
 
 using Wave = std::function<double(double t)>;
 
-Wave Sine(double f, double vpp, double offset) {
-  return [=](double t) { return offset + vpp / 2 * std::sin(2 * std::numbers::pi * f * t); };
+// A phase in degrees leads: the wave is at t where it would be at t + phase / (360 f).
+Wave Sine(double f, double vpp, double offset, double phase = 0) {
+  return [=](double t) {
+    return offset + vpp / 2 * std::sin(2 * std::numbers::pi * (f * t + phase / 360));
+  };
 }
 
-Wave Rectangle(double f, double vpp, double offset, double duty) {
-  return [=](double t) { return offset + (Fraction(t, f) < duty ? vpp : -vpp) / 2; };
+Wave Rectangle(double f, double vpp, double offset, double duty, double phase = 0) {
+  return
+      [=](double t) { return offset + (Fraction(t + phase / 360 / f, f) < duty ? vpp : -vpp) / 2; };
 }
 
 Wave Triangle(double f, double vpp, double offset, double duty) {
@@ -78,6 +82,7 @@ struct Row {
   std::optional<double> frequency;
   std::optional<double> period;
   double peak_to_peak, maximum, minimum, mean, rms;
+  std::string clipped;
 };
 
 // The one data row of --measure=csv for one channel; an empty field is no value.
@@ -87,9 +92,15 @@ Row ReadRow(const std::string& csv) {
   std::string line;
   std::getline(lines, header);
   std::getline(lines, line);
+  std::vector<std::string> cells;
+  std::istringstream row(line);
+  for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+  if (line.ends_with(',')) cells.emplace_back();  // nothing clipped
+  EXPECT_EQ(cells.size(), 9u) << line;
+  cells.resize(9);
   std::vector<std::optional<double>> fields;
-  std::istringstream cells(line);
-  for (std::string cell; std::getline(cells, cell, ',');) {
+  for (std::size_t k = 0; k < 8; ++k) {
+    const std::string& cell = cells[k];
     if (cell.empty()) {
       fields.emplace_back();
       continue;
@@ -99,11 +110,14 @@ Row ReadRow(const std::string& csv) {
     EXPECT_TRUE(error == std::errc{} && end == cell.data() + cell.size()) << cell;
     fields.emplace_back(value);
   }
-  if (fields.size() == 7) fields.emplace_back();  // a trailing empty field
-  EXPECT_EQ(fields.size(), 8u) << line;
   EXPECT_EQ(fields.at(0), 1);
   return {fields.at(1),  fields.at(2),  *fields.at(3), *fields.at(4),
-          *fields.at(5), *fields.at(6), *fields.at(7)};
+          *fields.at(5), *fields.at(6), *fields.at(7), cells[8]};
+}
+
+SpawnedRun MeasureChannel1(const std::string& settings) {
+  return RunRenderProgram(
+      {"--ch1", settings, "--ch2", "off", "--seed", "1700000000", "--measure=csv"});
 }
 
 struct Case {
@@ -125,6 +139,18 @@ TEST(MeasureProgram, MeasuresEachWaveformAsItsFormulasGive) {
        kFourPeriods, 1e-4},
       {"sine, one and a half periods", "sine,f=150,vpp=4,noise=0", Sine(150, 4, 0), 150, 1e-4},
       {"sine, less than one period", "sine,f=80,vpp=4,noise=0", Sine(80, 4, 0), std::nullopt, 1e-4},
+      // The sweep spans 4007 steps: exactly one period of 4000 holds its two rises through 0.
+      {"sine, exactly one period", "sine,f=100,vpp=4,noise=0", Sine(100, 4, 0), 100, 1e-4},
+      {"sine, 1.25 periods", "sine,f=125,vpp=4,noise=0", Sine(125, 4, 0), 125, 1e-4},
+      // Its rises through the middle level lie 1.125 periods apart: a higher level's do not.
+      {"sine, 1.25 periods from 45\u00B0", "sine,f=125,vpp=4,noise=0,phase=45", Sine(125, 4, 0, 45),
+       125, 1e-4},
+      {"rectangle 50 %, 1.25 periods, its edges inside", "square,f=125,vpp=4,noise=0,phase=-36",
+       Rectangle(125, 4, 0, 0.5, -36), 125, 4 * 4.0 / kSamples, 1e-3},
+      // High from the first sample: whether it rose there or long before, the screen cannot
+      // tell, and the next rise and fall are a period and a half apart.
+      {"rectangle 50 %, 1.25 periods, high from the start", "square,f=125,vpp=4,noise=0",
+       Rectangle(125, 4, 0, 0.5), std::nullopt, 4 * 4.0 / kSamples},
       {"rectangle 50 %", "square,duty=50,vpp=4,noise=0," + f4, Rectangle(kFourPeriods, 4, 0, 0.5),
        kFourPeriods, 8 * 4.0 / kSamples, 1e-3},
       {"rectangle 10 %", "square,f=1k,duty=10,vpp=2,noise=0", Rectangle(1000, 2, 0, 0.1), 1000,
@@ -149,13 +175,13 @@ TEST(MeasureProgram, MeasuresEachWaveformAsItsFormulasGive) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const SpawnedRun run = RunRenderProgram(
-        {"--ch1", c.settings, "--ch2", "off", "--seed", "1700000000", "--measure=csv"});
+    const SpawnedRun run = MeasureChannel1(c.settings);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(
         run.out.starts_with("channel,frequency (Hz),period (s),peak-to-peak (V),"
-                            "maximum (V),minimum (V),mean (V),RMS (V)\n"));
+                            "maximum (V),minimum (V),mean (V),RMS (V),clipped\n"));
     const Row row = ReadRow(run.out);
+    EXPECT_EQ(row.clipped, "");
     const Expected clean = Sampled(c.wave);
     ASSERT_EQ(row.frequency.has_value(), c.frequency.has_value());
     ASSERT_EQ(row.period.has_value(), c.frequency.has_value());
@@ -179,6 +205,68 @@ TEST(MeasureProgram, MeasuresEachWaveformAsItsFormulasGive) {
       EXPECT_NEAR(row.rms, clean.rms, c.tolerance);
     }
   }
+}
+
+// The case a class meets first: a little more than a period of a noisy sine (25 kHz at
+// 5 us/div holds 1.25), whichever side of the middle level the noise puts the first sample.
+TEST(MeasureProgram, FindsTheNoisySinePeriodOverAPeriodAndAQuarterWhateverTheNoise) {
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    const SpawnedRun run =
+        RunRenderProgram({"--ch1", "sine,f=25kHz,noise=20mV", "--ch2", "off", "--timebase", "5us",
+                          "--seed", std::to_string(seed), "--measure=csv"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Row row = ReadRow(run.out);
+    ASSERT_TRUE(row.period.has_value());
+    EXPECT_NEAR(*row.period, 40e-6, 0.01 * 40e-6);
+  }
+}
+
+// On the screen means the point's row lies from the top frame line (row 20) to the bottom one
+// (274): 3.984375 divisions above the centre still is, 4 is not; 3.96875 below is, 3.984375
+// is not. A value from samples off it is clipped; the crossings of a square's edges are not.
+TEST(MeasureProgram, NamesTheValuesWorkedOutFromSamplesOffTheScreen) {
+  constexpr const char* kAllVolts = "peak-to-peak maximum minimum mean RMS";
+  const struct {
+    const char* settings;
+    const char* clipped;
+  } kCases[] = {
+      {"dc,noise=0,offset=3.984375", ""},
+      {"dc,noise=0,offset=4", kAllVolts},
+      {"dc,noise=0,offset=-3.96875", ""},
+      {"dc,noise=0,offset=-3.984375", kAllVolts},
+      {"dc,noise=0,offset=1.9921875,gain=500mV", ""},
+      {"dc,noise=0,offset=2,gain=500mV", kAllVolts},
+      {"dc,noise=0,offset=0,pos=-4V", kAllVolts},
+      {"square,noise=0,vpp=5,offset=2.5", "peak-to-peak maximum mean RMS"},
+      {"square,noise=0,vpp=8,pos=0.5V", "peak-to-peak maximum mean RMS"},
+      {"square,noise=0,vpp=8,pos=-0.5V", "peak-to-peak minimum mean RMS"},
+      {"sine,noise=0,vpp=4,offset=7", "frequency period peak-to-peak maximum minimum mean RMS"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.settings);
+    const SpawnedRun run = MeasureChannel1(c.settings);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(ReadRow(run.out).clipped, c.clipped);
+  }
+}
+
+// A square from 0 to 5 V at 1 V/div: its top lies off the screen, and the table says which
+// values come from there.
+TEST(MeasureProgram, MarksClippedValuesInTheTableToRead) {
+  const SpawnedRun run = RunRenderProgram({"--ch1", "square,f=1kHz,vpp=5V,offset=2.5V,noise=0",
+                                           "--ch2", "sine,noise=0", "--seed", "1", "--measure"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "              channel 1   channel 2\n"
+            "frequency      999.7 Hz    200.0 Hz\n"
+            "period         1.000 ms    5.000 ms\n"
+            "peak-to-peak    5.000 V*    4.000 V\n"
+            "maximum         5.000 V*    2.000 V\n"
+            "minimum         0.000 V    -2.000 V\n"
+            "mean            2.512 V*   43.89 \u00B5V\n"
+            "RMS             3.544 V*    1.413 V\n"
+            "* clipped: from samples beyond the screen's edge, which the picture cuts off\n");
 }
 
 // Beside the picture, as a table to read: four digits under their prefix, a dash where no

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/lost_output.h"
 #include "support/scratch_folder.h"
+#include "support/signalled_pair.h"
 #include "support/spawned_program.h"
 
-// morvane-render's two outputs and the limits a user's shell can set: the picture and its
-// samples are written both or neither, two names for one file are refused, and running out of
-// memory or past the file size limit ends with a message. The program runs natively, as the
-// limits would bind an emulator instead.
+// morvane-render's outputs and the limits a user's shell can set: the picture and its samples are
+// written both or neither, whatever the moment of a signal, two names for one file are refused,
+// and running out of memory, past the file size limit or out of room on standard output ends
+// with a message. The program runs natively, as the limits would bind an emulator instead.
 
 namespace morvane {
 namespace {
@@ -152,6 +154,60 @@ TEST(RenderOutputs, OutOfMemoryIsAMessageNeverACrash) {
   }
   EXPECT_GT(out_of_memory, 0);
   EXPECT_GT(written, 0);
+}
+
+// Whatever the program prints, lost on the way, fails the run with a message.
+TEST(RenderOutputs, StandardOutputThatLosesAWriteFailsTheRun) {
+  const std::vector<std::string> kPrinting[] = {{"--seed", "1", "--measure"},
+                                                {"--seed", "1", "--measure=csv"},
+                                                {"--help"},
+                                                {"--version"},
+                                                {"--seed", "1", "-o", "-"}};
+  for (const std::vector<std::string>& arguments : kPrinting) {
+    SCOPED_TRACE(arguments.back());
+    ExpectLostOutputFailsTheRun(MORVANE_RENDER_PROGRAM, "morvane-render", arguments);
+  }
+}
+
+// Only the program's own bytes are taken back: a file the shell emptied for it is empty again,
+// and one it writes over from the start (`1<>`) keeps what lies beyond them.
+TEST(RenderOutputs, ALostTableIsTakenBackFromItsFileAlone) {
+  const ScratchFolder folder;
+  const std::filesystem::path file = folder / "out.txt";
+  const std::vector<std::string> arguments = {"--seed", "1", "--measure"};
+  const std::string table = RunSpawned(MORVANE_RENDER_PROGRAM, arguments).out;
+  ASSERT_GT(table.size(), 100u);
+
+  const SpawnedRun emptied = RunPrepared(
+      MORVANE_RENDER_PROGRAM, arguments, [] { LimitFileSize(100); }, file);
+  EXPECT_EQ(emptied.exit_code, 1);
+  EXPECT_EQ(Text(file), "");
+
+  const std::string beyond(400, 'x');
+  WriteText(file, beyond);
+  const SpawnedRun cut = RunPrepared(MORVANE_RENDER_PROGRAM, arguments, [&] {
+    OpenStandardOutput(file, 0);
+    LimitFileSize(100);
+  });
+  EXPECT_EQ(cut.exit_code, 1);
+  EXPECT_EQ(Text(file), table.substr(0, 100) + beyond.substr(100));
+}
+
+const PairWriter kPictureAndSamples{MORVANE_RENDER_PROGRAM,
+                                    [](const std::filesystem::path& folder, int seed) {
+                                      return std::vector<std::string>{
+                                          "--seed",    std::to_string(seed),
+                                          "-o",        (folder / "pic.png").string(),
+                                          "--samples", (folder / "s.csv").string()};
+                                    },
+                                    "pic.png", "s.csv"};
+
+TEST(RenderOutputs, AnEndingSignalLeavesTheOldPairOrTheNewOne) {
+  ExpectEndingSignalsLeaveTheOldPairOrTheNew(kPictureAndSamples);
+}
+
+TEST(RenderOutputs, KillsAtAnyMomentLeaveOneRunsWholePair) {
+  ExpectKillsLeaveOneRunsWholePair(kPictureAndSamples, 200);
 }
 
 }  // namespace

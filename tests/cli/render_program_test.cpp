@@ -206,7 +206,8 @@ TEST(RenderProgram, FailuresWriteNothingAndSayWhy) {
       {{"--ch1", "f=" + std::string(100000, '1'), "-o", kept.string()},
        2,
        "morvane-render: --ch1 f=" + std::string(57, '1') +
-           "\u2026: not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)\n" + kTryHelp},
+           "\u2026: too many digits, or too large an exponent (a number stays below 1.8e308)\n" +
+           kTryHelp},
       {{"--co\x1B[2Klour", "-o", kept.string()},
        2,
        std::string("morvane-render: unknown option '--co\\x1b[2Klour'\n") + kTryHelp},

@@ -192,10 +192,11 @@ def sanitizer_settings(desktop):
     return f"ASAN_OPTIONS={asan}", f"LSAN_OPTIONS={lsan}"
 
 
-def start(desktop, render):
+def start(desktop, render, *extra_env):
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
     desktop.check(faketime, "no libfaketime.so.1 (Debian package faketime)")
     desktop.launch(
+        *extra_env,
         *sanitizer_settings(desktop),
         "TZ=UTC",
         "LC_ALL=C.UTF-8",
@@ -382,6 +383,63 @@ def save_jpeg(d, render):
     d.check(described == "JPEG 541 285", f"identify says {described!r} of {target}")
 
 
+def save_proposed_name_and_quit(d, w):
+    """Saves the bitmap under the name the dialog proposes, in its starting folder, and quits."""
+    d.at("Fichier > bitmap, the proposed name")
+    w.click_menu(FILE_MENU)
+    d.key("Down", "Return")
+    d.check(d.wait_for_window(SAVE_DIALOG), f"no dialog titled {SAVE_DIALOG!r}")
+    d.key("Return")
+    d.check(d.window_gone(SAVE_DIALOG), "the dialog stayed open")
+    d.at("Fichier > Quitter")
+    w.click_menu(FILE_MENU)
+    d.key("Up", "Return")
+    code = d.exit_code(10)
+    d.check(code == 0, f"exit code {code}")
+
+
+def files_under(folder):
+    return sorted(str(path.relative_to(folder)) for path in folder.rglob("*"))
+
+
+# The program gets a HOME of its own, apart from the desktop's tools: what is found there at
+# the end was written by the program or by the libraries it loads.
+
+
+def save_keeps_nothing(d, render):
+    """A save through the dialog and quitting write the picture and nothing else: the
+    program's HOME, empty at the start, is empty at the end."""
+    home = Path(d.home) / "program-home"
+    home.mkdir()
+    w = start(d, render, f"HOME={home}")
+    save_proposed_name_and_quit(d, w)
+    d.at("the files")
+    saved = Path(d.home) / "oscillogram01.bmp"
+    d.check(saved.is_file(), f"no {saved}")
+    d.check(files_under(home) == [], f"the program left {files_under(home)} in its HOME")
+
+
+def save_reads_nothing(d, render):
+    """Qt's dialog state left in HOME by an earlier run or another Qt program stays as it was,
+    and the dialog still starts in the working folder, not in the folder that state names."""
+    home = Path(d.home) / "program-home"
+    elsewhere = home / "elsewhere"
+    elsewhere.mkdir(parents=True)
+    state = home / ".config" / "QtProject.conf"
+    state.parent.mkdir()
+    state.write_text(
+        f"[FileDialog]\nhistory={elsewhere.as_uri()}\nlastVisited={elsewhere.as_uri()}\n"
+    )
+    before = state.read_bytes()
+    w = start(d, render, f"HOME={home}")
+    save_proposed_name_and_quit(d, w)
+    d.at("the files")
+    saved = Path(d.home) / "oscillogram01.bmp"
+    d.check(saved.is_file(), f"no {saved}; in {elsewhere}: {files_under(elsewhere)}")
+    d.check(files_under(elsewhere) == [], f"{elsewhere} holds {files_under(elsewhere)}")
+    d.check(state.read_bytes() == before, f"{state} now reads {state.read_text()!r}")
+
+
 def copy_picture(d, render):
     w = start(d, render)
     d.at("Edition > Copier")
@@ -412,6 +470,8 @@ SCENARIOS = {
     "language-switch": language_switch,
     "quit": quit_from_menu,
     "save-jpeg": save_jpeg,
+    "save-keeps-nothing": save_keeps_nothing,
+    "save-reads-nothing": save_reads_nothing,
     "copy-picture": copy_picture,
 }
 

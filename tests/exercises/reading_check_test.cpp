@@ -75,6 +75,22 @@ TEST(ReadingCheck, ReadsWhatAStudentTypes) {
   }
 }
 
+// A negative reading in a box of millivolts, as the key writes it: "−500 mV", with U+2212.
+TEST(ReadingCheck, TakesTheTypesetMinusSignAsAMinus) {
+  const AnswerBox box{Quantity::DcLevel, ExactDecimal{-500, 0}, ExactDecimal{50, 0}, -3, "mV"};
+  const Typed cases[] = {
+      {"\u2212500", 0, Verdict::Right},    {"-500", 0, Verdict::Right},
+      {"\u2212480 mV", 0, Verdict::Right}, {"\u22120,5 V", 0, Verdict::Right},
+      {"\u22120.5V", 0, Verdict::Right},   {"\u2212600", 0, Verdict::Wrong},
+      {"500", 0, Verdict::Wrong},          {"\u2212\u2212500", 0, Verdict::Unread},
+      {"500\u2212", 0, Verdict::Unread},
+  };
+  for (const Typed& typed : cases) {
+    SCOPED_TRACE(std::string("\"") + typed.text + "\"");
+    EXPECT_EQ(CheckReading(box, typed.text, Language::en).verdict, typed.verdict);
+  }
+}
+
 TEST(ReadingCheck, SaysWhyATextIsNotAReading) {
   const Exercise exercise = PeriodExercise();
   EXPECT_EQ(CheckAnswer(exercise, 0, "abc", 0, Language::fr).reason,
@@ -89,15 +105,38 @@ TEST(ReadingCheck, SaysWhyATextIsNotAReading) {
             "wish by its unit (Hz).");
 }
 
+// And a wrong one says which part is wrong. A minus sign copied from a worked answer reads as
+// a minus.
 TEST(ReadingCheck, ATimeShiftIsRightOnlyWithTheLeadingChannel) {
   const Exercise exercise = LaggingExercise();
   ASSERT_EQ(Answers(exercise)[1].quantity, Quantity::TimeShift);
   // Half a division of 1 ms is written 500 µs in the key: a bare number is in µs.
-  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 1, Language::fr).verdict, Verdict::Right);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "0,5 ms", 1, Language::fr).verdict, Verdict::Right);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "0,5", 1, Language::fr).verdict, Verdict::Wrong);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 2, Language::fr).verdict, Verdict::Wrong);
-  EXPECT_EQ(CheckAnswer(exercise, 1, "900", 1, Language::fr).verdict, Verdict::Wrong);
+  struct Case {
+    const char* typed;
+    int leading;
+    Verdict verdict;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"500", 1, Verdict::Right, ""},
+      {"0,5 ms", 1, Verdict::Right, ""},
+      {"0,5", 1, Verdict::Wrong, "Le décalage \u0394t est faux ; la voie en avance est la bonne."},
+      {"500", 2, Verdict::Wrong,
+       "La voie en avance n'est pas la bonne ; le décalage \u0394t est juste."},
+      {"900", 1, Verdict::Wrong, "Le décalage \u0394t est faux ; la voie en avance est la bonne."},
+      {"900", 2, Verdict::Wrong,
+       "Le décalage \u0394t et la voie en avance sont faux tous les deux."},
+      {"\u2212500", 1, Verdict::Wrong,
+       "Le décalage \u0394t est faux ; la voie en avance est la bonne."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.leading));
+    const ReadingCheck check = CheckAnswer(exercise, 1, c.typed, c.leading, Language::fr);
+    EXPECT_EQ(check.verdict, c.verdict);
+    EXPECT_EQ(check.reason, c.reason);
+  }
+  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 2, Language::en).reason,
+            "The leading channel is not the right one; the time shift \u0394t is right.");
   const ReadingCheck unchosen = CheckAnswer(exercise, 1, "500", 0, Language::fr);
   EXPECT_EQ(unchosen.verdict, Verdict::Unread);
   EXPECT_EQ(unchosen.reason, "Choisissez aussi la voie en avance.");

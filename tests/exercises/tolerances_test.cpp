@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,51 +35,74 @@ double LargestStray(const std::function<double(double, double)>& derived, double
   return largest;
 }
 
-// Every exercise the sets draw from: a reading's tolerance is one small tick; a worked-out value's
-// holds every value the tolerated readings give, rounded up by less than a unit of its third digit.
-TEST(Tolerances, HoldWhatACarefulReadingGives) {
+// A reading's tolerance is `ticks` small ticks, never beyond a quarter of a division; a
+// worked-out value's holds every value the tolerated readings give, rounded up by less than a
+// unit of its third digit, and stays within 15 % of its answer.
+void ExpectTrusted(const Exercise& exercise, ReadingTolerance reading, double ticks) {
+  const double division = AsDouble(Duration(exercise, 2));
+  const double division_up = AsDouble(Voltage(exercise.traces.front(), 2));
+  const double across = division / 5 * ticks;
+  const double period = exercise.period / 2.0 * division;
+  const double lead = std::abs(exercise.traces.back().lead) / 2.0 * division;
+  const double high = exercise.traces.front().high / 2.0 * division;
+  for (const Answer& answer : Answers(exercise)) {
+    SCOPED_TRACE(answer.value.Text('.'));
+    const double tolerance = AsDouble(Tolerance(exercise, answer.quantity, reading));
+    double bound = 0;
+    switch (answer.quantity) {
+      case Quantity::Period:
+      case Quantity::TimeShift:
+      case Quantity::HighTime:
+        EXPECT_DOUBLE_EQ(tolerance, across);
+        EXPECT_LE(tolerance, division / 4);
+        continue;
+      case Quantity::PeakToPeak:
+      case Quantity::Maximum:
+      case Quantity::DcLevel:
+        EXPECT_DOUBLE_EQ(tolerance, division_up / 4 * ticks);
+        EXPECT_LE(tolerance, division_up / 4);
+        continue;
+      case Quantity::Frequency:
+        bound = LargestStray([](double, double t) { return 1 / t; }, 0, 0, period, across);
+        break;
+      case Quantity::PhaseAngle:
+        bound = LargestStray([](double dt, double t) { return 360 * dt / t; }, lead, across, period,
+                             across);
+        break;
+      case Quantity::DutyRatio:
+        bound = LargestStray([](double tau, double t) { return 100 * tau / t; }, high, across,
+                             period, across);
+        break;
+    }
+    EXPECT_GE(tolerance, bound * (1 - 1e-12));
+    EXPECT_LT(tolerance, bound * 1.01);
+    EXPECT_LE(tolerance, 0.15 * std::fabs(AsDouble(answer.value)));
+  }
+}
+
+// Every exercise the sets draw from, over several seeds (a seed draws what the questions do not
+// ask), at the default tolerance and at half of it.
+TEST(Tolerances, HoldWhatACarefulReadingGivesAndNoMore) {
   for (const ExerciseKind kind : kAllKinds) {
     SCOPED_TRACE(KindName(kind));
-    VariantRandom random(1700000000);
-    for (const Exercise& exercise : ReadableExercises(kind, random)) {
-      const double division = AsDouble(Duration(exercise, 2));
-      const double across = division / 5;
-      const double up = AsDouble(Voltage(exercise.traces.front(), 2)) / 4;
-      const double period = exercise.period / 2.0 * division;
-      const double lead = std::abs(exercise.traces.back().lead) / 2.0 * division;
-      const double high = exercise.traces.front().high / 2.0 * division;
-      for (const Answer& answer : Answers(exercise)) {
-        const double tolerance = AsDouble(Tolerance(exercise, answer.quantity));
-        double bound = 0;
-        switch (answer.quantity) {
-          case Quantity::Period:
-          case Quantity::TimeShift:
-          case Quantity::HighTime:
-            EXPECT_DOUBLE_EQ(tolerance, across);
-            continue;
-          case Quantity::PeakToPeak:
-          case Quantity::Maximum:
-          case Quantity::DcLevel:
-            EXPECT_DOUBLE_EQ(tolerance, up);
-            continue;
-          case Quantity::Frequency:
-            bound = LargestStray([](double, double t) { return 1 / t; }, 0, 0, period, across);
-            break;
-          case Quantity::PhaseAngle:
-            bound = LargestStray([](double dt, double t) { return 360 * dt / t; }, lead, across,
-                                 period, across);
-            break;
-          case Quantity::DutyRatio:
-            bound = LargestStray([](double tau, double t) { return 100 * tau / t; }, high, across,
-                                 period, across);
-            break;
-        }
-        SCOPED_TRACE(answer.value.Text('.'));
-        EXPECT_GE(tolerance, bound * (1 - 1e-12));
-        EXPECT_LT(tolerance, bound * 1.01);
+    for (const std::uint64_t seed : {1700000000ull, 1ull, 42ull, 7ull, 99991ull}) {
+      VariantRandom random(seed);
+      const std::vector<Exercise> exercises = ReadableExercises(kind, random);
+      EXPECT_GE(exercises.size(), 45u);
+      for (const Exercise& exercise : exercises) {
+        ExpectTrusted(exercise, {}, 1.0);
+        ExpectTrusted(exercise, ToleranceInTicks({5, -1}), 0.5);
       }
     }
   }
+}
+
+TEST(Tolerances, TakeMoreThanNoTickAndAtMostOne) {
+  EXPECT_EQ(ToleranceInTicks({1, 0}).ticks, ExactDecimal(1, 0));
+  EXPECT_EQ(ToleranceInTicks({25, -2}).ticks, ExactDecimal(25, -2));
+  for (const ExactDecimal refused :
+       {ExactDecimal(0, 0), ExactDecimal(-5, -1), ExactDecimal(11, -1)})
+    EXPECT_THROW(ToleranceInTicks(refused), std::invalid_argument) << refused.Text('.');
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ bool StopWhileWriting(pid_t child, const ScratchFolder& folder, std::size_t temp
 // gets the signal; a child quicker than the test is started again.
 TEST(ReplaceFileInChild, EndingSignalDuringTheWriteRemovesTheTemporaryFile) {
   const std::vector<std::uint8_t> large(64 << 20, 'x');
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     SCOPED_TRACE(strsignal(signal));
     bool caught = false;
     for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
@@ -129,7 +129,7 @@ TEST(ReplaceFileInChild, EndingSignalDuringTheWriteRemovesTheTemporaryFile) {
       const std::filesystem::path target = folder / "oscillogram01.bmp";
       WriteText(target, kOld);
       const pid_t child = StartChild([&] {
-        for (const int ending : {SIGINT, SIGTERM, SIGHUP}) std::signal(ending, SIG_DFL);
+        for (const int ending : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(ending, SIG_DFL);
         ReplaceFile(target, large);
         return 0;
       });

@@ -60,6 +60,11 @@ TEST(ReadQuantity, ReadsNumbersWithTheirPrefixAndUnit) {
       {"-45 deg", Unit::Degree, kRead, -45, true},
       {"25%", Unit::Percent, kRead, 25, true},
       {"2e-3V", Unit::Volt, kRead, 2e-3, true},
+      // The typeset minus sign U+2212, in the number and in its exponent.
+      {"\u22125V", Unit::Volt, kRead, -5, true},
+      {"\u2212200 mV", Unit::Volt, kRead, -0.2, true},
+      {"\u22121.5", Unit::Volt, kRead, -1.5, false},
+      {"2e\u22123", Unit::Volt, kRead, 2e-3, false},
       // Another unit, a doubled or unknown prefix, a prefix where none belongs.
       {"4V", Unit::Hertz, kWrongUnit, 0, false},
       {"1kHz", Unit::Volt, kWrongUnit, 0, false},
@@ -71,7 +76,7 @@ TEST(ReadQuantity, ReadsNumbersWithTheirPrefixAndUnit) {
       {"25k", Unit::Percent, kWrongUnit, 0, false},
       {"1,5", Unit::Volt, kWrongUnit, 0, false},
       {"1x", Unit::Volt, kWrongUnit, 0, false},
-      // No number at all, or one beyond a double.
+      // No number at all.
       {"", Unit::Volt, kNotANumber, 0, false},
       {"k", Unit::Hertz, kNotANumber, 0, false},
       {"kHz", Unit::Hertz, kNotANumber, 0, false},
@@ -79,8 +84,16 @@ TEST(ReadQuantity, ReadsNumbersWithTheirPrefixAndUnit) {
       {"inf", Unit::Volt, kNotANumber, 0, false},
       {"nan", Unit::Volt, kNotANumber, 0, false},
       {"1..2", Unit::Volt, kNotANumber, 0, false},
-      {"1e400", Unit::Volt, kNotANumber, 0, false},
-      {"1e306k", Unit::Volt, kNotANumber, 0, false},
+      // A number beyond a double, by its exponent, its prefix or its digits.
+      {"1e400", Unit::Volt, QuantityStatus::TooLarge, 0, false},
+      {"1e306k", Unit::Volt, QuantityStatus::TooLarge, 0, false},
+      {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000",
+       Unit::Volt, QuantityStatus::TooLarge, 0, false},
+      {"\u2212\u22125", Unit::Volt, kNotANumber, 0, false},
+      {"5\u2212", Unit::Volt, kWrongUnit, 0, false},
   };
   for (const ReadCase& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -259,7 +259,7 @@ class PseudoLanguage(unittest.TestCase):
                               ("render", ["--ch1", "f=0", "-o", "x.png"]),
                               ("render", ["--frobnicate"]),
                               ("worksheet", ["--lang", "xx", "-o", "x.pdf"]),
-                              ("worksheet", ["--kinds", "period,period", "-o", "x.pdf"])):
+                              ("worksheet", ["--variants", "0", "-o", "x.pdf"])):
             with self.subTest(" ".join(args)):
                 errors = run(program, *args, check=False)
                 self.assertEqual(errors.returncode, 2)

@@ -86,8 +86,9 @@ TEST(PageLink, CarriesTheLanguage) {
   EXPECT_TRUE(ReadLink(english).errors.empty());
   EXPECT_EQ(WriteLink(SettingsInForce(), 12, Language::fr).find("lang"), std::string::npos);
   EXPECT_EQ(ReadLink("lang=en&lang=fr").language, Language::fr);
+  EXPECT_EQ(ReadLink("lang=%20EN").language, Language::en);
   const LinkReading bad = ReadLink("lang=de&seed=3");
-  EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected fr or en"});
+  EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected one of fr, en"});
   EXPECT_EQ(bad.language, Language::fr);
   EXPECT_EQ(ReadLink("lang").errors, std::vector<std::string>{"setting 'lang' needs a value"});
 }

@@ -4,6 +4,7 @@
 
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
+import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
@@ -11,6 +12,11 @@ import { test } from "node:test";
 // Every module instance listens on the process for its errors.
 process.setMaxListeners(0);
 const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
+// The pages' own way into the module, an ES module in a folder that node reads as CommonJS.
+const moduleCallsSource =
+  readFileSync(new URL("../../src/web/site/module_calls.js", import.meta.url));
+const { callModule } = await import(
+  `data:text/javascript;base64,${moduleCallsSource.toString("base64")}`);
 
 const kWidth = 541;
 const kHeight = 285;
@@ -58,14 +64,14 @@ async function startPage(query, options) {
   const view = fakeView(options);
   const module = await createMorvane({ view });
   const call = (name, types, args) =>
-    module.ccall(name, "number", types, args, { async: true });
+    callModule(module, name, "number", types, args, { async: true });
   const page = {
     view, module,
-    start: (q) => module.ccall("morvane_start", null, ["string"], [q], { async: true }),
+    start: (q) => callModule(module, "morvane_start", null, ["string"], [q], { async: true }),
     click: (name) => call("morvane_click", ["string"], [name]),
     key: (name, key) => call("morvane_key", ["string", "string"], [name, key]),
     choose: (name, index) => call("morvane_choose", ["string", "number"], [name, index]),
-    link: () => module.ccall("morvane_link", "string", [], []),
+    link: () => callModule(module, "morvane_link", "string", [], []),
     lastPicture: () => view.pictures[view.pictures.length - 1],
   };
   if (query !== null) await page.start(query);
@@ -265,3 +271,86 @@ test("every control name of the page reaches a handler; others reach none", asyn
   assert.equal(await page.choose("RadioGroupForme", 5), 0);
   assert.equal(page.view.items.RadioGroupForme.length, 5, "English items after English1");
 });
+
+// Lengths around every power of two up to 4 Mi characters, and texts of those lengths that mix
+// the links' separators and characters of two and three bytes in UTF-8.
+const kTextSizes = [
+  ...new Set(Array.from({ length: 23 }, (_, k) => [2 ** k - 1, 2 ** k, 2 ** k + 1]).flat()),
+];
+const kTextPattern = "ch1=sine,f=1,5 kHz&é€%";
+function textOfSize(size) {
+  return kTextPattern.repeat(Math.ceil(size / kTextPattern.length)).slice(0, size);
+}
+// Each text's copy is freed after its call: kept, the copies would take some 30 MiB a case.
+function assertCopiesFreed(module) {
+  assert.ok(module.HEAPU8.length <= 64 * 2 ** 20, `${module.HEAPU8.length} bytes of memory`);
+}
+
+test("text of any length reaches the window's exports and leaves the picture as it was",
+  async () => {
+    const page = await startPage(kSeed);
+    const number = (name, types, args) => callModule(page.module, name, "number", types, args);
+    // What the next redraw draws: the start-up picture, through two redraws of the time base.
+    const assertStartUpPicture = async (what) => {
+      await page.click("ButtonBasedetempsPlus");
+      await page.click("ButtonBasedetempsMoins");
+      assert.equal(pictureHash(page.lastPicture()), 0x8f2dd19fe50c8b88n, what);
+    };
+    const cases = {
+      "morvane_start": async (text) => { await page.start(text); await page.start(kSeed); },
+      "morvane_click": (text) => page.click(text),
+      "morvane_key's name": (text) => page.key(text, "Enter"),
+      "morvane_key's key": (text) => page.key("EditFrequence", text),
+      "morvane_cursor_key": (text) => number("morvane_cursor_key", ["string", "number"], [text, 1]),
+      "a field's text, which the module asks for": (text) => {
+        page.view.texts.EditFrequence = text;
+        return page.key("EditFrequence", "Enter");
+      },
+    };
+    for (const [what, call] of Object.entries(cases)) {
+      for (const size of kTextSizes) {
+        await call(textOfSize(size));
+        await assertStartUpPicture(`${what}, ${size} characters`);
+      }
+    }
+    assertCopiesFreed(page.module);
+    assert.equal(page.view.texts.EditFrequence, "200");
+  });
+
+test("text of any length reaches the practice page's exports and leaves its series as it was",
+  async () => {
+    const practice = { pictures: [], showPicture(rgba) { this.pictures.push(rgba.slice()); } };
+    const module = await createMorvane({ view: fakeView(), practice });
+    const call = (name, returns, args) =>
+      callModule(module, name, returns, args.map((arg) => typeof arg), args);
+    const series = (kinds, count, seed, language) =>
+      call("morvane_practice_series", "string", [kinds, count, seed, language]);
+    const check = (typed, language) =>
+      call("morvane_practice_check", "string", [0, 0, typed, 0, language]);
+    // The series, its first picture and a check of a wrong answer, drawn again after each text.
+    const drawn = () => {
+      const json = series("period,phase", "2", "42", "fr");
+      call("morvane_practice_picture", null, [1]);
+      return { json, picture: practice.pictures.pop(), check: check("1", "fr") };
+    };
+    const expected = drawn();
+    assert.match(expected.check, /"verdict":"wrong"/);
+    const cases = {
+      "the series' kinds": (text) => series(text, "2", "42", "fr"),
+      "the series' length": (text) => series("period", text, "42", "fr"),
+      "the series' seed": (text) => series("period", "2", text, "fr"),
+      "the series' language": (text) => series("period", "2", "42", text),
+      "the kinds' language": (text) => call("morvane_practice_kinds", "string", [text]),
+      "an answer": (text) => check(text, "fr"),
+      "an answer's language": (text) => check("1", text),
+      "the cursors' language": (text) => call("morvane_practice_cursors", "string", [text]),
+      "a cursor key": (text) => call("morvane_practice_cursor_key", "number", [text, 0]),
+    };
+    for (const [what, run] of Object.entries(cases)) {
+      for (const size of kTextSizes) {
+        run(textOfSize(size));
+        assert.deepEqual(drawn(), expected, `${what}, ${size} characters`);
+      }
+    }
+    assertCopiesFreed(module);
+  });

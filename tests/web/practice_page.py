@@ -86,21 +86,20 @@ KIND_TITLES = {
     "noise": "Lectures sur un signal bruité",
 }
 
-BOX = re.compile(r"\{1:NUMERICAL:=([-0-9.]+):[0-9.]+\}( ?)([^<{ ]+)")
-LEADING = re.compile(r"\{1:MULTICHOICE:(=?)[^~]+ 1~(=?)[^}]+ 2\}")
-
-
 class WorksheetExercise:
     """One exercise of morvane-worksheet's question bank: the redraw command, its picture, the
-    boxes' values as the key writes them ("4", "ms") and the leading channel, if asked."""
+    answers' values as the key writes them ("4", "ms") and the leading channel, if asked."""
 
-    def __init__(self, question, picture_rgb):
-        text = question.find("questiontext/text").text
-        self.values = [(value, unit) for value, _, unit in BOX.findall(text)]
-        lead = LEADING.search(text)
-        self.leading = None if not lead else (1 if lead.group(1) else 2)
-        feedback = question.find("generalfeedback/text").text
-        command = re.search(r"<code>(.*?)</code>", feedback).group(1).split(" ")
+    def __init__(self, questions, command, picture_rgb):
+        self.values = []
+        self.leading = None
+        for question in questions:
+            if question.get("type") == "multichoice":
+                right = [a.findtext("text") for a in question.findall("answer") if a.get("fraction") == "100"]
+                self.leading = int(right[0].split()[-1])
+            else:
+                value = question.findtext("answer/text")
+                self.values.append((value, question.findtext("units/unit/unit_name")))
         self.redraw = command[1 : command.index("--scale")]
         self.picture_rgb = picture_rgb
 
@@ -116,17 +115,25 @@ def worksheet_series(kinds, count, seed, folder):
          "-o", str(bank)],
         check=True, capture_output=True,
     )
-    questions = ElementTree.parse(bank).getroot().findall("question[@type='cloze']")
+    # The bank holds a category a kind, its commands in the category's text, then a category a
+    # reading, each with a question a variant named "<kind> — variante <i> — <reading>".
     width = len(str(count))
-    by_name = {q.find("name/text").text: q for q in questions}
+    questions, commands = {}, {}
+    for question in ElementTree.parse(bank).getroot():
+        if question.get("type") == "category":
+            for paragraph in re.findall(r"Variante ([0-9]+) : <code>(.*?)</code>", question.findtext("info/text") or ""):
+                commands[(question.findtext("category/text").split("/")[-1], int(paragraph[0]))] = paragraph[1].split(" ")
+            continue
+        title, variant, _ = question.findtext("name/text").split(" — ")
+        questions.setdefault((title, variant), []).append(question)
     series = []
     for i in range(1, count + 1):
         title = KIND_TITLES[kinds[(i - 1) % len(kinds)]]
-        question = by_name[f"{title} — variante {i:0{width}d}"]
-        file = question.find("questiontext/file")
+        asked = questions[(title, f"variante {i:0{width}d}")]
+        file = asked[0].find("questiontext/file")
         with Image.open(io.BytesIO(base64.b64decode(file.text))) as png:
             picture = _own_size(png.convert("RGB"), png.size[0] // 541)
-        series.append(WorksheetExercise(question, picture))
+        series.append(WorksheetExercise(asked, commands[(title, i)], picture))
     return series
 
 

@@ -9,7 +9,7 @@ from page import FAKE_SAVE_PICKER
 
 HEAD = "Ce lien ne peut pas s'ouvrir tel quel :"
 TAIL = "La page s'ouvre avec les réglages de départ."
-NOT_A_NUMBER = ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)"
+TOO_MANY_DIGITS = ": too many digits, or too large an exponent (a number stays below 1.8e308)"
 
 # The query; the lines of morvane-render's reasons the box shows between its own two.
 FORGED = [
@@ -20,7 +20,7 @@ FORGED = [
     ),
     ("a NUL in a name", "ch%001=sine&seed=1", ["unknown setting 'ch\\x001'"]),
     ("a right-to-left mark in a name", "x%E2%80%AEyz=1", ["unknown setting 'x\\u202eyz'"]),
-    ("a hundred thousand digits", "ch1=f=" + "1" * 100000, ["ch1 f=" + "1" * 57 + "…" + NOT_A_NUMBER]),
+    ("as many digits as the longest link read", "ch1=f=" + "1" * 3994, ["ch1 f=" + "1" * 57 + "…" + TOO_MANY_DIGITS]),
     (
         "forty bad words",
         "&".join(f"x{i}=1" for i in range(40)),

@@ -75,8 +75,21 @@ class SeededSeriesTest(unittest.TestCase):
                 self.assertEqual(page.text("Feedback"), "Tout est juste. Passez à l'exercice suivant.")
                 page.click("NextButton")
         self.assertTrue(page.shown("Score"))
-        self.assertEqual(page.text("ScoreText"), f"Score : {self.COUNT} exercices réussis sur {self.COUNT}.")
+        self.assertEqual(page.text("ScoreText"),
+                         f"Score : {self.COUNT} exercices réussis sur {self.COUNT} : {self.COUNT} du premier coup, 0 après un indice.")
         self.assertTrue(page.tab.evaluate('document.getElementById("RetryButton").hidden'))
+
+    def test_a_level_below_ground_is_right_with_the_typeset_minus_sign(self):
+        # Seed 1's second offset exercise has its level below ground, as the key writes it
+        # with U+2212; a student who copies that sign is read as one who types "-".
+        page = self.page
+        series = worksheet_series(["offset"], 2, 1, session.out_folder)
+        page.open_practice("kinds=offset&n=2&seed=1")
+        page.click("NextButton")
+        typed = [value.replace("-", "\u2212") for value, _ in series[1].values]
+        self.assertTrue(any(t.startswith("\u2212") for t in typed), typed)
+        page.answer(typed)
+        self.assertTrue(all(s.startswith("✓ Juste") for s in page.statuses()), f"{typed}: {page.statuses()}")
 
     def test_wrong_then_hint_then_right_and_wrong_twice_then_the_worked_answer(self):
         page = self.page
@@ -107,7 +120,8 @@ class SeededSeriesTest(unittest.TestCase):
         page.answer(["998", "998", "998"], {})
         statuses = page.statuses()
         for status in statuses:
-            self.assertTrue(status.startswith("✗ Faux. Réponse : "), status)
+            self.assertTrue(status.startswith("✗ Faux. "), status)
+            self.assertIn("Réponse : ", status)
         self.assertRegex(statuses[0], r"T = [0-9,]+ div × .+/div = ")
         self.assertTrue(page.tab.evaluate('document.getElementById("Answer1").readOnly'))
         self.assertTrue(page.text("Feedback").endswith("Exercice terminé : lisez les réponses, puis passez à la suite."))
@@ -115,7 +129,9 @@ class SeededSeriesTest(unittest.TestCase):
         page.click("NextButton")
         for _ in range(self.COUNT - 2):
             page.click("NextButton")
-        self.assertEqual(page.text("ScoreText"), f"Score : 1 exercice réussi sur {self.COUNT}.")
+        # Right at the second try: after a hint, not at once.
+        self.assertEqual(page.text("ScoreText"),
+                         f"Score : 1 exercice réussi sur {self.COUNT} : 0 du premier coup, 1 après un indice.")
         missed = page.tab.evaluate("[...document.querySelectorAll('#MissedList li')].map(l => l.textContent)")
         self.assertEqual(missed[0], "Exercices manqués :")
         self.assertTrue(missed[1].startswith(f"Exercice 2 sur {self.COUNT} : Déphasage"), missed)
@@ -125,6 +141,21 @@ class SeededSeriesTest(unittest.TestCase):
         self.assertTrue(page.text("ExerciseTitle").startswith(f"Exercice 1 sur {self.COUNT - 1} : Déphasage"))
         self.assertEqual(page.picture_rgba(), picture)
         self.assertEqual(page.statuses(), ["", "", ""])
+
+    def test_a_wrong_time_shift_says_which_part_is_wrong(self):
+        page = self.page
+        phase = self.worksheet[1]
+        shift = phase.values[1][0]
+        other = 3 - phase.leading
+        for typed, channel, said in [
+            (shift, other, "La voie en avance n'est pas la bonne ; le décalage Δt est juste."),
+            ("999", phase.leading, "Le décalage Δt est faux ; la voie en avance est la bonne."),
+        ]:
+            with self.subTest(typed=typed, channel=channel):
+                page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")
+                page.click("NextButton")
+                page.answer([None, typed, None], {2: channel})
+                self.assertTrue(page.statuses()[1].startswith(f"✗ Faux. {said} Indice : "), page.statuses()[1])
 
     def test_the_keyboard_alone_goes_from_the_first_box_to_next(self):
         page = self.page
@@ -192,9 +223,12 @@ class LinkTest(unittest.TestCase):
     def test_a_bad_link_says_why_and_offers_the_choice(self):
         page = self.page
         for query, said in [
-            ("kinds=period,foo", "The link asks for an unknown kind of exercise: “foo”."),
-            ("kinds=period&n=0", "The link's number of exercises must be a whole number from 1 to 50."),
-            ("kinds=period&seed=x1", "The link's seed must be a whole number: “x1”."),
+            ("kinds=period,foo", "kinds=period,foo: unknown kind of exercise “foo”; the kinds: period, "
+             "amplitude, offset, phase, duty, noise."),
+            ("kinds=period&n=0", "n=0: expected a whole number from 1 to 45."),
+            ("kinds=period&seed=x1", "seed=x1: the seed must be a whole number."),
+            ("kinds=phase,period&n=48", "n=48: “period” gives only 45 exercises with different answers; ask "
+             "for 45 or fewer, or leave “period” out of the kinds."),
         ]:
             with self.subTest(query=query):
                 page.open_practice(query + "&lang=en")
@@ -207,8 +241,14 @@ class LinkTest(unittest.TestCase):
         page.open_practice("lang=en")
         self.assertTrue(page.shown("Chooser"))
         self.assertEqual(page.value("SeriesLength"), "10")
+        # The teacher's commands are the key's, not the students'.
+        self.assertNotIn("morvane-", page.text("SeriesRule"))
+        # The field offers what the kinds ticked give: no more than the period's 45 with it.
+        limits = '["min", "max"].map((name) => document.getElementById("SeriesLength")[name])'
+        self.assertEqual(page.tab.evaluate(limits), ["1", "45"])
         for kind in ["period", "amplitude", "offset", "duty", "noise"]:
             page.click(f"Kind-{kind}")
+        self.assertEqual(page.tab.evaluate(limits), ["1", "50"])
         page.type("SeriesLength", "3")
         page.click("StartButton")
         self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")

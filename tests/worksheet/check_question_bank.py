@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a question bank of morvane-worksheet's as Moodle's XML importer would, knowing nothing of
-the program, and prints every way it falls short; exits 1 if any.
+the program, grades it as Moodle's numerical question type would, and prints every way it falls
+short; exits 1 if any.
 
 Usage: check_question_bank.py BANK RENDER --lang fr|en --variants N --category PATH
 
 PATH is the category the kinds' categories must sit in, as Moodle's path ("$course$/top/...").
-Checked: the fields Moodle reads for a category and a Cloze question; every box against Moodle's
-embedded-answers grammar; every picture decoded and equal to RENDER's for the feedback's command;
-every box's value, tolerance and unit against answers worked out here from that command's
-settings; and the feedback's worked answers against the boxes.
+Checked: the fields Moodle reads for a category, a numerical and a multiple-choice question; every
+picture decoded and equal to RENDER's for the command in its kind's category; every answer's
+value, tolerance and unit against answers worked out here from that command's settings; the
+feedback's worked answers; no command, no Unicode minus in what students see; and every
+numerical question graded, by this file's copy of Moodle's rules, on what students type: the
+value with its unit, in another prefix, with the decimal separator of the bank's language, at
+and beyond the tolerance's ends, without a unit and in a wrong one.
 """
 
 import argparse
@@ -27,18 +31,7 @@ from fractions import Fraction
 
 from PIL import Image
 
-# Moodle's question/type/multianswer grammar, as its importer matches it (PCRE's look-behind of
-# alternatives "\\|&|&amp;" written as three, which Python's re needs).
-NUMBER = r"-?(([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][-+]?[0-9]+)?)"
-NUMERICAL_ALTERNATIVE = re.compile(r"^(" + NUMBER + r")(:" + NUMBER + r")?$")
-ALTERNATIVE = (r"(=|%(-?[0-9]+)%)?"
-               r"(.+?(?<!\\)(?<!&)(?<!&amp;)(?=[~#}]|$))"
-               r"(#(.*?(?<!\\)(?=[~}]|$)))?")
-ANSWER_TYPE = (r"(NUMERICAL|NM)|(MULTICHOICE|MC)|(MULTICHOICE_V|MCV)|(MULTICHOICE_H|MCH)|"
-               r"(SHORTANSWER|SA|MW)|(SHORTANSWER_C|SAC|MWC)")
-BOX = re.compile(r"\{([0-9]*):(" + ANSWER_TYPE + r"):(" + ALTERNATIVE + r"(~" + ALTERNATIVE
-                 + r")*)\}", re.S)
-BOX_START = re.compile(r"\{[0-9]*:[A-Z_]+:")
+from moodle_numerical import NumericalQuestion
 
 PREFIXES = {"n": Fraction(1, 10**9), "u": Fraction(1, 10**6), "µ": Fraction(1, 10**6),
             "m": Fraction(1, 1000), "": Fraction(1), "k": Fraction(1000), "M": Fraction(10**6)}
@@ -172,46 +165,7 @@ def html_of(element, where):
         return ElementTree.Element("fragment")
 
 
-def check_boxes(where, text, kind, command, lang):
-    numerical, choices = [], []
-    for match in BOX.finditer(text):
-        if match.group(3):
-            alternatives = match.group(9).split("~")
-            if len(alternatives) != 1 or not alternatives[0].startswith("="):
-                problem(where, f"{match.group(0)} should hold one right answer")
-                continue
-            parsed = NUMERICAL_ALTERNATIVE.match(alternatives[0][1:])
-            if not parsed:
-                problem(where, f"{match.group(0)} is no number with a tolerance")
-                continue
-            after = text[match.end():]
-            before = text[:match.start()]
-            symbol = re.search(r"([^\s>]+) = $", before)
-            unit = re.match(r" ?([^\s<]+)", after)
-            numerical.append((symbol.group(1) if symbol else None, Fraction(parsed.group(1)),
-                              Fraction(parsed.group(6)) if parsed.group(6) else None,
-                              unit.group(1) if unit else None))
-        elif match.group(4):
-            options = match.group(9).split("~")
-            choices.append(([option.lstrip("=") for option in options],
-                            [option[1:] for option in options if option.startswith("=")]))
-        else:
-            problem(where, f"{match.group(0)}: a box of a type the bank never writes")
-    boxes = len(BOX.findall(text))
-    if len(BOX_START.findall(text)) != boxes:
-        problem(where, "a box that Moodle's grammar does not read")
-    expected, leading = expected_boxes(kind, command, lang)
-    wanted = [(symbol, *in_key_unit(value, tolerance, unit))
-              for symbol, value, tolerance, unit in expected]
-    if numerical != wanted:
-        problem(where, f"boxes {numerical}, expected {wanted}")
-    channels = [f"{CHANNEL[lang]} 1", f"{CHANNEL[lang]} 2"]
-    if choices != ([(channels, [leading])] if leading else []):
-        problem(where, f"the leading channel's box gives {choices}, expected {leading}")
-    return wanted
-
-
-def check_picture(where, text_element, html, command, render, folder):
+def check_picture(where, text_element, html, command, render, rendered_pictures):
     images = html.findall(".//img")
     if len(images) != 1:
         problem(where, f"{len(images)} pictures in the text")
@@ -234,111 +188,287 @@ def check_picture(where, text_element, html, command, render, folder):
         problem(where, f"{name} is not base64: {error}")
         return
     if command[-2:] != ["-o", name]:
-        problem(where, f"the feedback's command writes {command[-1]}, the text shows {name}")
+        problem(where, f"the variant's command writes {command[-1]}, the text shows {name}")
         return
-    drawn = os.path.join(folder, name)
-    subprocess.run([render, *command[1:-1], drawn], check=True)
     try:
-        with Image.open(io.BytesIO(png)) as embedded, Image.open(drawn) as rendered:
+        with Image.open(io.BytesIO(png)) as embedded:
             if embedded.format != "PNG":
                 problem(where, f"{name} is a {embedded.format}, not a PNG")
-            if embedded.size != rendered.size or \
-                    embedded.convert("RGB").tobytes() != rendered.convert("RGB").tobytes():
+            if (embedded.size, embedded.convert("RGB").tobytes()) != \
+                    rendered_pictures(render, command):
                 problem(where, f"{name} differs from morvane-render's picture for its command")
     except OSError as error:
         problem(where, f"{name} does not decode: {error}")
-    os.remove(drawn)
 
 
-def command_of(html):
-    """The feedback's morvane-render command, as words."""
-    codes = html.findall(".//code")
-    if len(codes) != 1 or not (codes[0].text or "").startswith("morvane-render "):
-        return None
-    return codes[0].text.split()
+def rendered_pictures():
+    """morvane-render's picture for a command, as (size, RGB bytes), drawn once a command."""
+    drawn = {}
+    folder = tempfile.mkdtemp()
+
+    def picture(render, command):
+        key = " ".join(command)
+        if key not in drawn:
+            path = os.path.join(folder, command[-1])
+            subprocess.run([render, *command[1:-1], path], check=True)
+            with Image.open(path) as image:
+                drawn[key] = (image.size, image.convert("RGB").tobytes())
+            os.remove(path)
+        return drawn[key]
+    return picture
 
 
-def check_worked_answers(where, html, wanted, lang):
-    """The feedback's first paragraph: one worked answer a line, ending in its box's value."""
-    paragraph = html.find("p")
+def commands_of(info, where, lang):
+    """The kind's category text: one morvane-render command a variant, numbered."""
+    commands = {}
+    html = html_of(info, where) if info is not None else ElementTree.Element("fragment")
+    for paragraph in html.findall("p"):
+        code = paragraph.find("code")
+        number = re.match(r"(Variante|Variant) ([0-9]+)", paragraph.text or "")
+        if code is not None and number and (code.text or "").startswith("morvane-render "):
+            commands[int(number.group(2))] = code.text.split()
+    return commands
+
+
+def student_texts(question):
+    """Every text a student sees of a question: its text, its feedbacks, its choices."""
+    texts = [question.findtext("questiontext/text") or "",
+             question.findtext("generalfeedback/text") or ""]
+    for answer in question.findall("answer"):
+        texts.append(answer.findtext("feedback/text") or "")
+        if question.get("type") == "multichoice":
+            texts.append(answer.findtext("text") or "")
+    return texts
+
+
+def check_student_texts(where, question):
+    for text in student_texts(question):
+        for forbidden, why in (("morvane-", "a command"), ("--seed", "a seed"),
+                               ("\u2212", "a minus sign Moodle does not read"),
+                               ("\u00a0", "a no-break space"), ("\u202f", "a no-break space")):
+            if forbidden in text:
+                problem(where, f"students see {why}: {text[:200]}")
+
+
+def check_worked_answers(where, feedback, symbol, value, unit, lang):
+    """The feedback's first paragraph: the worked answers, the last one this question's."""
+    paragraph = feedback.find("p")
     lines = []
     if paragraph is not None:
         lines.append(paragraph.text or "")
         lines.extend(br.tail or "" for br in paragraph.findall("br"))
     separator = "," if lang == "fr" else "."
-    if len(lines) != len(wanted):
-        problem(where, f"{len(lines)} worked answers for {len(wanted)} boxes: {lines}")
-    for line, (symbol, value, _, unit) in zip(lines, wanted):
-        ending = f"= {decimal_text(value, separator)}{'' if unit == '°' else ' '}{unit}"
-        if not line.startswith(symbol + " = ") or ending not in line.replace("\u2212", "-"):
-            problem(where, f"worked answer '{line}' does not end in '{ending}'")
+    ending = f"= {decimal_text(value, separator)}{'' if unit == '°' else ' '}{unit}"
+    if not lines or not lines[-1].startswith(symbol + " = ") or not lines[-1].endswith(ending):
+        problem(where, f"worked answers {lines} do not end in '{symbol} = ... {ending}'")
+
+
+# The prefixes a student writes each unit with, smallest first.
+TYPED_PREFIXES = {"s": ["n", "µ", "m", ""], "Hz": ["", "k", "M"], "V": ["µ", "m", "", "k"]}
+
+
+def split_unit(unit):
+    """("m", "s") for "ms"; ("", "°") for "°"."""
+    for base in TYPED_PREFIXES:
+        if unit.endswith(base) and unit[:-len(base)] in TYPED_PREFIXES[base]:
+            return unit[:-len(base)], base
+    return "", unit
+
+
+def other_prefix(unit):
+    """The next smaller prefix, or else the next larger, and its factor to the answer's unit:
+    ("µs", 1000) for "ms"; None for a unit without prefixes."""
+    own, base = split_unit(unit)
+    if base not in TYPED_PREFIXES:
+        return None
+    prefixes = TYPED_PREFIXES[base]
+    at = prefixes.index(own)
+    other = prefixes[at - 1] if at > 0 else prefixes[at + 1]
+    return other + base, PREFIXES[own] / PREFIXES[other]
+
+
+def grading_cases(value, tolerance, unit, lang):
+    """(what, typed, right) for a box whose answer is `value` `unit`, each as a student expects."""
+    separator = "," if lang == "fr" else "."
+
+    def typed(number, after=unit, blank=True):
+        return decimal_text(number, separator) + (" " if blank and unit != "°" else "") + after
+
+    wrong_unit = {"s": "V", "Hz": "s", "V": "A", "°": "rad", "%": "°"}
+    base = split_unit(unit)[1]
+    cases = [("as the key writes it", typed(value), True),
+             ("without a blank", typed(value, blank=False), True),
+             ("at the tolerance's upper end", typed(value + tolerance), True),
+             ("at the tolerance's lower end", typed(value - tolerance), True),
+             ("beyond the tolerance", typed(value + tolerance * Fraction(11, 10)), False),
+             ("below the tolerance", typed(value - tolerance * Fraction(11, 10)), False),
+             ("without its unit", typed(value, after="", blank=False), False),
+             ("in a wrong unit", typed(value, after=wrong_unit[base]), False)]
+    if unit == "°":
+        cases.append(("in degrees typed deg", typed(value, after="deg"), True))
+    other = other_prefix(unit)
+    if other:
+        name, factor = other
+        cases.append(("in another prefix", typed(value * factor, after=name), True))
+        cases.append(("the right number in another prefix", typed(value, after=name), False))
+        if "µ" in name:
+            cases.append(("with u for µ", typed(value * factor, after=name.replace("µ", "u")), True))
+    if value.denominator != 1:
+        other_separator = "." if lang == "fr" else ","
+        cases.append((f"with a decimal {'point' if lang == 'fr' else 'comma'}",
+                      typed(value).replace(separator, other_separator), lang == "fr"))
+    if value < 0:
+        cases.append(("with the Unicode minus", typed(value).replace("-", "\u2212"), False))
+    return cases
+
+
+def numerical_of(question, lang):
+    answers = [(float(answer.get("fraction", "0")) / 100, answer.findtext("text"),
+                answer.findtext("tolerance") or "0") for answer in question.findall("answer")]
+    units = [(unit.findtext("unit_name"), unit.findtext("multiplier"))
+             for unit in question.findall("units/unit")]
+    return NumericalQuestion(answers, units, int(question.findtext("unitgradingtype") or 0),
+                             float(question.findtext("unitpenalty") or 0.1),
+                             int(question.findtext("showunits") or 0), lang)
+
+
+def check_numerical(where, question, expected, lang):
+    symbol, value, tolerance, unit = expected
+    answers = question.findall("answer")
+    units = question.findall("units/unit")
+    if len(answers) != 1 or answers[0].get("fraction") != "100" or \
+            Fraction(answers[0].findtext("text")) != value or \
+            Fraction(answers[0].findtext("tolerance")) != tolerance:
+        problem(where, f"answers {[ElementTree.tostring(a, 'unicode') for a in answers]}, "
+                       f"expected {value} ± {tolerance}")
+        return
+    if not units or units[0].findtext("unit_name") != unit or \
+            Fraction(units[0].findtext("multiplier")) != 1:
+        problem(where, f"the answer's unit is not {unit} first, with the multiplier 1")
+        return
+    if question.findtext("unitgradingtype") not in ("1", "2") or \
+            question.findtext("showunits") != "0" or question.findtext("unitsleft") != "0":
+        problem(where, "units not graded, or not typed after the number")
+    moodle = numerical_of(question, lang)
+    for what, typed, right in grading_cases(value, tolerance, unit, lang):
+        refused = moodle.validation_error(typed)
+        fraction = moodle.grade(typed)
+        if right and (refused or fraction != 1):
+            problem(where, f"'{typed}' ({what}) earns {fraction}, refused: {refused}")
+        if not right and not refused and fraction != 0:
+            problem(where, f"'{typed}' ({what}) earns {fraction}")
+
+
+def check_choice(where, question, leading, lang):
+    answers = [(a.findtext("text"), a.get("fraction")) for a in question.findall("answer")]
+    expected = [(f"{CHANNEL[lang]} {c}", "100" if f"{CHANNEL[lang]} {c}" == leading else "0")
+                for c in (1, 2)]
+    if answers != expected or question.findtext("single") != "true" or \
+            question.findtext("shuffleanswers") != "false":
+        problem(where, f"choices {answers}, expected {expected} in order, one right")
+    if float(question.findtext("defaultgrade") or 1) >= 1:
+        problem(where, "a two-choice question worth as much as a reading")
+
+
+QUESTION_NAME = re.compile(r"(.+) \u2014 (variante|variant) ([0-9]+) \u2014 (.+)")
+
+
+def check_question(question, current, category, commands, lang, render, pictures):
+    name = question.findtext("name/text") or ""
+    where = f"question '{name}'"
+    text_element = question.find("questiontext")
+    feedback_element = question.find("generalfeedback")
+    if text_element is None or text_element.get("format") != "html" or \
+            feedback_element is None or feedback_element.get("format") != "html":
+        problem(where, "no questiontext or generalfeedback in html format")
+        return None
+    penalty = question.findtext("penalty")
+    if penalty is None or not 0 <= float(penalty) <= 1 or question.findtext("hidden") != "0" or \
+            not question.findtext("idnumber"):
+        problem(where, f"penalty {penalty}, hidden or idnumber not as Moodle reads them")
+    check_student_texts(where, question)
+    parts = current[len(category) + 1:].split("/")
+    named = QUESTION_NAME.fullmatch(name)
+    if len(parts) != 2 or parts[0] not in KINDS[lang] or not named:
+        problem(where, f"in category {current}, not a reading's under a kind's of {category}")
+        return None
+    kind, variant = KINDS[lang][parts[0]], int(named.group(3))
+    command = commands.get(f"{category}/{parts[0]}", {}).get(variant)
+    if command is None:
+        problem(where, "no command for its variant in its kind's category")
+        return None
+    html = html_of(text_element.find("text"), where)
+    check_picture(where, text_element, html, command, render, pictures)
+    expected, leading = expected_boxes(kind, command, lang)
+    readings = [(symbol, *in_key_unit(value, tolerance, unit))
+                for symbol, value, tolerance, unit in expected]
+    if leading:
+        readings.insert(2, None)
+    number = re.match(r"([0-9]+)\. ", parts[1])
+    index = int(number.group(1)) - 1 if number else -1
+    if not 0 <= index < len(readings):
+        problem(where, f"category {parts[1]} names no reading")
+        return None
+    feedback = html_of(feedback_element.find("text"), where)
+    if readings[index] is None:
+        if question.get("type") != "multichoice":
+            problem(where, "the leading channel asked in a question of its own type")
+        else:
+            check_choice(where, question, leading, lang)
+    elif question.get("type") != "numerical" or parts[1] != f"{index + 1}. {readings[index][0]}":
+        problem(where, f"a {question.get('type')} question in category {parts[1]}")
+    else:
+        check_numerical(where, question, readings[index], lang)
+        symbol, value, _, unit = readings[index]
+        check_worked_answers(where, feedback, symbol, value, unit, lang)
+    return (f"{category}/{parts[0]}", parts[1]), html.find(".//img").get("alt")
 
 
 def check(bank, render, lang, variants, category):
     root = ElementTree.parse(bank).getroot()
     if root.tag != "quiz":
         problem(bank, f"the root is <{root.tag}>, not <quiz>")
-    current, per_category, names, alternatives = None, {}, set(), {}
-    with tempfile.TemporaryDirectory() as folder:
-        for question in root:
-            kind_of_question = question.get("type")
-            if question.tag != "question":
-                problem(bank, f"<{question.tag}> among the questions")
-            elif kind_of_question == "category":
-                path = question.findtext("category/text")
-                if not path or not path.startswith("$course$/top/"):
-                    problem(bank, f"category {path} outside the course's top category")
-                current = path
-                per_category.setdefault(path, 0)
-            elif kind_of_question == "cloze":
-                name = question.findtext("name/text")
-                where = f"question '{name}'"
-                if not name or name in names:
-                    problem(where, "no name, or another question's")
-                names.add(name)
-                text_element = question.find("questiontext")
-                feedback_element = question.find("generalfeedback")
-                penalty = question.findtext("penalty")
-                if text_element is None or text_element.get("format") != "html" or \
-                        feedback_element is None or feedback_element.get("format") != "html":
-                    problem(where, "no questiontext or generalfeedback in html format")
-                    continue
-                if penalty is None or not 0 <= float(penalty) <= 1 or \
-                        question.findtext("hidden") != "0":
-                    problem(where, f"penalty {penalty} or hidden not as Moodle reads them")
-                if current is None or not current.startswith(category + "/"):
-                    problem(where, f"in category {current}, not under {category}")
-                    continue
-                kind = KINDS[lang].get(current[len(category) + 1:])
-                if kind is None:
-                    problem(where, f"category {current} names no kind")
-                    continue
-                per_category[current] += 1
-                text = text_element.findtext("text") or ""
-                feedback = html_of(feedback_element.find("text"), where)
-                html = html_of(text_element.find("text"), where)
-                alternatives.setdefault(current, set()).update(
-                    image.get("alt") for image in html.findall(".//img"))
-                command = command_of(feedback)
-                if command is None:
-                    problem(where, "no morvane-render command in the feedback")
-                    continue
-                wanted = check_boxes(where, text, kind, command, lang)
-                check_worked_answers(where, feedback, wanted, lang)
-                check_picture(where, text_element, html, command, render, folder)
-            else:
-                problem(bank, f"a question of type {kind_of_question}")
-    kinds = {path: count for path, count in per_category.items() if path != category}
-    if category not in per_category:
-        problem(bank, f"no category {category}")
-    for path, count in kinds.items():
-        if count != variants:
-            problem(path, f"{count} questions for {variants} variants")
-    for path, alts in alternatives.items():
+    current, per_category, names, alternatives, commands = None, {}, set(), {}, {}
+    pictures = rendered_pictures()
+    for question in root:
+        kind_of_question = question.get("type")
+        if question.tag != "question":
+            problem(bank, f"<{question.tag}> among the questions")
+        elif kind_of_question == "category":
+            path = question.findtext("category/text")
+            if not path or not path.startswith("$course$/top/"):
+                problem(bank, f"category {path} outside the course's top category")
+            current = path
+            if path.startswith(category + "/") and path.count("/") == category.count("/") + 1:
+                commands[path] = commands_of(question.find("info/text"), path, lang)
+                if len(commands[path]) != variants:
+                    problem(path, f"{len(commands[path])} commands for {variants} variants")
+        elif kind_of_question in ("numerical", "multichoice"):
+            name = question.findtext("name/text")
+            if not name or name in names:
+                problem(f"question '{name}'", "no name, or another question's")
+            names.add(name)
+            if current is None or not current.startswith(category + "/"):
+                problem(f"question '{name}'", f"in category {current}, not under {category}")
+                continue
+            checked = check_question(question, current, category, commands, lang, render,
+                                     pictures)
+            if checked:
+                (kind, reading), alternative = checked
+                per_category.setdefault(kind, {}).setdefault(reading, 0)
+                per_category[kind][reading] += 1
+                alternatives.setdefault(kind, set()).add(alternative)
+        else:
+            problem(bank, f"a question of type {kind_of_question}")
+    for kind, readings in per_category.items():
+        for reading, count in readings.items():
+            if count != variants:
+                problem(f"{kind}/{reading}", f"{count} questions for {variants} variants")
+    for kind, alts in alternatives.items():
         # One text for every variant of a kind: it cannot give any variant's answers away.
         if len(alts) != 1:
-            problem(path, f"the pictures' text alternatives differ between variants: {alts}")
-    return len(kinds)
+            problem(kind, f"the pictures' text alternatives differ between variants: {alts}")
+    return len(per_category)
 
 
 def main():
@@ -353,7 +483,7 @@ def main():
                   arguments.category)
     for line in problems:
         print(line)
-    print(f"{kinds} kinds of {arguments.variants} questions checked, {len(problems)} problems")
+    print(f"{kinds} kinds of {arguments.variants} variants checked, {len(problems)} problems")
     sys.exit(1 if problems else 0)
 
 

@@ -10,6 +10,7 @@ namespace {
 
 const std::regex kVariantLine("(?:Variante|Variant) ([0-9]+)");
 const std::regex kExerciseLine("(?:Exercice [0-9]+ : |Exercise [0-9]+: )(.+)");
+const std::regex kAcceptedLine("(?:Réponses acceptées : |Answers accepted: )(.+)");
 const std::regex kCommandIntroduction("Le même oscillogramme :|The same oscillogram:");
 
 std::vector<std::string> Words(const std::string& text) {
@@ -39,8 +40,10 @@ std::vector<KeyExercise> ReadKey(const std::string& text) {
     } else if (std::smatch match; std::regex_match(line, match, kVariantLine)) {
       variant = std::stoi(match[1]);
     } else if (std::regex_match(line, match, kExerciseLine)) {
-      exercises.push_back({variant, match[1], {}, {}});
+      exercises.push_back({variant, match[1], {}, {}, {}});
       state = Answers;
+    } else if (state == Answers && std::regex_match(line, match, kAcceptedLine)) {
+      exercises.back().accepted = match[1];
     } else if (state == Answers && std::regex_match(line, kCommandIntroduction)) {
       state = Command;
     } else if (state == Answers && !line.empty()) {

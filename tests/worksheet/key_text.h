@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// The key as pdftotext reads it back: each exercise's title, answer lines and command.
+// The key as pdftotext reads it back: each exercise's title, answer lines, the ranges accepted
+// and the command.
 
 namespace morvane {
 
@@ -12,6 +13,7 @@ struct KeyExercise {
   int variant;
   std::string title;                 // "Période et fréquence"
   std::vector<std::string> answers;  // "T = 4 div × 1 ms/div = 4 ms", ...
+  std::string accepted;              // "T = 4 ± 0,2 ms ; f = 250 ± 13,9 Hz"
   std::vector<std::string> command;  // "morvane-render", "--ch1", ...
 };
 

@@ -12,8 +12,10 @@
 namespace morvane {
 namespace {
 
-// The bank read back by a checker of its own (check_question_bank.py), which knows Moodle's
-// importer and works every answer out again from the picture's command.
+// A whole class set's bank, French and English, read back by a checker of its own
+// (check_question_bank.py), which knows Moodle's importer, works every answer out again from the
+// picture's command, and grades what students type by Moodle's own rules of the numerical
+// question (moodle_numerical.py).
 TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
   struct Case {
     const char* name;
@@ -24,12 +26,12 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
   };
   const Case kCases[] = {
       {"every kind in French, with the class",
-       {"--variants", "3", "--seed", "1700000000", "--class", "1re S2"},
+       {"--variants", "30", "--seed", "1700000000", "--class", "1re S2"},
        "bank.xml",
        "fr",
        "$course$/top/Lecture d'oscillogrammes \u2014 1re S2"},
       {"every kind in English, a title with XML's and a path's marks, a name without extension",
-       {"--variants", "3", "--seed", "42", "--lang", "en", "--title", "TP 3/4 & <mesures> ]]> /",
+       {"--variants", "30", "--seed", "42", "--lang", "en", "--title", "TP 3/4 & <mesures> ]]> /",
         "--format", "moodle"},
        "bank",
        "en",
@@ -46,9 +48,9 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
     const ToolResult check =
         RunTool(MORVANE_PYTHON3,
                 {MORVANE_CHECK_QUESTION_BANK, (folder / c.output).string(), MORVANE_RENDER_PROGRAM,
-                 "--lang", c.language, "--variants", "3", "--category", c.category});
+                 "--lang", c.language, "--variants", "30", "--category", c.category});
     EXPECT_EQ(check.exit_code, 0) << check.output;
-    EXPECT_NE(check.output.find("6 kinds of 3 questions checked, 0 problems"), std::string::npos)
+    EXPECT_NE(check.output.find("6 kinds of 30 variants checked, 0 problems"), std::string::npos)
         << check.output;
   }
 }

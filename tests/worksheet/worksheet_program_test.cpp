@@ -7,14 +7,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_kinds.h"
+#include "exercises/exercise_texts.h"
+#include "requests/request_rows.h"
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
+#include "support/lost_output.h"
 #include "support/scratch_folder.h"
+#include "support/signalled_pair.h"
 #include "support/spawned_program.h"
+#include "texts/texts.h"
 #include "worksheet/expected_answers.h"
 #include "worksheet/key_text.h"
 
@@ -49,6 +56,30 @@ std::vector<KeyExercise> WriteAndReadKey(const ScratchFolder& folder,
   return ReadKey(text.output);
 }
 
+// "T = 4 ± 0,2 ms ; f = 250 ± 13,9 Hz" as {"T = 4 ms", "f = 250 Hz"}: the ranges' answers.
+std::vector<std::string> AcceptedValues(const std::string& accepted) {
+  static const std::regex kRange("([^ ;]+) = (\\S+) \u00B1 [0-9.,]+( ?[^ ;]+)");
+  std::vector<std::string> values;
+  for (auto it = std::sregex_iterator(accepted.begin(), accepted.end(), kRange);
+       it != std::sregex_iterator(); ++it)
+    values.push_back((*it)[1].str() + " = " + (*it)[2].str() + (*it)[3].str());
+  return values;
+}
+
+// "T = 4 div × 1 ms/div = 4 ms" as "T = 4 ms"; a time shift without which channel leads, and
+// with a hyphen-minus, as the ranges give it to copy.
+std::vector<std::string> AnswerValues(const std::vector<std::string>& answers) {
+  std::vector<std::string> values;
+  for (std::string answer : answers) {
+    answer = answer.substr(0, answer.find(" ; "));
+    answer = answer.substr(0, answer.find(";"));
+    std::string value = answer.substr(answer.rfind(" = ") + 3);
+    if (value.starts_with("\u2212")) value.replace(0, 3, "-");
+    values.push_back(answer.substr(0, answer.find(" = ")) + " = " + value);
+  }
+  return values;
+}
+
 TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
   struct Case {
     const char* name;
@@ -75,6 +106,7 @@ TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
       EXPECT_EQ(key[i].variant, static_cast<int>(i / c.kinds.size()) + 1);
       EXPECT_EQ(Joined(key[i].answers, "\n"),
                 Joined(ExpectedAnswers(key[i].title, key[i].command, c.language), "\n"));
+      EXPECT_EQ(AcceptedValues(key[i].accepted), AnswerValues(key[i].answers));
     }
   }
 }
@@ -315,40 +347,52 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
   const ScratchFolder folder;
   const std::string out = (folder / "set.pdf").string();
   const Case kCases[] = {
-      {{"--kinds", "period", "--variants", "60", "-o", out},
+      {{"--kinds", "period", "--variants", "60", "--lang", "en", "-o", out},
        2,
-       "period: only 45 exercises with different answers can be read on whole and half "
-       "divisions, fewer than the 60 variants asked for; ask for --variants 45 or fewer"},
+       "--variants 60: \u201Cperiod\u201D gives only 45 exercises with different answers; ask "
+       "for 45 or fewer."},
       {{"--kinds", "noise, period", "--variants", "100", "-o", out},
        2,
-       "period: only 45 exercises with different answers"},
-      {{"--kinds", "period,spectrum", "-o", out}, 2, "unknown kind 'spectrum'"},
-      {{"--kinds", "phase,dephasage", "-o", out}, 2, "'dephasage' comes twice"},
-      {{"--variants", "0", "-o", out}, 2, "--variants 0: expected a whole number from 1 to 200"},
-      {{"--lang", "de", "-o", out}, 2, "--lang de: expected fr or en"},
+       "--variants 100 : « période » ne donne que 45 exercices aux réponses différentes ; "
+       "demandez-en 45 au plus, ou retirez « période » des types."},
+      {{"--kinds", "phase", "--variants", "0", "--lang", "en", "-o", out},
+       2,
+       "--variants 0: expected a whole number from 1 to 160"},
+      {{"--lang", "de", "-o", out}, 2, "--lang de : langue inconnue ; les langues : fr, en."},
       {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf or .xml, or say which"},
       {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--format", "word", "-o", out}, 2, "--format word: expected pdf or moodle"},
+      {{"--format", " Moodle\u00A0", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--key", out, "-o", (folder / "bank.xml").string()}, 2, "leave out --key"},
       {{"--kinds", "period", "--variants", "60", "-o", (folder / "bank.xml").string()},
        2,
-       "ask for --variants 45 or fewer"},
+       "demandez-en 45 au plus."},
       {{"--title", " ", "-o", (folder / "bank.xml").string()}, 2, "category needs a name"},
       {{"--title", std::string(260, 'W'), "-o", (folder / "bank.xml").string()},
        2,
        "than the 255 characters Moodle keeps"},
       {{"--variants", "2"}, 2, "no output file"},
+      {{"-o", out, "--bogus"}, 2, "unknown option '--bogus'"},
       {{"--title", "Contrôle\nn°2", "-o", out}, 2, "--title: expected text on one line"},
       {{"--title", "Contr\xEF\xBF\xBEle", "-o", out}, 2, "or noncharacters"},
       {{"--title", "\xEF\xB7\x90", "-o", out}, 2, "or noncharacters"},
       {{"--class", "4e B\xF4\x8F\xBF\xBF", "-o", out}, 2, "or noncharacters"},
-      {{"--kinds", "period,wave\nform", "-o", out}, 2, "unknown kind 'wave\\nform'"},
       {{"--lang", std::string(1000, 'x'), "-o", out},
        2,
-       "--lang " + std::string(59, 'x') + "\u2026: expected fr or en"},
+       "--lang " + std::string(59, 'x') + "\u2026 : langue inconnue"},
       {{"--title", std::string(90, 'W'), "-o", out}, 2, "do not fit on one line"},
+      // Marks that would reorder the category's name and the page's header around them.
+      {{"--title", "Contr\u00F4le \u202Eabc", "-o", (folder / "bank.xml").string()},
+       2,
+       "--title Contr\u00F4le \\u202eabc: the direction mark \\u202e would reorder the text"},
+      {{"--class", "1re\u2067B", "-o", out}, 2, "the direction mark \\u2067 would reorder"},
+      // A title that long is quoted cut short, as every value.
+      {{"--title", std::string(100000, 'W'), "-o", (folder / "bank.xml").string()},
+       2,
+       "the category '" + std::string(59, 'W') + "\u2026' has a longer name"},
       {{"--title", "Physique 物理", "-o", out}, 2, "the pages' font has no '物'"},
       {{"--class", "1re 𝄞", "-o", out}, 2, "the pages' font has no '𝄞'"},
+      {{"--class", "1re\U000E0041S", "-o", out}, 2, "the pages' font has no '\\U000e0041'"},
       {{"--per-page", "4", "-o", out}, 2, "--per-page 4: expected 1, 2 or 3"},
       {{"--per-page", "2", "-o", (folder / "bank.xml").string()}, 2, "a Moodle bank has no pages"},
       {{"--variants", "2", "-o", (folder / "missing" / "set.pdf").string()},
@@ -363,8 +407,67 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
     const SpawnedRun run = RunWorksheet(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 600u);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(folder.Names().empty());
+  }
+}
+
+// The rows every front end reads alike (tests/requests/request_rows.json), through the
+// program: a request it accepts gives a bank of the kinds read, in their order, each with its
+// count of questions, in the language read; one it refuses says what the library's reader says.
+TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
+  const ScratchFolder folder;
+  const std::string bank = (folder / "bank.xml").string();
+  for (const RequestRow& row : ReadRequestRows(MORVANE_REQUEST_ROWS)) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> arguments;
+    const struct {
+      const char* option;
+      const std::optional<std::string>& value;
+    } kWords[] = {{"--kinds", row.kinds},
+                  {"--variants", row.count},
+                  {"--seed", row.seed},
+                  {"--lang", row.lang}};
+    for (const auto& word : kWords) {
+      if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
+    }
+    arguments.insert(arguments.end(), {"-o", bank});
+    const SpawnedRun run = RunWorksheet(arguments);
+    if (row.refused) {
+      EXPECT_EQ(run.exit_code, 2);
+      EXPECT_NE(run.err.find(*row.refused), std::string::npos) << run.err;
+      EXPECT_LT(run.err.size(), 500u) << run.err;
+      EXPECT_TRUE(folder.Names().empty());
+      continue;
+    }
+    if (run.exit_code != 0) {
+      ADD_FAILURE() << run.err;
+      continue;
+    }
+    const std::vector<std::uint8_t> bytes = FileBytes(bank);
+    const std::string xml(bytes.begin(), bytes.end());
+    const Language language = row.lang_read == "en" ? Language::en : Language::fr;
+    const std::string top =
+        "<text>$course$/top/" + std::string(Text(Message::sheet_default_title, language));
+    std::string categories;
+    for (const std::string& kind : *row.kinds_read)
+      categories += top + "/" + KindTitle(*ParseKind(kind), language) + "</text>\n";
+    // A kind's category holds one category a reading; the kinds are the first level.
+    std::string found;
+    for (std::size_t at = xml.find(top + "/"); at != std::string::npos;
+         at = xml.find(top + "/", at + 1)) {
+      const std::string line = xml.substr(at, xml.find('\n', at) - at);
+      if (line.find('/', top.size() + 1) == line.rfind("</text>") + 1) found += line + "\n";
+    }
+    EXPECT_EQ(found, categories);
+    // Each variant's first reading: its idnumber ends in the reading's number, 1.
+    std::size_t questions = 0;
+    for (std::size_t at = xml.find("-1</idnumber>"); at != std::string::npos;
+         at = xml.find("-1</idnumber>", at + 1))
+      ++questions;
+    EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
+    std::filesystem::remove(bank);
   }
 }
 
@@ -429,6 +532,33 @@ TEST(WorksheetProgram, TheFileSizeLimitIsAWriteFailure) {
               run.err == "morvane-worksheet: " + set + ": File too large\n")
       << run.err;
   EXPECT_TRUE(folder.Names().empty());
+}
+
+// Whatever the program prints, lost on the way, fails the run with a message.
+TEST(WorksheetProgram, StandardOutputThatLosesAWriteFailsTheRun) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    ExpectLostOutputFailsTheRun(MORVANE_WORKSHEET_PROGRAM, "morvane-worksheet", {option});
+  }
+}
+
+const PairWriter kSheetsAndKey{MORVANE_WORKSHEET_PROGRAM,
+                               [](const std::filesystem::path& folder, int seed) {
+                                 return std::vector<std::string>{
+                                     "--seed",     std::to_string(seed),
+                                     "--variants", "1",
+                                     "--kinds",    "period",
+                                     "--key",      (folder / "key.pdf").string(),
+                                     "-o",         (folder / "set.pdf").string()};
+                               },
+                               "set.pdf", "key.pdf"};
+
+TEST(WorksheetProgram, AnEndingSignalLeavesTheOldPairOrTheNewOne) {
+  ExpectEndingSignalsLeaveTheOldPairOrTheNew(kSheetsAndKey);
+}
+
+TEST(WorksheetProgram, KillsAtAnyMomentLeaveOneRunsWholePair) {
+  ExpectKillsLeaveOneRunsWholePair(kSheetsAndKey, 100);
 }
 
 // Every limit from where the program starts to where it writes: each run writes its files or

@@ -8,9 +8,10 @@ import { bindControls } from "./controls.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
 import { fitToViewport } from "./fit.js";
 import { setUpMenus } from "./menus.js";
+import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
-import { followLanguage, kModuleFailed, kNoWebAssembly } from "./page_texts.js";
+import { followLanguage, kModuleFailed, kNoWebAssembly, pageText } from "./page_texts.js";
 import { createView } from "./view.js";
 
 const view = createView();
@@ -35,13 +36,18 @@ function showPageMessage(text) {
 // Each export returns a promise: it may suspend while a dialog waits.
 function call(name, argTypes, args) {
   if (!module) return undefined;
-  return module.ccall(name, null, argTypes, args, { async: true });
+  return callModule(module, name, null, argTypes, args, { async: true });
+}
+
+// The calls that never wait for a dialog, which return at once.
+function callNow(name, returns, argTypes, args) {
+  return callModule(module, name, returns, argTypes, args);
 }
 
 // The page's address with every setting and the seed of the picture on show.
 function link() {
   const url = new URL(window.location.href);
-  url.search = `?${module.ccall("morvane_link", "string", [], [])}`;
+  url.search = `?${callNow("morvane_link", "string", [], [])}`;
   url.hash = "";
   return url.href;
 }
@@ -60,19 +66,18 @@ const forward = {
     forwarded(() => call("morvane_choose", ["string", "number"], [name, index])),
 };
 
-// The cursors' calls never wait for a dialog, so they return at once.
 const number = "number";
 const cursorCalls = {
-  state: () => JSON.parse(module.ccall("morvane_cursors", "string", [], [])),
-  click: () => module.ccall("morvane_cursors_click", null, [], []),
+  state: () => JSON.parse(callNow("morvane_cursors", "string", [], [])),
+  click: () => callNow("morvane_cursors_click", null, [], []),
   press: (x, y, touch) =>
-    module.ccall("morvane_cursor_press", number, [number, number, number], [x, y, touch ? 1 : 0]),
-  drag: (x, y) => module.ccall("morvane_cursor_drag", null, [number, number], [x, y]),
-  release: () => module.ccall("morvane_cursor_release", null, [], []),
+    callNow("morvane_cursor_press", number, [number, number, number], [x, y, touch ? 1 : 0]),
+  drag: (x, y) => callNow("morvane_cursor_drag", null, [number, number], [x, y]),
+  release: () => callNow("morvane_cursor_release", null, [], []),
   key: (key, shift) =>
-    module.ccall("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
+    callNow("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
   place: (width, height) =>
-    module.ccall("morvane_readout_place", number, [number, number], [width, height]),
+    callNow("morvane_readout_place", number, [number, number], [width, height]),
 };
 
 // The menu commands the page carries out itself; every other item is the panel's.
@@ -95,20 +100,46 @@ async function start() {
     if (typeof createMorvane !== "function") throw new Error(`${kModuleFailed}morvane.js`);
     module = await loadModule({
       view,
-      onAbort: (what) => showPageMessage(kModuleFailed + what),
+      // Once the module runs, its aborts reach the queue as the calls' errors.
+      onAbort: (what) => module || showPageMessage(kModuleFailed + what),
     });
   } catch (error) {
     startFailure = error;
     showPageMessage(error?.message || String(error));
     return;
   }
-  await call("morvane_start", ["string"], [window.location.search.replace(/^\?/, "")]);
+  // No link of the page's comes near the limit: the page starts as without one and says why.
+  const query = window.location.search.replace(/^\?/, "");
+  const tooLong = query.length > kLongestText;
+  await call("morvane_start", ["string"], [tooLong ? "" : query]);
+  started = true;
+  if (tooLong) await view.showMessage(pageText("linkTooLong")(kLongestText), "Morvane");
+}
+
+// The module stopped part way through a call: nothing it shows or does can be trusted from
+// then on, so the page says so in its language and starts afresh once it has been read: with
+// its link again, or without it where the link's start was what failed. Every call queued
+// meanwhile fails the same way and waits for the same box.
+let started = false;
+let stopping = null;
+function moduleStopped(error) {
+  if (!stopping) {
+    console.error(error.cause);
+    stopping = view.showError(pageText("moduleStopped")).then(() => {
+      if (started) window.location.reload();
+      else window.location.replace(window.location.pathname);
+    });
+  }
+  return stopping;
 }
 
 // The page's own texts in the language the window starts in, before the module says more.
 followLanguage(document.getElementById("Franais1").getAttribute("aria-checked") === "true");
 fitToViewport(document.getElementById("Stage"), document.getElementById("Form1"));
-setErrorReporter((error) => view.showError(error?.message || String(error)));
+setErrorReporter((error) => {
+  if (error instanceof ModuleStopped) return moduleStopped(error);
+  return view.showError(error?.message || String(error));
+});
 bindControls(forward);
 setUpMenus(runMenuItem);
 

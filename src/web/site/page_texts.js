@@ -15,12 +15,14 @@ export const kModuleFailed = `${inEvery("page_module_failed")}\n`;
 let language = "fr";
 
 const kPageTexts = {
-  noClipboard: "page_no_clipboard",
-  noPicture: "page_no_picture",
+  noClipboard: () => say(language, "page_no_clipboard"),
+  noPicture: () => say(language, "page_no_picture"),
+  linkTooLong: () => (limit) => say(language, "page_link_too_long", limit),
+  moduleStopped: () => say(language, "page_module_stopped"),
 };
 
 export function pageText(key) {
-  return say(language, kPageTexts[key]);
+  return kPageTexts[key]();
 }
 
 // The elements whose whole text is one message, by their ids.

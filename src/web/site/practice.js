@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice page: a series of exercises drawn by the module from the link's kinds, length
 // and seed; each answer checked by the module as the student asks, with a hint after a first
-// wrong answer and the worked answer after a second; the score at the end.
+// wrong answer and the worked answer after a second; the score at the end, which tells the
+// exercises right at once from those right after a hint.
 
 import { enqueue } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
+import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 import { directionOf, isLanguage, nextLanguage } from "./texts.js";
 
-const params = new URLSearchParams(window.location.search);
+// No link of the page's comes near the limit: a longer one is not read at all, and the page
+// says so over its chooser.
+const linkTooLong = window.location.search.replace(/^\?/, "").length > kLongestText;
+const params = new URLSearchParams(linkTooLong ? "" : window.location.search);
 let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
 let module = null;
 
@@ -21,12 +26,18 @@ let round = [];
 let position = 0;
 let boxes = [];
 let missed = [];
+let rightAfterHint = 0;
 
 const $ = (id) => document.getElementById(id);
 const text = (key) => kTexts[language][key];
 
 function call(name, returns, args) {
-  return module.ccall(name, returns, args.map((arg) => typeof arg), args);
+  try {
+    return callModule(module, name, returns, args.map((arg) => typeof arg), args);
+  } catch (error) {
+    if (error instanceof ModuleStopped) showStopped();
+    throw error;
+  }
 }
 
 function showPageMessage(message) {
@@ -36,6 +47,25 @@ function showPageMessage(message) {
 
 function showOnly(sectionId) {
   for (const id of ["Chooser", "ExerciseArea", "Score"]) $(id).hidden = id !== sectionId;
+}
+
+// The module stopped part way through a call: nothing it shows can be trusted from then on, so
+// the page says so in its language and offers a fresh start: with its link again, or without
+// it where the link's start was what failed.
+let started = false;
+function showStopped() {
+  showOnly(null);
+  showPageMessage(text("moduleStopped"));
+  const reload = document.createElement("button");
+  reload.type = "button";
+  reload.id = "ReloadButton";
+  reload.textContent = text("ReloadButton");
+  reload.addEventListener("click", () => {
+    if (started) window.location.reload();
+    else window.location.replace(window.location.pathname);
+  });
+  $("PageMessage").append(" ", reload);
+  reload.focus();
 }
 
 // -- the picture -----------------------------------------------------------------------------
@@ -101,6 +131,30 @@ function fillChooser() {
     return row;
   });
   box.replaceChildren($("KindsLegend"), ...items);
+  limitCount();
+}
+
+// The words of a series the chooser's choice asks for: the kinds ticked, the count typed and
+// the link's seed, where it gives one.
+function chosenWords() {
+  const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
+  const words = new URLSearchParams({ kinds: kinds.join(","), n: $("SeriesLength").value });
+  if (params.has("seed")) words.set("seed", params.get("seed"));
+  return words;
+}
+
+// The count field's limits are the module's for the kinds ticked, so that it never offers a
+// count they cannot give.
+function limitCount() {
+  const field = $("SeriesLength");
+  const words = chosenWords();
+  words.delete("n");
+  const { least, most, usual } = JSON.parse(
+    call("morvane_practice_counts", "string", [words.toString(), language]),
+  );
+  field.min = String(least);
+  field.max = String(most);
+  if (!field.value) field.value = String(usual);
 }
 
 function showChooser() {
@@ -110,12 +164,10 @@ function showChooser() {
 
 // -- a series --------------------------------------------------------------------------------
 
-// The series the words ask for ("" where a word is missing); false when the module refused
-// them, with its reason on show.
-function drawSeries(kinds, count, seed) {
-  const answer = JSON.parse(
-    call("morvane_practice_series", "string", [kinds, count, seed, language]),
-  );
+// The series a query's words ask for; false when the module refused them, with its reason on
+// show.
+function drawSeries(query) {
+  const answer = JSON.parse(call("morvane_practice_series", "string", [query, language]));
   if (answer.error) {
     showPageMessage(answer.error);
     return false;
@@ -125,8 +177,8 @@ function drawSeries(kinds, count, seed) {
   return true;
 }
 
-function startSeries(kinds, count, seed) {
-  if (!drawSeries(kinds, count, seed)) {
+function startSeries(query) {
+  if (!drawSeries(query)) {
     showChooser();
     return;
   }
@@ -137,6 +189,7 @@ function startSeries(kinds, count, seed) {
 function startRound() {
   position = 0;
   missed = [];
+  rightAfterHint = 0;
   showExercise();
 }
 
@@ -229,7 +282,7 @@ function renderExercise() {
 
 function showExercise() {
   const exercise = series.exercises[exerciseIndex()];
-  boxes = exercise.questions.map(() => ({ state: "open", tries: 0, shown: null }));
+  boxes = exercise.questions.map(() => ({ state: "open", tries: 0, shown: null, typed: "" }));
   $("Questions").replaceChildren();
   renderExercise();
   $("Feedback").textContent = "";
@@ -246,13 +299,14 @@ function chosenLead(box) {
   return chosen ? Number(chosen.value) : 0;
 }
 
+// The box's answer as it was last checked, so that its status is told again in another
+// language.
 function checkBox(box) {
-  const typed = $(`Answer${box + 1}`).value;
   return JSON.parse(
     call("morvane_practice_check", "string", [
       exerciseIndex(),
       box,
-      typed,
+      boxes[box].typed,
       chosenLead(box),
       language,
     ]),
@@ -268,18 +322,27 @@ function renderStatus(box) {
   input.readOnly = finished;
   for (const radio of document.querySelectorAll(`input[name="${leadGroupName(box)}"]`))
     radio.disabled = finished;
-  input.setAttribute("aria-invalid", String(state.shown === "unread" || state.shown === "hint"));
+  input.setAttribute(
+    "aria-invalid",
+    String(["unread", "tooLong", "hint"].includes(state.shown)),
+  );
   status.dataset.verdict = state.shown ?? "";
   if (!state.shown) {
     status.textContent = "";
     return;
   }
+  if (state.shown === "tooLong") {
+    status.textContent = text("unread") + text("answerTooLong")(kLongestText);
+    return;
+  }
   const check = checkBox(box);
+  // A wrong time shift says whether the channel, the shift or both are wrong.
+  const wrong = check.reason ? `${text("wrong")} ${check.reason}` : text("wrong");
   const says = {
     right: () => text("right"),
     unread: () => text("unread") + check.reason,
-    hint: () => `${text("wrong")} ${text("hint")(check.hint)}`,
-    worked: () => `${text("wrong")} ${text("worked")(check.worked)}`,
+    hint: () => `${wrong} ${text("hint")(check.hint)}`,
+    worked: () => `${wrong} ${text("worked")(check.worked)}`,
   };
   status.textContent = says[state.shown]();
 }
@@ -287,6 +350,14 @@ function renderStatus(box) {
 function check() {
   boxes.forEach((state, box) => {
     if (state.state !== "open") return;
+    // No answer comes near the limit: a longer one is not checked and takes no try.
+    const typed = $(`Answer${box + 1}`).value;
+    if (typed.length > kLongestText) {
+      state.shown = "tooLong";
+      renderStatus(box);
+      return;
+    }
+    state.typed = typed;
     const result = checkBox(box);
     if (result.verdict === "unread") {
       state.shown = "unread";
@@ -310,13 +381,15 @@ function check() {
 
 function next() {
   if (!boxes.every((state) => state.state === "right")) missed.push(exerciseIndex());
+  else if (boxes.some((state) => state.tries > 0)) rightAfterHint += 1;
   position += 1;
   if (position < round.length) showExercise();
   else showScore();
 }
 
 function renderScore() {
-  $("ScoreText").textContent = text("score")(round.length - missed.length, round.length);
+  const right = round.length - missed.length;
+  $("ScoreText").textContent = text("score")(right - rightAfterHint, rightAfterHint, round.length);
   const items = missed.map((index) => {
     const item = document.createElement("li");
     item.textContent = text("exercise")(
@@ -354,13 +427,15 @@ function applyLanguage() {
 function switchLanguage() {
   language = nextLanguage(language).code;
   const url = new URL(window.location.href);
+  if (linkTooLong) url.search = "";
   url.searchParams.set("lang", language);
   window.history.replaceState(null, "", url);
   applyLanguage();
   if (!module) return;
   if (!$("Chooser").hidden) fillChooser();
   if (series) {
-    drawSeries(series.kinds.join(","), String(series.exercises.length), String(series.seed));
+    const words = { kinds: series.kinds.join(","), n: series.exercises.length, seed: series.seed };
+    drawSeries(new URLSearchParams(words).toString());
     if (!$("ExerciseArea").hidden) renderExercise();
     enqueue(refreshCursors);
     if (!$("Score").hidden) renderScore();
@@ -372,13 +447,13 @@ function switchLanguage() {
 $("LanguageButton").addEventListener("click", switchLanguage);
 $("ChooserForm").addEventListener("submit", (event) => {
   event.preventDefault();
-  const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
-  if (kinds.length === 0) {
+  if (!$("KindsBox").querySelector("input:checked")) {
     showPageMessage(text("noKind"));
     return;
   }
-  startSeries(kinds.join(","), $("SeriesLength").value.trim(), params.get("seed") ?? "");
+  startSeries(chosenWords().toString());
 });
+$("KindsBox").addEventListener("change", limitCount);
 $("AnswerForm").addEventListener("submit", (event) => {
   event.preventDefault();
   check();
@@ -396,15 +471,22 @@ async function start() {
     throw new Error(text("noWebAssembly"));
   if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
+  // The link's lang word as the series reads it ("EN" too).
+  if (params.has("lang")) {
+    language = call("morvane_practice_language", "string", [params.get("lang"), language]);
+    applyLanguage();
+  }
   if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.
   if (["kinds", "n", "seed"].some((key) => params.has(key)))
-    startSeries(params.get("kinds") ?? "", params.get("n") ?? "", params.get("seed") ?? "");
+    startSeries(params.toString());
   else showChooser();
+  started = true;
+  if (linkTooLong) showPageMessage(text("linkTooLong")(kLongestText));
 }
 
 const ready = start().catch((error) => {
-  showPageMessage(error?.message || String(error));
+  if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));
   throw error;
 });
 

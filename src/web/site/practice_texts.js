@@ -33,12 +33,17 @@ function textsOf(code) {
     allRight: t("practice_all_right"),
     summary: (right, total) => sayCount(code, "practice_summary", right, total),
     done: t("practice_done"),
-    score: (right, total) => sayCount(code, "practice_score", right, total),
+    score: (atOnce, afterHint, total) =>
+      sayCount(code, "practice_score", atOnce + afterHint, total, atOnce, afterHint),
     missed: t("practice_missed"),
     noneMissed: t("practice_none_missed"),
     noKind: t("practice_no_kind"),
     noWebAssembly: t("practice_no_webassembly"),
     moduleFailed: (what) => say(code, "practice_module_failed", what),
+    linkTooLong: (limit) => say(code, "practice_link_too_long", limit),
+    answerTooLong: (limit) => say(code, "practice_answer_too_long", limit),
+    moduleStopped: t("practice_module_stopped"),
+    ReloadButton: t("practice_reload"),
   };
 }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The rows of tests/requests/request_rows.json: a class's request as its words are written,
+// and the one verdict every front end must give it, the library's reader, morvane-worksheet
+// and the practice page's link alike (tests/wasm/request_rows_test.mjs reads the same file).
+
+namespace morvane {
+
+struct RequestRow {
+  std::string name;
+  // The words as written; nothing where the row does not give the word.
+  std::optional<std::string> kinds, count, seed, lang;
+  // Accepted: the kinds by their English names, the count and the language ("fr", "en").
+  std::optional<std::vector<std::string>> kinds_read;
+  std::optional<std::size_t> count_read;
+  std::optional<std::string> lang_read;
+  // Refused: a part of the message every front end gives.
+  std::optional<std::string> refused;
+};
+
+std::vector<RequestRow> ReadRequestRows(const std::string& path);
+
+}  // namespace morvane

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice page's link against the table of requests every front end reads alike
+// (tests/requests/request_rows.json), through the module's exports as practice.js calls them.
+// Usage: node request_rows_test.mjs MODULE.js ROWS.json
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { test } from "node:test";
+
+const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
+const rows = JSON.parse(readFileSync(process.argv[3], "utf8"));
+const module = await createMorvane({ view: {}, practice: { showPicture() {} } });
+const call = (name, args) => module.ccall(name, "string", args.map(() => "string"), args);
+
+// The link's words as the page's address holds them, percent-encoded.
+function linkOf(words) {
+  const query = new URLSearchParams();
+  for (const [name, value] of Object.entries(words)) if (value !== undefined) query.set(name, value);
+  return query.toString();
+}
+
+// As practice.js starts from a link: the page's language from the lang word, then the series.
+function openLink(query) {
+  const params = new URLSearchParams(query);
+  const language = params.has("lang")
+    ? call("morvane_practice_language", [params.get("lang"), "fr"])
+    : "fr";
+  return { language, answer: JSON.parse(call("morvane_practice_series", [query, language])) };
+}
+
+test("the link gives each row of the requests' table its verdict", () => {
+  assert.ok(rows.length > 0);
+  for (const row of rows) {
+    const query = linkOf({ kinds: row.kinds, n: row.count, seed: row.seed, lang: row.lang });
+    const { language, answer } = openLink(query);
+    if (row.refused) {
+      assert.ok(answer.error?.includes(row.refused), `${row.name}: ${JSON.stringify(answer)}`);
+      assert.ok(answer.error.length < 400, row.name);
+      continue;
+    }
+    assert.equal(answer.error, undefined, row.name);
+    assert.deepEqual(answer.kinds, row.kinds_read, row.name);
+    assert.equal(answer.exercises.length, row.count_read, row.name);
+    if (row.lang_read) assert.equal(language, row.lang_read, row.name);
+  }
+});
+
+// The chooser offers the counts the reader takes, and no more: the most it offers is drawn, one
+// more is refused with what would help.
+test("the chooser's limits are the reader's", () => {
+  for (const [kinds, most] of [
+    ["period", 45],
+    ["phase", 50],
+    ["amplitude,phase", 50],
+    ["phase,period", 45],
+  ]) {
+    const limits = JSON.parse(call("morvane_practice_counts", [linkOf({ kinds, seed: "42" }), "en"]));
+    assert.deepEqual(limits, { least: 1, most, usual: 10 }, kinds);
+    const drawn = openLink(linkOf({ kinds, n: String(most), seed: "42", lang: "en" })).answer;
+    assert.equal(drawn.exercises.length, most, kinds);
+    const refused = openLink(linkOf({ kinds, n: String(most + 1), seed: "42", lang: "en" })).answer;
+    assert.match(refused.error, most === 50 ? /from 1 to 50\./ : /leave|ask for 45 or fewer/, kinds);
+  }
+  // With no kind ticked yet, every kind's limit.
+  assert.equal(JSON.parse(call("morvane_practice_counts", ["kinds=", "fr"])).most, 45);
+});

@@ -8,6 +8,7 @@
 
 #include "exercises/exercise.h"
 #include "exercises/wording.h"
+#include "worksheet/text_direction.h"
 
 // What a teacher asks of morvane-worksheet.
 
@@ -21,6 +22,8 @@ struct WorksheetRequest {
   std::string title;
   std::string class_name;  // may be empty
   std::size_t per_page;    // exercises on a student's page: 1, 2 or 3
+  // The pages' direction, the language's once a language reads right to left.
+  TextDirection direction = TextDirection::LeftToRight;
 };
 
 }  // namespace morvane

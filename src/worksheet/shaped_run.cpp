@@ -3,6 +3,7 @@
 
 #include <hb.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -16,20 +17,15 @@ using Blob = std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>;
 using HbFace = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
 using Buffer = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 
-// Consecutive glyphs of one cluster make one group; a group shows the bytes from its cluster's
-// first to the next cluster's, in the run's logical order whichever way its glyphs go.
-std::vector<GlyphCluster> Clusters(const hb_glyph_info_t* infos, unsigned count,
-                                   const BidiRun& run) {
+// Consecutive glyphs of one cluster make one group, which shows the bytes from its cluster's first
+// to the next cluster's. The clusters go up in the text's order.
+std::vector<GlyphCluster> Clusters(const std::vector<unsigned>& starts, std::size_t run_end) {
   std::vector<GlyphCluster> clusters;
-  for (unsigned i = 0; i < count;) {
-    unsigned end = i + 1;
-    while (end < count && infos[end].cluster == infos[i].cluster) ++end;
-    // The cluster that follows in the text: the next group's for a left-to-right run, the
-    // previous one's for a right-to-left run, whose glyphs come from its end.
-    std::size_t next = run.end;
-    if (!run.right_to_left && end < count) next = infos[end].cluster;
-    if (run.right_to_left && i > 0) next = infos[i - 1].cluster;
-    clusters.push_back({static_cast<int>(next - infos[i].cluster), static_cast<int>(end - i)});
+  for (std::size_t i = 0; i < starts.size();) {
+    std::size_t end = i + 1;
+    while (end < starts.size() && starts[end] == starts[i]) ++end;
+    const std::size_t next = end < starts.size() ? starts[end] : run_end;
+    clusters.push_back({static_cast<int>(next - starts[i]), static_cast<int>(end - i)});
     i = end;
   }
   return clusters;
@@ -82,7 +78,11 @@ ShapedRun::ShapedRun(const ShapingFont& font, std::string_view line, const BidiR
     pen += positions[i].x_advance;
   }
   advance = pen * scale;
-  clusters = Clusters(infos, count, run);
+  std::vector<unsigned> starts;
+  for (unsigned i = 0; i < count; ++i) starts.push_back(infos[i].cluster);
+  // The glyphs of a right-to-left run go from its last character.
+  if (run.right_to_left) std::reverse(starts.begin(), starts.end());
+  clusters = Clusters(starts, run.end);
 }
 
 }  // namespace morvane

@@ -40,8 +40,7 @@ struct ShapedGlyph {
   double y;
 };
 
-// Consecutive glyphs that show consecutive bytes of the run's text, the glyphs in the order they
-// are drawn: for a right-to-left run, from the run's last character backwards.
+// Consecutive glyphs that show consecutive bytes of the run's text.
 struct GlyphCluster {
   int bytes;
   int glyphs;
@@ -52,8 +51,8 @@ struct ShapedRun {
   ShapedRun(const ShapingFont& font, std::string_view line, const BidiRun& run, double points);
 
   BidiRun run;
-  std::vector<ShapedGlyph> glyphs;  // from left to right
-  std::vector<GlyphCluster> clusters;
+  std::vector<ShapedGlyph> glyphs;     // in the text's order: a right-to-left run's from the right
+  std::vector<GlyphCluster> clusters;  // in the text's order
   double advance = 0;
 };
 

@@ -44,6 +44,7 @@ struct ShapedGlyph {
 struct GlyphCluster {
   int bytes;
   int glyphs;
+  bool operator==(const GlyphCluster&) const = default;
 };
 
 struct ShapedRun {

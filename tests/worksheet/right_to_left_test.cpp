@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -14,6 +16,7 @@
 #include "worksheet/page_layout.h"
 #include "worksheet/pdf_document.h"
 #include "worksheet/shaped_run.h"
+#include "worksheet/worksheet.h"
 
 namespace morvane {
 namespace {
@@ -236,6 +239,89 @@ TEST(WorksheetRightToLeftDocument, ViewersReadTheTextBackInItsOrderAndLinesEndAt
     SCOPED_TRACE(kReadableLines[i]);
     EXPECT_NEAR(right_ends[i], kRightMargin, 0.5);
   }
+}
+
+struct Box {
+  int page;
+  double left, top, right, bottom;
+};
+
+// The lines of text pdftotext finds, page by page.
+std::vector<Box> LineBoxes(const std::filesystem::path& pdf) {
+  const ToolResult layout = RunTool(MORVANE_PDFTOTEXT, {"-bbox-layout", pdf.string(), "-"});
+  EXPECT_EQ(layout.exit_code, 0);
+  const std::regex tag(
+      R"re(<(page) |<line xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+  std::vector<Box> boxes;
+  int page = 0;
+  for (auto it = std::sregex_iterator(layout.output.begin(), layout.output.end(), tag);
+       it != std::sregex_iterator(); ++it) {
+    if ((*it)[1].matched) {
+      ++page;
+    } else {
+      boxes.push_back({page, std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
+                       std::stod((*it)[5])});
+    }
+  }
+  return boxes;
+}
+
+WorksheetRequest FrenchRequest(std::size_t per_page) {
+  return {{ExerciseKind::Period, ExerciseKind::PhaseShift},
+          2,
+          1700000000,
+          Language::French,
+          "Contrôle : oscilloscope",
+          "1re B",
+          per_page};
+}
+
+// The layout's lines of Latin text start where the left-to-right pages' lines end, mirrored;
+// the shaped widths differ from cairo's by the kerning, which cairo's own text leaves out.
+TEST(WorksheetRightToLeftPages, EveryLineStartsFromTheRight) {
+  for (const std::size_t per_page : {1u, 3u}) {
+    SCOPED_TRACE(per_page);
+    const ScratchFolder folder;
+    WorksheetRequest request = FrenchRequest(per_page);
+    Write(folder / "ltr.pdf", MakeWorksheet(request, false).sheets);
+    request.direction = TextDirection::RightToLeft;
+    Write(folder / "rtl.pdf", MakeWorksheet(request, false).sheets);
+    const std::vector<Box> ltr = LineBoxes(folder / "ltr.pdf");
+    const std::vector<Box> rtl = LineBoxes(folder / "rtl.pdf");
+    ASSERT_FALSE(ltr.empty());
+    for (const Box& line : ltr) {
+      // The key's commands, in 7.5 points, read left to right and keep their place.
+      const bool command = line.bottom - line.top < 9.5;
+      const double start = command ? line.left : PdfDocument::kPageWidth - line.left;
+      const auto mirrored = std::find_if(rtl.begin(), rtl.end(), [&](const Box& other) {
+        return other.page == line.page && std::abs(other.bottom - line.bottom) < 0.5 &&
+               std::abs((command ? other.left : other.right) - start) < 2;
+      });
+      EXPECT_NE(mirrored, rtl.end())
+          << "page " << line.page << ", the line from x " << line.left << " on y " << line.bottom;
+    }
+  }
+}
+
+TEST(WorksheetRightToLeftPages, AnArabicHeaderStartsFromTheRight) {
+  const ScratchFolder folder;
+  WorksheetRequest request = FrenchRequest(3);
+  request.title = "اختبار: راسم الذبذبات";
+  request.class_name = "القسم الثاني";
+  request.direction = TextDirection::RightToLeft;
+  Write(folder / "rtl.pdf", MakeWorksheet(request, false).sheets);
+  const std::vector<Box> lines = LineBoxes(folder / "rtl.pdf");
+  const auto line_at = [&](double left, double right, double bottom) {
+    return std::any_of(lines.begin(), lines.end(), [&](const Box& line) {
+      return line.page == 1 && std::abs(line.bottom - bottom) < 6 &&
+             std::abs(line.left - left) < 0.5 && std::abs(line.right - right) < 0.5;
+    });
+  };
+  PdfDocument measure("t", TextDirection::RightToLeft);
+  const double title = measure.Width(request.title, kTitleStyle);
+  const double class_name = measure.Width(request.class_name, kSubtitleStyle);
+  EXPECT_TRUE(line_at(kRightMargin - title, kRightMargin, 66));
+  EXPECT_TRUE(line_at(kLeftMargin, kLeftMargin + class_name, 87));
 }
 
 }  // namespace

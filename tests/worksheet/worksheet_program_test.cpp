@@ -465,7 +465,9 @@ TEST(WorksheetProgram, OutOfMemoryIsAMessageNeverACrash) {
   const ScratchFolder folder;
   int out_of_memory = 0;
   int written = 0;
-  for (int kib = 17000; kib <= 60000; kib += 500) {
+  // From the least address space the program's libraries load in (HarfBuzz brings GLib and
+  // graphite2 along, some 2 MB), where its own allocations start to fail.
+  for (int kib = 19500; kib <= 60000; kib += 500) {
     SCOPED_TRACE(kib);
     const SpawnedRun run =
         RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_WORKSHEET_PROGRAM,

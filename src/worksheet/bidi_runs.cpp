@@ -24,7 +24,8 @@ Characters Decode(std::string_view line) {
   Characters characters;
   for (std::size_t at = 0; at < line.size();) {
     const Utf8Character character = ReadUtf8(line, at);
-    characters.codes.push_back(character.code);
+    // A byte that starts no character is shown as the replacement character, as HarfBuzz does.
+    characters.codes.push_back(character.valid ? character.code : 0xFFFD);
     characters.starts.push_back(at);
     at += character.length;
   }

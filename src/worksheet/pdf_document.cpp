@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -114,29 +115,37 @@ struct FaceRun {
   ShapedRun shaped;
 };
 
-bool HasEvery(const ShapingFont& font, std::string_view text) {
+// The first character of `text` that `font` has no glyph for, as UTF-8.
+std::optional<std::string> FirstMissing(const ShapingFont& font, std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const Utf8Character character = ReadUtf8(text, at);
-    if (!font.Has(character.code)) return false;
+    if (!character.valid || !font.Has(character.code)) {
+      return std::string(text.substr(at, character.length));
+    }
     at += character.length;
   }
-  return true;
+  return std::nullopt;
 }
 
-// Each run in the style's face, or in the regular one where that has a glyph the style's face
-// lacks: DejaVu Sans Mono has fewer Arabic letters than the others.
+// A run is set in the style's face, or in the regular one where that has every glyph and the
+// style's face does not: DejaVu Sans Mono has fewer Arabic letters than the others.
+Face RunFace(const ShapingFonts& fonts, std::string_view characters, Face face) {
+  if (FirstMissing(*fonts[int(face)], characters) &&
+      !FirstMissing(*fonts[int(Face::Regular)], characters)) {
+    return Face::Regular;
+  }
+  return face;
+}
+
+TextDirection Paragraph(const TextStyle& style) {
+  return style.always_left_to_right ? TextDirection::LeftToRight : TextDirection::RightToLeft;
+}
+
 std::vector<FaceRun> ShapeLine(const ShapingFonts& fonts, std::string_view text,
                                const TextStyle& style) {
   std::vector<FaceRun> runs;
-  const TextDirection paragraph =
-      style.always_left_to_right ? TextDirection::LeftToRight : TextDirection::RightToLeft;
-  for (const BidiRun& run : VisualRuns(text, paragraph)) {
-    const std::string_view characters = text.substr(run.begin, run.end - run.begin);
-    Face face = style.face;
-    if (!HasEvery(*fonts[int(face)], characters) &&
-        HasEvery(*fonts[int(Face::Regular)], characters)) {
-      face = Face::Regular;
-    }
+  for (const BidiRun& run : VisualRuns(text, Paragraph(style))) {
+    const Face face = RunFace(fonts, text.substr(run.begin, run.end - run.begin), style.face);
     runs.push_back({face, ShapedRun(*fonts[int(face)], text, run, style.points)});
   }
   return runs;
@@ -199,13 +208,16 @@ double PdfDocument::Width(std::string_view text, const TextStyle& style) {
 
 std::optional<std::string> PdfDocument::MissingCharacter(std::string_view text, Face face) {
   if (direction_ == TextDirection::RightToLeft) {
-    for (std::size_t at = 0; at < text.size();) {
-      const Utf8Character character = ReadUtf8(text, at);
-      if (!shaping_fonts_[int(face)]->Has(character.code) &&
-          !shaping_fonts_[int(Face::Regular)]->Has(character.code)) {
-        return std::string(text.substr(at, character.length));
+    // Run by run in the text's order, each in the face it is set in.
+    std::vector<BidiRun> runs = VisualRuns(text, TextDirection::RightToLeft);
+    std::sort(runs.begin(), runs.end(),
+              [](const BidiRun& a, const BidiRun& b) { return a.begin < b.begin; });
+    for (const BidiRun& run : runs) {
+      const std::string_view characters = text.substr(run.begin, run.end - run.begin);
+      if (std::optional<std::string> missing = FirstMissing(
+              *shaping_fonts_[int(RunFace(shaping_fonts_, characters, face))], characters)) {
+        return missing;
       }
-      at += character.length;
     }
     return std::nullopt;
   }

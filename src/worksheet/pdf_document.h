@@ -63,7 +63,8 @@ public:
 
   double Width(std::string_view text, const TextStyle& style);
   // The first character of `text` that `face` has no glyph for, as UTF-8; in a right-to-left
-  // document, that the regular face, which a run falls back on, has none for either.
+  // document, that the face its run is set in has none for (a run falls back on the regular
+  // face where that has all of its glyphs).
   std::optional<std::string> MissingCharacter(std::string_view text, Face face);
 
   // The text from x to its right, on the baseline y (y grows downwards).

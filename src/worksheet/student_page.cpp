@@ -61,10 +61,10 @@ TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
 
 void DrawHeading(PdfDocument& document, Language language, const PrintedExercise& printed,
                  double baseline) {
-  document.Text(kLeftMargin, baseline,
-                std::string(kExercise.In(language)) + " " + std::to_string(printed.number) +
-                    std::string(kColon.In(language)) + KindTitle(printed.exercise.kind, language),
-                kHeadingStyle);
+  PlaceText(document, kLeftMargin, baseline,
+            std::string(kExercise.In(language)) + " " + std::to_string(printed.number) +
+                std::string(kColon.In(language)) + KindTitle(printed.exercise.kind, language),
+            kHeadingStyle);
 }
 
 // The channels' legends side by side from x, then the time base's.
@@ -74,10 +74,10 @@ void DrawLegendsOnOneLine(PdfDocument& document, Language language, const Exerci
   for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
     const std::string legend = ChannelLegend(language, exercise, i);
     const TextStyle style = ChannelStyle(kBodyStyle, i);
-    document.Text(x, baseline, legend, style);
+    PlaceText(document, x, baseline, legend, style);
     x += document.Width(legend, style) + 28;
   }
-  document.Text(x, baseline, TimeBaseLegend(language, exercise), kBodyStyle);
+  PlaceText(document, x, baseline, TimeBaseLegend(language, exercise), kBodyStyle);
 }
 
 void DrawWholePage(PdfDocument& document, Language language, const PrintedExercise& printed) {
@@ -93,12 +93,13 @@ void DrawWholePage(PdfDocument& document, Language language, const PrintedExerci
   for (const std::string& question : Questions(printed.exercise.kind, language)) {
     const std::string text = std::to_string(++number) + ". " + question;
     for (const std::string& line : document.Wrap(text, kBodyStyle, kTextWidth)) {
-      document.Text(kLeftMargin, baseline, line, kBodyStyle);
+      PlaceText(document, kLeftMargin, baseline, line, kBodyStyle);
       baseline += kLineHeight;
     }
     for (int i = 0; i < kAnswerLines; ++i) {
       baseline += kAnswerLineSpacing;
-      document.Rule(kLeftMargin, kRightMargin, baseline - kLineHeight, 0.5, kAnswerLineColour);
+      PlaceRule(document, kLeftMargin, kRightMargin, baseline - kLineHeight, 0.5,
+                kAnswerLineColour);
     }
     baseline += kLineHeight;
   }
@@ -110,18 +111,19 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
   using namespace shared_page;
   DrawHeading(document, language, printed, top);
   const double picture_top = top + kPictureTop;
-  document.Picture(printed.picture, kLeftMargin, picture_top, kPictureWidth);
+  document.Picture(printed.picture, PlacedX(document, kLeftMargin, kPictureWidth), picture_top,
+                   kPictureWidth);
   double legend_baseline = picture_top + PictureHeight(kPictureWidth);
   const std::vector<TraceDrawing>& traces = printed.exercise.traces;
   double x = kLeftMargin;
   legend_baseline += kLegendSpacing;
   for (std::size_t i = 0; i < traces.size(); ++i) {
     const std::string legend = ChannelLegend(language, printed.exercise, i);
-    document.Text(x, legend_baseline, legend, ChannelStyle(kTextStyle, i));
+    PlaceText(document, x, legend_baseline, legend, ChannelStyle(kTextStyle, i));
     x += document.Width(legend, kTextStyle) + 18;
   }
-  document.Text(kLeftMargin, legend_baseline + kLegendSpacing,
-                TimeBaseLegend(language, printed.exercise), kTextStyle);
+  PlaceText(document, kLeftMargin, legend_baseline + kLegendSpacing,
+            TimeBaseLegend(language, printed.exercise), kTextStyle);
 
   const double column_left = kLeftMargin + kPictureWidth + kColumnGap;
   const double column_width = kRightMargin - column_left;
@@ -139,12 +141,13 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
   double baseline = picture_top + kLineHeight - 3;
   for (const std::vector<std::string>& lines : questions) {
     for (const std::string& line : lines) {
-      document.Text(column_left, baseline, line, kTextStyle);
+      PlaceText(document, column_left, baseline, line, kTextStyle);
       baseline += kLineHeight;
     }
     for (int i = 0; i < answer_lines; ++i) {
       baseline += kAnswerLineSpacing;
-      document.Rule(column_left, kRightMargin, baseline - kLineHeight, 0.5, kAnswerLineColour);
+      PlaceRule(document, column_left, kRightMargin, baseline - kLineHeight, 0.5,
+                kAnswerLineColour);
     }
   }
 }

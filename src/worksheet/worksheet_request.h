@@ -21,16 +21,11 @@ struct WorksheetRequest {
   std::time_t seed;  // draws the variants and seeds every picture's noise
   Language language;
   std::string title;
-<<<<<<< HEAD
   std::string class_name;           // may be empty
   std::size_t per_page;             // exercises on a student's page: 1, 2 or 3
   ReadingTolerance tolerance = {};  // what the key and the bank accept
-=======
-  std::string class_name;  // may be empty
-  std::size_t per_page;    // exercises on a student's page: 1, 2 or 3
   // The pages' direction, the language's once a language reads right to left.
   TextDirection direction = TextDirection::LeftToRight;
->>>>>>> rtl-pdf
 };
 
 }  // namespace morvane

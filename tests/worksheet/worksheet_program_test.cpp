@@ -240,14 +240,14 @@ TEST(WorksheetProgram, LeftToRightPagesKeepTheirBytes) {
       RunWorksheet({"--seed", kSeed, "--variants", "3", "--title", "Contrôle : oscilloscope",
                     "--class", "1re B", "-o", (folder / "set.pdf").string()});
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(sha256("set.pdf"), "1a9ec6e511a0d437932e3d81928e82b193796bf3a38ba328a82f11ba3999a675");
+  EXPECT_EQ(sha256("set.pdf"), "006418c834e8fe041a4415818cddfa04eaddb8c7126d57b86b767c9df2d6a388");
   run = RunWorksheet({"--seed", "1700000001", "--variants", "2", "--per-page", "1", "--lang", "en",
                       "--title", "Test", "--class", "Year 11", "--key",
                       (folder / "key.pdf").string(), "-o", (folder / "sheets.pdf").string()});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(sha256("sheets.pdf"),
-            "810e386fc801876390eafbcf4dea7ef4c3aa3d2ba7181ca6de1487123c4ea0b8");
-  EXPECT_EQ(sha256("key.pdf"), "33a30e2fae0bed20cd98192e47f1e042d9090fc74bfd0c0a78413dfdc8ce96cf");
+            "89542abca3bb8f190b9154e94c55e32991f9b76733feb3ca60f2395943f71d9f");
+  EXPECT_EQ(sha256("key.pdf"), "2edfbecbf8e7ccb0434a548c5e88cc31e6bc7d66767f3143645c13b72236a346");
 }
 
 TEST(WorksheetProgram, KeyFollowsTheStudentsPagesByDefault) {

@@ -29,6 +29,9 @@ run_packages=(
   libcairo2-dev
   fonts-dejavu-core
   libpugixml-dev
+  # right-to-left worksheets: the bidirectional algorithm and Arabic shaping
+  libfribidi-dev
+  libharfbuzz-dev
 )
 
 package_packages=(

@@ -7,14 +7,13 @@
 
 #include "texts/languages_generated.h"
 #include "texts/messages_generated.h"
+#include "texts/text_direction.h"
 
 // What compile_catalogues.py writes for each language (catalogues_generated.h): its row of
 // po/languages.tsv, every message's forms (one, or one a plural form) and the rule that picks
 // a plural form for a number.
 
 namespace morvane {
-
-enum class TextDirection { LeftToRight, RightToLeft };
 
 struct LanguageRow {
   std::string_view code;  // "fr", "pt_BR": the catalogue's name, the page's lang attribute

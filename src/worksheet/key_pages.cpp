@@ -15,7 +15,7 @@ namespace {
 
 constexpr TextStyle kExerciseStyle{Face::Bold, 10.5};
 constexpr TextStyle kAnswerStyle{Face::Regular, 10.5};
-constexpr TextStyle kCommandStyle{Face::Mono, 7.5};
+constexpr TextStyle kCommandStyle{Face::Mono, 7.5, clBlack, true};
 constexpr double kVariantHeight = 22;
 constexpr double kExerciseHeight = 16;
 constexpr double kAnswerHeight = 14;
@@ -121,7 +121,7 @@ private:
 
   void Line(double x, double height, const std::string& text, const TextStyle& style) {
     baseline_ += height;
-    document_.Text(x, baseline_, text, style);
+    PlaceText(document_, x, baseline_, text, style);
   }
 
   PdfDocument& document_;

@@ -134,25 +134,25 @@ private:
     baseline_ += kTitleHeight - kTitleLineHeight;
     for (const std::string& line : TitleLines(title)) {
       baseline_ += kTitleLineHeight;
-      document_.Text(ColumnLeft(), baseline_, line, kTableTitleStyle);
+      PlaceText(document_, ColumnLeft(), baseline_, line, kTableTitleStyle);
     }
     baseline_ += kHeadHeight;
     DrawCells(table, table.head, kHeadStyle);
-    document_.Rule(ColumnLeft(), ColumnLeft() + table.Width(), baseline_ + 3.5, 0.6, clBlack);
+    PlaceRule(document_, ColumnLeft(), ColumnLeft() + table.Width(), baseline_ + 3.5, 0.6, clBlack);
   }
 
   void DrawRow(const Table& table, std::size_t row) {
     baseline_ += kRowHeight;
     DrawCells(table, table.rows[row], kCellStyle);
-    document_.Rule(ColumnLeft(), ColumnLeft() + table.Width(), baseline_ + 3.5, 0.3,
-                   kRowRuleColour);
+    PlaceRule(document_, ColumnLeft(), ColumnLeft() + table.Width(), baseline_ + 3.5, 0.3,
+              kRowRuleColour);
   }
 
   void DrawCells(const Table& table, const std::vector<std::string>& cells,
                  const TextStyle& style) {
     double x = ColumnLeft();
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      document_.Text(x, baseline_, cells[c], style);
+      PlaceText(document_, x, baseline_, cells[c], style);
       x += table.widths[c];
     }
   }

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "worksheet/pdf_document.h"
 
 // Where things go on an A4 page, in points, and the header every page of a set starts with.
+// The layout is written for lines that start at the left; in a right-to-left document every
+// place mirrors about the page's middle, so that lines start at the right, and a picture moves
+// with its place but is never turned round.
 
 namespace morvane {
 
@@ -22,6 +26,18 @@ inline constexpr TextStyle kFootStyle{Face::Regular, 9, 0x606060};
 
 // Below the header's rule, where a page's content starts.
 inline constexpr double kContentTop = 118;
+
+// The page's x for what the layout puts from x, `width` wide.
+double PlacedX(const PdfDocument& document, double x, double width);
+
+// The text put from x: in a right-to-left document, it ends where x mirrors to, unless it
+// always reads left to right.
+void PlaceText(PdfDocument& document, double x, double baseline, std::string_view text,
+               const TextStyle& style);
+
+// The rule put from x0 to x1.
+void PlaceRule(PdfDocument& document, double x0, double x1, double y, double thickness,
+               Colour colour);
 
 // The title and `right_title` on the first line, `subtitle` and `right_subtitle` on the second,
 // then a rule.

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <span>
 
 #include "model/utf8.h"
+#include "worksheet/bidi_runs.h"
+#include "worksheet/shaped_run.h"
 
 namespace morvane {
 
@@ -42,9 +45,15 @@ void Check(cairo_status_t status) {
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
+struct FoundFace {
+  cairo_font_face_t* face;
+  std::string file;
+  int index;
+};
+
 // The face fontconfig gives for the request, refused when it is another family: a substitute
 // would change the pages from one machine to another.
-cairo_font_face_t* FindFace(const FontRequest& request) {
+FoundFace FindFace(const FontRequest& request) {
   const Pattern pattern(FcPatternCreate(), FcPatternDestroy);
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.weight);
@@ -58,13 +67,17 @@ cairo_font_face_t* FindFace(const FontRequest& request) {
     throw DocumentError(std::string("the font ") + request.family +
                         " is missing (Debian's fonts-dejavu-core holds it)");
   }
+  FcChar8* file = nullptr;
+  int index = 0;
+  FcPatternGetString(match.get(), FC_FILE, 0, &file);
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
   cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match.get());
   const cairo_status_t status = cairo_font_face_status(face);
   if (status != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(face);
     Check(status);
   }
-  return face;
+  return {face, file == nullptr ? "" : reinterpret_cast<const char*>(file), index};
 }
 
 // Called from cairo's C code, which no exception may cross: a failure is a status.
@@ -95,9 +108,53 @@ void SetColour(cairo_t* cairo, Colour colour) {
                        BlueOf(colour) / 255.0);
 }
 
+using ShapingFonts = std::unique_ptr<ShapingFont>[3];
+
+struct FaceRun {
+  Face face;
+  ShapedRun shaped;
+};
+
+// The first character of `text` that `font` has no glyph for, as UTF-8.
+std::optional<std::string> FirstMissing(const ShapingFont& font, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = ReadUtf8(text, at);
+    if (!character.valid || !font.Has(character.code)) {
+      return std::string(text.substr(at, character.length));
+    }
+    at += character.length;
+  }
+  return std::nullopt;
+}
+
+// A run is set in the style's face, or in the regular one where that has every glyph and the
+// style's face does not: DejaVu Sans Mono has fewer Arabic letters than the others.
+Face RunFace(const ShapingFonts& fonts, std::string_view characters, Face face) {
+  if (FirstMissing(*fonts[int(face)], characters) &&
+      !FirstMissing(*fonts[int(Face::Regular)], characters)) {
+    return Face::Regular;
+  }
+  return face;
+}
+
+TextDirection Paragraph(const TextStyle& style) {
+  return style.always_left_to_right ? TextDirection::LeftToRight : TextDirection::RightToLeft;
+}
+
+std::vector<FaceRun> ShapeLine(const ShapingFonts& fonts, std::string_view text,
+                               const TextStyle& style) {
+  std::vector<FaceRun> runs;
+  for (const BidiRun& run : VisualRuns(text, Paragraph(style))) {
+    const Face face = RunFace(fonts, text.substr(run.begin, run.end - run.begin), style.face);
+    runs.push_back({face, ShapedRun(*fonts[int(face)], text, run, style.points)});
+  }
+  return runs;
+}
+
 }  // namespace
 
-PdfDocument::PdfDocument(const std::string& title) {
+PdfDocument::PdfDocument(const std::string& title, TextDirection direction)
+    : direction_(direction) {
   surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, kPageWidth, kPageHeight);
   // An empty creation date leaves the date out of the file.
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, "");
@@ -108,7 +165,11 @@ PdfDocument::PdfDocument(const std::string& title) {
     Check(cairo_surface_status(surface_));
     Check(cairo_status(cairo_));
     for (std::size_t i = 0; i < std::size(kFontRequests); ++i) {
-      faces_[i] = FindFace(kFontRequests[i]);
+      const FoundFace found = FindFace(kFontRequests[i]);
+      faces_[i] = found.face;
+      if (direction_ == TextDirection::RightToLeft) {
+        shaping_fonts_[i] = std::make_unique<ShapingFont>(found.file, found.index);
+      }
     }
   } catch (...) {
     Release();
@@ -132,6 +193,11 @@ void PdfDocument::Select(const TextStyle& style) {
 }
 
 double PdfDocument::Width(std::string_view text, const TextStyle& style) {
+  if (direction_ == TextDirection::RightToLeft) {
+    double width = 0;
+    for (const FaceRun& run : ShapeLine(shaping_fonts_, text, style)) width += run.shaped.advance;
+    return width;
+  }
   Select(style);
   const std::string zero_terminated(text);
   cairo_text_extents_t extents;
@@ -141,6 +207,20 @@ double PdfDocument::Width(std::string_view text, const TextStyle& style) {
 }
 
 std::optional<std::string> PdfDocument::MissingCharacter(std::string_view text, Face face) {
+  if (direction_ == TextDirection::RightToLeft) {
+    // Run by run in the text's order, each in the face it is set in.
+    std::vector<BidiRun> runs = VisualRuns(text, TextDirection::RightToLeft);
+    std::sort(runs.begin(), runs.end(),
+              [](const BidiRun& a, const BidiRun& b) { return a.begin < b.begin; });
+    for (const BidiRun& run : runs) {
+      const std::string_view characters = text.substr(run.begin, run.end - run.begin);
+      if (std::optional<std::string> missing = FirstMissing(
+              *shaping_fonts_[int(RunFace(shaping_fonts_, characters, face))], characters)) {
+        return missing;
+      }
+    }
+    return std::nullopt;
+  }
   Select({face, 12});
   cairo_scaled_font_t* font = cairo_get_scaled_font(cairo_);
   for (std::size_t at = 0; at < text.size();) {
@@ -160,11 +240,40 @@ std::optional<std::string> PdfDocument::MissingCharacter(std::string_view text, 
 }
 
 void PdfDocument::Text(double x, double baseline, std::string_view text, const TextStyle& style) {
+  if (direction_ == TextDirection::RightToLeft) {
+    ShapedText(x, baseline, text, style);
+    return;
+  }
   Select(style);
   const std::string zero_terminated(text);
   cairo_move_to(cairo_, x, baseline);
   cairo_show_text(cairo_, zero_terminated.c_str());
   Check(cairo_status(cairo_));
+}
+
+// Run after run from the left, each glyph with the characters it shows, so that a viewer copies
+// the text in its logical order.
+void PdfDocument::ShapedText(double x, double baseline, std::string_view text,
+                             const TextStyle& style) {
+  for (const FaceRun& run : ShapeLine(shaping_fonts_, text, style)) {
+    Select({run.face, style.points, style.colour, style.always_left_to_right});
+    std::vector<cairo_glyph_t> glyphs;
+    for (const ShapedGlyph& glyph : run.shaped.glyphs) {
+      glyphs.push_back({glyph.index, x + glyph.x, baseline + glyph.y});
+    }
+    std::vector<cairo_text_cluster_t> clusters;
+    for (const GlyphCluster& cluster : run.shaped.clusters) {
+      clusters.push_back({cluster.bytes, cluster.glyphs});
+    }
+    const std::string_view characters =
+        text.substr(run.shaped.run.begin, run.shaped.run.end - run.shaped.run.begin);
+    cairo_show_text_glyphs(cairo_, characters.data(), int(characters.size()), glyphs.data(),
+                           int(glyphs.size()), clusters.data(), int(clusters.size()),
+                           run.shaped.run.right_to_left ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD
+                                                        : cairo_text_cluster_flags_t(0));
+    Check(cairo_status(cairo_));
+    x += run.shaped.advance;
+  }
 }
 
 std::vector<std::string> PdfDocument::Wrap(std::string_view text, const TextStyle& style,

@@ -62,10 +62,10 @@ TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
 
 void DrawHeading(PdfDocument& document, Language language, const PrintedExercise& printed,
                  double baseline) {
-  document.Text(kLeftMargin, baseline,
-                Say(Message::sheet_exercise_title, language,
-                    {std::to_string(printed.number), KindTitle(printed.exercise.kind, language)}),
-                kHeadingStyle);
+  PlaceText(document, kLeftMargin, baseline,
+            Say(Message::sheet_exercise_title, language,
+                {std::to_string(printed.number), KindTitle(printed.exercise.kind, language)}),
+            kHeadingStyle);
 }
 
 struct Legend {
@@ -85,7 +85,7 @@ double DrawLegends(PdfDocument& document, const std::vector<Legend>& legends, do
       x = left;
       baseline += spacing;
     }
-    document.Text(x, baseline, legend.text, legend.style);
+    PlaceText(document, x, baseline, legend.text, legend.style);
     x += width + gap;
   }
   return baseline;
@@ -116,12 +116,13 @@ void DrawWholePage(PdfDocument& document, Language language, const PrintedExerci
   for (const std::string& question : Questions(printed.exercise.kind, language)) {
     const std::string text = std::to_string(++number) + ". " + question;
     for (const std::string& line : document.Wrap(text, kBodyStyle, kTextWidth)) {
-      document.Text(kLeftMargin, baseline, line, kBodyStyle);
+      PlaceText(document, kLeftMargin, baseline, line, kBodyStyle);
       baseline += kLineHeight;
     }
     for (int i = 0; i < kAnswerLines; ++i) {
       baseline += kAnswerLineSpacing;
-      document.Rule(kLeftMargin, kRightMargin, baseline - kLineHeight, 0.5, kAnswerLineColour);
+      PlaceRule(document, kLeftMargin, kRightMargin, baseline - kLineHeight, 0.5,
+                kAnswerLineColour);
     }
     baseline += kLineHeight;
   }
@@ -133,14 +134,15 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
   using namespace shared_page;
   DrawHeading(document, language, printed, top);
   const double picture_top = top + kPictureTop;
-  document.Picture(printed.picture, kLeftMargin, picture_top, kPictureWidth);
+  document.Picture(printed.picture, PlacedX(document, kLeftMargin, kPictureWidth), picture_top,
+                   kPictureWidth);
   // The channels' legends under the picture and within its width, the time base's under them.
   const double legend_baseline = DrawLegends(
       document, ChannelLegends(language, printed.exercise, kTextStyle), kLeftMargin,
       kLeftMargin + kPictureWidth, picture_top + PictureHeight(kPictureWidth) + kLegendSpacing,
       kLegendSpacing, kLegendGap);
-  document.Text(kLeftMargin, legend_baseline + kLegendSpacing,
-                TimeBaseLegend(language, printed.exercise), kTextStyle);
+  PlaceText(document, kLeftMargin, legend_baseline + kLegendSpacing,
+            TimeBaseLegend(language, printed.exercise), kTextStyle);
 
   const double column_left = kLeftMargin + kPictureWidth + kColumnGap;
   const double column_width = kRightMargin - column_left;
@@ -158,12 +160,13 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
   double baseline = picture_top + kLineHeight - 3;
   for (const std::vector<std::string>& lines : questions) {
     for (const std::string& line : lines) {
-      document.Text(column_left, baseline, line, kTextStyle);
+      PlaceText(document, column_left, baseline, line, kTextStyle);
       baseline += kLineHeight;
     }
     for (int i = 0; i < answer_lines; ++i) {
       baseline += kAnswerLineSpacing;
-      document.Rule(column_left, kRightMargin, baseline - kLineHeight, 0.5, kAnswerLineColour);
+      PlaceRule(document, column_left, kRightMargin, baseline - kLineHeight, 0.5,
+                kAnswerLineColour);
     }
   }
 }

@@ -88,13 +88,13 @@ void DrawKeyPages(PdfDocument& document, const WorksheetRequest& request, const 
 
 WorksheetFiles MakeWorksheet(const WorksheetRequest& request, bool key_apart) {
   const ClassSet set = DrawClassSet(request, kPrintScale);
-  PdfDocument sheets(request.title);
+  PdfDocument sheets(request.title, request.direction);
   CheckHeadersPrintable(sheets, request);
   CheckHeadersFit(sheets, request);
   DrawStudentPages(sheets, request, set);
   WorksheetFiles files;
   if (key_apart) {
-    PdfDocument key(KeyHeaderTitle(request));
+    PdfDocument key(KeyHeaderTitle(request), request.direction);
     DrawKeyPages(key, request, set);
     files.key = key.Finish();
   } else {

@@ -155,6 +155,7 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     request.variants = read.count;
     request.seed = read.seed;
     request.language = read.language;
+    request.direction = About(read.language).direction;
   } catch (const RequestError& error) {
     // The request's reader has said it in the request's language.
     throw UsageError(Message::text_as_said, {std::string(error.what())});

@@ -23,6 +23,8 @@ struct WorksheetRequest {
   std::string class_name;           // may be empty
   std::size_t per_page;             // exercises on a student's page: 1, 2 or 3
   ReadingTolerance tolerance = {};  // what the key and the bank accept
+  // The pages' direction, the language's once a language reads right to left.
+  TextDirection direction = TextDirection::LeftToRight;
 };
 
 }  // namespace morvane

@@ -387,8 +387,10 @@ class MadeUpLanguage(unittest.TestCase):
                 "1700000000", "--per-page", "1", "-o", pdf)
             text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
                                   check=True).stdout
-            self.assertIn(ZZ + "Duty cycle", text)
-            self.assertIn(ZZ + "Answer key", text)
+            # Its row reads right to left: the pages' lines are ordered so, and the text read back
+            # keeps the mark's opening sign at the line's other end.
+            self.assertIn(ZZ[1:] + "Duty cycle", text)
+            self.assertIn(ZZ[1:] + "Answer key", text)
             # Its decimal separator: a duty cycle such as 37'5 %.
             self.assertRegex(text, r"\d'\d")
             bank = os.path.join(folder, "bank.xml")

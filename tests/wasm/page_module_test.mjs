@@ -323,8 +323,11 @@ test("text of any length reaches the practice page's exports and leaves its seri
     const module = await createMorvane({ view: fakeView(), practice });
     const call = (name, returns, args) =>
       callModule(module, name, returns, args.map((arg) => typeof arg), args);
+    // The text as it stands in the query: its "&" and "%" make words and escapes of their own.
+    const query = (kinds, count, seed, language) =>
+      `kinds=${kinds}&n=${count}&seed=${seed}&lang=${language}`;
     const series = (kinds, count, seed, language) =>
-      call("morvane_practice_series", "string", [kinds, count, seed, language]);
+      call("morvane_practice_series", "string", [query(kinds, count, seed, language), language]);
     const check = (typed, language) =>
       call("morvane_practice_check", "string", [0, 0, typed, 0, language]);
     // The series, its first picture and a check of a wrong answer, drawn again after each text.
@@ -340,6 +343,7 @@ test("text of any length reaches the practice page's exports and leaves its seri
       "the series' length": (text) => series("period", text, "42", "fr"),
       "the series' seed": (text) => series("period", "2", text, "fr"),
       "the series' language": (text) => series("period", "2", "42", text),
+      "the counts' query": (text) => call("morvane_practice_counts", "string", [text, "fr"]),
       "the kinds' language": (text) => call("morvane_practice_kinds", "string", [text]),
       "an answer": (text) => check(text, "fr"),
       "an answer's language": (text) => check("1", text),

@@ -226,6 +226,30 @@ TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
   }
 }
 
+// The left-to-right pages are the very bytes they were before right-to-left documents were
+// added, with Debian 12's cairo 1.16 and fonts-dejavu-core 2.37: a set with its table key, and
+// one of one exercise a page with its worked key apart.
+TEST(WorksheetProgram, LeftToRightPagesKeepTheirBytes) {
+  const ScratchFolder folder;
+  const auto sha256 = [&](const std::string& name) {
+    const ToolResult sum = RunTool("/usr/bin/sha256sum", {(folder / name).string()});
+    EXPECT_EQ(sum.exit_code, 0);
+    return sum.output.substr(0, 64);
+  };
+  SpawnedRun run =
+      RunWorksheet({"--seed", kSeed, "--variants", "3", "--title", "Contrôle : oscilloscope",
+                    "--class", "1re B", "-o", (folder / "set.pdf").string()});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(sha256("set.pdf"), "006418c834e8fe041a4415818cddfa04eaddb8c7126d57b86b767c9df2d6a388");
+  run = RunWorksheet({"--seed", "1700000001", "--variants", "2", "--per-page", "1", "--lang", "en",
+                      "--title", "Test", "--class", "Year 11", "--key",
+                      (folder / "key.pdf").string(), "-o", (folder / "sheets.pdf").string()});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(sha256("sheets.pdf"),
+            "89542abca3bb8f190b9154e94c55e32991f9b76733feb3ca60f2395943f71d9f");
+  EXPECT_EQ(sha256("key.pdf"), "2edfbecbf8e7ccb0434a548c5e88cc31e6bc7d66767f3143645c13b72236a346");
+}
+
 TEST(WorksheetProgram, KeyFollowsTheStudentsPagesByDefault) {
   const ScratchFolder folder;
   const SpawnedRun run = RunWorksheet({"--kinds", "period,phase", "--variants", "4", "--seed",
@@ -571,7 +595,9 @@ TEST(WorksheetProgram, OutOfMemoryIsAMessageNeverACrash) {
   const ScratchFolder folder;
   int out_of_memory = 0;
   int written = 0;
-  for (int kib = 17000; kib <= 60000; kib += 500) {
+  // From the least address space the program's libraries load in (HarfBuzz brings GLib and
+  // graphite2 along, some 2 MB), where its own allocations start to fail.
+  for (int kib = 19500; kib <= 60000; kib += 500) {
     SCOPED_TRACE(kib);
     const SpawnedRun run =
         RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_WORKSHEET_PROGRAM,

@@ -402,8 +402,13 @@ class MadeUpLanguage(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
-    parser.add_argument("--build", required=True)
+    parser.add_argument("--build")
+    parser.add_argument("--write-catalogues", metavar="FOLDER",
+                        help="only write the test catalogues, for the page's build")
     ARGS, rest = parser.parse_known_args()
+    if ARGS.write_catalogues:
+        write_catalogues(ARGS.write_catalogues, os.path.join(ARGS.source, "po"))
+        sys.exit(0)
     catalogues = os.path.join(ARGS.build, "catalogues")
     write_catalogues(catalogues, os.path.join(ARGS.source, "po"))
     build(ARGS.source, os.path.join(ARGS.build, "build"), catalogues)

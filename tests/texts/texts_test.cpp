@@ -81,10 +81,9 @@ TEST(Say, FillsThePlaceholdersInTheCataloguesOrder) {
   EXPECT_EQ(Say(Message::sheet_exercise_title, Language::en, {"2", "Phase shift"}),
             "Exercise 2: Phase shift");
   // The same argument may come twice.
-  EXPECT_EQ(Say(Message::usage_too_few, Language::en, {"phase", "12", "30"}),
-            "phase: only 12 exercises with different answers can be read on whole and half "
-            "divisions, fewer than the 30 variants asked for; ask for --variants 12 or fewer, or "
-            "leave this kind out of --kinds");
+  EXPECT_EQ(Say(Message::request_too_many_of_kind, Language::en, {"--variants 50", "period", "45"}),
+            "--variants 50: \u201Cperiod\u201D gives only 45 exercises with different answers; ask "
+            "for 45 or fewer, or leave \u201Cperiod\u201D out of the kinds.");
   EXPECT_EQ(Say(Message::sheet_exercise_title, Language::en, {}), "Exercise : ");
 }
 
@@ -103,7 +102,7 @@ TEST(SayCount, TakesTheFormEachLanguageUsesForTheCount) {
 }
 
 TEST(Sentence, SaysItsMessagesAndChoicesInTheLanguageAsked) {
-  const Sentence sentence{Message::usage_expected_language,
+  const Sentence sentence{Message::usage_expected,
                           {std::string("--lang de"), Choices{{"fr", "en", "de"}}}};
   EXPECT_EQ(Say(sentence, Language::en), "--lang de: expected fr, en or de");
   EXPECT_EQ(Say(sentence, Language::fr), "--lang de : attendu fr, en ou de");

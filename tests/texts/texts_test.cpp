@@ -105,11 +105,11 @@ TEST(Sentence, SaysItsMessagesAndChoicesInTheLanguageAsked) {
   const Sentence sentence{Message::usage_expected,
                           {std::string("--lang de"), Choices{{"fr", "en", "de"}}}};
   EXPECT_EQ(Say(sentence, Language::en), "--lang de: expected fr, en or de");
-  EXPECT_EQ(Say(sentence, Language::fr), "--lang de : attendu fr, en ou de");
+  EXPECT_EQ(Say(sentence, Language::fr), "--lang de : il faut fr, en ou de");
   const Sentence nested{Message::usage_expected,
                         {std::string("--ch1 f=2V"), Message::entry_frequency_expected}};
   EXPECT_EQ(Say(nested, Language::fr),
-            "--ch1 f=2V : attendu une fréquence en Hz, comme 1kHz ou 50 Hz");
+            "--ch1 f=2V : il faut une fréquence en Hz, comme 1kHz ou 50 Hz");
 }
 
 TEST(LanguageTable, HoldsTheWindowsTwoLanguages) {

@@ -17,6 +17,7 @@ site's build reads, and the messages whose id starts with app_ as they stand, fo
 launcher and the software centres' description.
 """
 
+import json
 import os
 import re
 import sys
@@ -246,7 +247,7 @@ def cxx_string(text):
 
 
 def js_string(text):
-    return cxx_string(text).replace("\\0", "\\u00")
+    return json.dumps(text, ensure_ascii=False)
 
 
 def write_if_changed(path, text):
@@ -291,8 +292,10 @@ inline constexpr std::size_t kMessageCount = {len(ids)};
 
 }}  // namespace morvane
 """)
+    # A translator's plural rule is C as gettext writes it, which may mix && and || unbracketed.
     parts = [generated, "#pragma once\n\n#include <cstddef>\n#include <string_view>\n\n"
-             '#include "texts/catalogue_row.h"\n\nnamespace morvane::catalogues {\n\n']
+             '#include "texts/catalogue_row.h"\n\n#pragma GCC diagnostic push\n'
+             '#pragma GCC diagnostic ignored "-Wparentheses"\n\nnamespace morvane::catalogues {\n\n']
     for row in rows:
         code = row["code"]
         count, expression = rules[code]
@@ -310,7 +313,8 @@ inline constexpr std::size_t kMessageCount = {len(ids)};
             parts.append(f"    {{{first}, {forms}}},\n")
             first += forms
         parts.append("};\n\n")
-    parts.append("}  // namespace morvane::catalogues\n\nnamespace morvane {\n\n")
+    parts.append("}  // namespace morvane::catalogues\n\n#pragma GCC diagnostic pop\n\n"
+                 "namespace morvane {\n\n")
     parts.append("inline constexpr CatalogueRow kCatalogueRows[kLanguageCount] = {\n")
     for row in rows:
         code = row["code"]

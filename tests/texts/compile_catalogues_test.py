@@ -48,7 +48,7 @@ ROWS = "fr\tFrançais\t,\tltr\tqtbase_fr\nen\tEnglish\t.\tltr\t-\n"
 
 
 class Compiler(unittest.TestCase):
-    def compile(self, files):
+    def compile(self, files, then=None):
         with tempfile.TemporaryDirectory() as folder:
             for name, text in files.items():
                 with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
@@ -63,6 +63,8 @@ class Compiler(unittest.TestCase):
                 for name in ("texts/catalogues_generated.h", "catalogues.js"):
                     with open(os.path.join(out, name), encoding="utf-8") as file:
                         generated[name] = file.read()
+                if then:
+                    then(out)
             return run, generated
 
     def good(self):
@@ -124,11 +126,26 @@ class Compiler(unittest.TestCase):
         files["languages.tsv"] = ROWS + "uk\tУкраїнська\t,\tltr\tqtbase_uk\nar\tالعربية\t,\trtl\tqtbase_ar\n"
         rule = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);"
         files["uk.po"] = po(FRENCH, ("{0} file", "{0} files", ["{0} файл", "{0} файли", "{0} файлів"]), rule)
-        files["ar.po"] = po(FRENCH, PLURAL_FR, "nplurals=2; plural=(n != 1);")
-        run, generated = self.compile(files)
+        arabic = "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5);"
+        files["ar.po"] = po(FRENCH, ("{0} file", "{0} files", [f"{{0}} ملف {i}" for i in range(6)]), arabic)
+        run, generated = self.compile(files, then=self.compiles_with_the_build_warnings)
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertIn("TextDirection::RightToLeft", generated["texts/catalogues_generated.h"])
         self.assertIn('page_files: ["{0} файл", "{0} файли", "{0} файлів"]', generated["catalogues.js"])
+
+
+    def compiles_with_the_build_warnings(self, out):
+        """Ukrainian's and Arabic's rules, as gettext gives them, compile as the build does."""
+        program = os.path.join(out, "rules.cpp")
+        with open(program, "w", encoding="utf-8") as file:
+            file.write('#include "texts/texts.h"\n'
+                       "int main() { return static_cast<int>(morvane::kCatalogueRows[2]"
+                       ".plural_form(3) + morvane::kCatalogueRows[3].plural_form(3)); }\n")
+        run = subprocess.run(
+            [ARGS.cxx, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Wpedantic",
+             "-Wconversion", "-Wshadow", "-Werror", "-I", out, "-I", ARGS.source_dir, program],
+            capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
 
 
 class Catalogues(unittest.TestCase):
@@ -146,5 +163,7 @@ if __name__ == "__main__":
     parser.add_argument("--compiler", required=True)
     parser.add_argument("--catalogues", required=True)
     parser.add_argument("--msgfmt", required=True)
+    parser.add_argument("--cxx", required=True, help="the build's C++ compiler")
+    parser.add_argument("--source-dir", required=True, help="src/, for texts/catalogue_row.h")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest)

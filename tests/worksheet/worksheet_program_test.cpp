@@ -602,6 +602,8 @@ TEST(WorksheetProgram, OutOfMemoryIsAMessageNeverACrash) {
         RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_WORKSHEET_PROGRAM,
                              {"--variants", "3", "--kinds", "period,noise", "--key",
                               (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
+    // The dynamic loader's own failure, before the program runs: 127, whatever it says.
+    if (run.exit_code == 127) continue;
     if (run.exit_code == 1) {
       // fontconfig may have had its say before.
       EXPECT_TRUE(run.err.ends_with("morvane-worksheet: out of memory\n")) << run.err;

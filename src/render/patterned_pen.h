@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "render/canvas.h"
+
+namespace morvane {
+
+// Draws a polyline with a channel's pattern (TracePattern): each segment is cut where the
+// pattern turns, the kept pieces drawn with the canvas's pen.
+class PatternedPen {
+public:
+  PatternedPen(Canvas& canvas, std::span<const int> pattern);
+  void MoveTo(Point point) { position_ = point; }
+  void LineTo(Point end);
+  // Whether the point where the pattern now stands is drawn: for dots.
+  bool Drawing() const { return drawing_; }
+  // Moves along the pattern by the distance to `point` without drawing: for dots.
+  void Advance(Point point);
+
+private:
+  void Walk(Point end, bool draw);
+
+  Canvas& canvas_;
+  std::span<const int> pattern_;
+  Point position_{0, 0};
+  bool started_ = false;
+  std::size_t element_ = 0;
+  double left_ = 0;  // of the pattern's current element
+  bool drawing_ = true;
+};
+
+}  // namespace morvane

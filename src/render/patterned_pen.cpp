@@ -3,24 +3,71 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace morvane {
 
 namespace {
 
+// Along the screen, the noise's jitter between the eight samples of a column would eat the
+// pattern: steps of a few rows count by their columns, steep ones by their length.
 constexpr double kJitterRows = 3;
+
+// How far from the picture a segment can pass and still have its pieces put pixels on it:
+// a piece's ends are rounded half a pixel off the segment, its line strays half a pixel from
+// theirs and the widest pen's square reaches a pixel beyond that, two in all. Twice that
+// leaves the clip's own rounding, millionths of a pixel, far behind.
+constexpr double kReach = 4;
+
+// A part of a segment in the walk's measure: 0 at its start, `advance` at its end.
+struct Stretch {
+  double first;
+  double last;
+};
+
+// The part of the segment from `from` by (dx, dy) that comes within kReach of the picture:
+// its parameter clipped against each of the picture's four edges, moved out by kReach, in
+// turn. Empty (first > last) where there is none.
+Stretch NearThePicture(Point from, double dx, double dy, double advance) {
+  double first = 0;
+  double last = 1;
+  // Keeps the parameters t with toward * t <= room.
+  const auto keep = [&first, &last](double toward, double room) {
+    if (toward == 0) {
+      if (room < 0) last = -1;  // beside an edge and outside it all along
+      return;
+    }
+    const double t = room / toward;
+    if (toward < 0) {
+      first = std::max(first, t);
+    } else {
+      last = std::min(last, t);
+    }
+  };
+  keep(-dx, from.x + kReach);
+  keep(dx, Canvas::kWidth - 1 + kReach - from.x);
+  keep(-dy, from.y + kReach);
+  keep(dy, Canvas::kHeight - 1 + kReach - from.y);
+  return {first * advance, last * advance};
+}
 
 }  // namespace
 
 PatternedPen::PatternedPen(Canvas& canvas, std::span<const int> pattern)
-    : canvas_(canvas), pattern_(pattern), left_(pattern.empty() ? 0 : pattern[0]) {}
+    : canvas_(canvas),
+      pattern_(pattern),
+      period_(std::accumulate(pattern.begin(), pattern.end(), 0)),
+      left_(pattern.empty() ? 0 : pattern[0]) {}
 
 void PatternedPen::LineTo(Point end) { Walk(end, true); }
 
 void PatternedPen::Advance(Point point) { Walk(point, false); }
 
 // Goes from the pen's position to `end` in pieces that each lie within one element of the
-// pattern; with `draw`, the pieces of the drawn elements are drawn.
+// pattern; with `draw`, the pieces of the drawn elements are drawn. Before and after the part
+// of the segment near the picture, whose pieces would draw nothing, the elements are passed
+// over whole (PassWholeElements) to where the steps would have come; the last steps, which
+// end at the segment's end, are always taken.
 void PatternedPen::Walk(Point end, bool draw) {
   const Point from = position_;
   position_ = end;
@@ -31,8 +78,6 @@ void PatternedPen::Walk(Point end, bool draw) {
   const double dx = end.x - from.x;
   const double dy = end.y - from.y;
   const double length = std::hypot(dx, dy);
-  // Along the screen, the noise's jitter between the eight samples of a column would eat the
-  // pattern: steps of a few rows count by their columns, steep ones by their length.
   const double advance = std::abs(dy) > kJitterRows ? length : std::abs(dx);
   if (pattern_.empty() || length == 0) {
     if (draw && drawing_) {
@@ -48,25 +93,74 @@ void PatternedPen::Walk(Point end, bool draw) {
     }
     return;
   }
+  const auto point_at = [from, dx, dy, advance](double done) {
+    return Point{from.x + static_cast<int>(std::lround(dx * done / advance)),
+                 from.y + static_cast<int>(std::lround(dy * done / advance))};
+  };
+  const Stretch near = draw ? NearThePicture(from, dx, dy, advance) : Stretch{advance, advance};
+  const double last_whole = advance - 2;
   double done = 0;
   Point piece_start = from;
   while (done < advance) {
+    const double pass_to = done < near.first  ? std::min(near.first, last_whole)
+                           : done > near.last ? last_whole
+                                              : done;
+    if (pass_to > done) {
+      const double passed = PassWholeElements(done, pass_to);
+      if (passed > done) {
+        done = passed;
+        piece_start = point_at(done);
+      }
+    }
     const double step = std::min(advance - done, left_);
     done += step;
     left_ -= step;
-    const Point piece_end{from.x + static_cast<int>(std::lround(dx * done / advance)),
-                          from.y + static_cast<int>(std::lround(dy * done / advance))};
+    const Point piece_end = point_at(done);
     if (draw && drawing_) {
       canvas_.MoveTo(piece_start.x, piece_start.y);
       canvas_.LineTo(piece_end.x, piece_end.y);
     }
     piece_start = piece_end;
-    if (left_ <= 0) {
-      element_ = (element_ + 1) % pattern_.size();
-      left_ = pattern_[element_];
-      drawing_ = element_ % 2 == 0;
-    }
+    if (left_ <= 0) TurnToNextElement();
   }
+}
+
+// Takes whole elements as the walk's steps take them, done += left_ each, while done stays
+// at most `limit`, and returns where they end. With `limit` two or more short of the
+// segment's end, each of them is indeed a whole element to the walk: done + left_ then rounds
+// to at most limit, from less than a unit above it.
+double PatternedPen::PassWholeElements(double done, double limit) {
+  for (;;) {
+    if (left_ == pattern_[element_]) done = PassWholePeriods(done, limit);
+    const double next = done + left_;
+    if (next > limit) return done;
+    done = next;
+    TurnToNextElement();
+  }
+}
+
+// From the start of an element, as many whole periods of the pattern at once as the walk
+// would take without rounding: while the sums stay below the power of two above done, each
+// is a whole number of done's last places, so exact, and the steps come to done + n periods
+// itself. The doubles at and past that power, where a sum may round, are left to the single
+// elements.
+double PatternedPen::PassWholePeriods(double done, double limit) const {
+  int exponent = 0;
+  std::frexp(done, &exponent);
+  const double rounding_starts = std::ldexp(1.0, exponent);
+  double periods = std::floor((std::min(rounding_starts, limit) - done) / period_);
+  // The quotient may have rounded up onto one period too many.
+  while (periods > 0 &&
+         !(done + periods * period_ < rounding_starts && done + periods * period_ <= limit)) {
+    --periods;
+  }
+  return periods > 0 ? done + periods * period_ : done;
+}
+
+void PatternedPen::TurnToNextElement() {
+  element_ = (element_ + 1) % pattern_.size();
+  left_ = pattern_[element_];
+  drawing_ = element_ % 2 == 0;
 }
 
 }  // namespace morvane

@@ -9,7 +9,11 @@
 namespace morvane {
 
 // Draws a polyline with a channel's pattern (TracePattern): each segment is cut where the
-// pattern turns, the kept pieces drawn with the canvas's pen.
+// pattern turns, the kept pieces drawn with the canvas's pen. The pattern runs along the
+// whole segment, on the picture or off it, and the pieces are exactly those of stepping
+// through it element by element; but only the pieces that can reach the picture are drawn,
+// and the elements beyond it are passed over in strides, so that a segment takes the same
+// few steps however far it runs off the picture.
 class PatternedPen {
 public:
   PatternedPen(Canvas& canvas, std::span<const int> pattern);
@@ -22,9 +26,13 @@ public:
 
 private:
   void Walk(Point end, bool draw);
+  double PassWholeElements(double done, double limit);
+  double PassWholePeriods(double done, double limit) const;
+  void TurnToNextElement();
 
   Canvas& canvas_;
   std::span<const int> pattern_;
+  double period_;  // the pattern's elements together
   Point position_{0, 0};
   bool started_ = false;
   std::size_t element_ = 0;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace morvane {
 
@@ -16,7 +15,8 @@ constexpr double kJitterRows = 3;
 // How far from the picture a segment can pass and still have its pieces put pixels on it:
 // a piece's ends are rounded half a pixel off the segment, its line strays half a pixel from
 // theirs and the widest pen's square reaches a pixel beyond that, two in all. Twice that
-// leaves the clip's own rounding, millionths of a pixel, far behind.
+// leaves the clip's own rounding, millionths of a pixel, far behind; with one, the pieces
+// along the edges go missing (tests/render/patterned_pen_test.cpp).
 constexpr double kReach = 4;
 
 // A part of a segment in the walk's measure: 0 at its start, `advance` at its end.
@@ -54,10 +54,7 @@ Stretch NearThePicture(Point from, double dx, double dy, double advance) {
 }  // namespace
 
 PatternedPen::PatternedPen(Canvas& canvas, std::span<const int> pattern)
-    : canvas_(canvas),
-      pattern_(pattern),
-      period_(std::accumulate(pattern.begin(), pattern.end(), 0)),
-      left_(pattern.empty() ? 0 : pattern[0]) {}
+    : canvas_(canvas), pattern_(pattern), phase_(pattern) {}
 
 void PatternedPen::LineTo(Point end) { Walk(end, true); }
 
@@ -66,8 +63,10 @@ void PatternedPen::Advance(Point point) { Walk(point, false); }
 // Goes from the pen's position to `end` in pieces that each lie within one element of the
 // pattern; with `draw`, the pieces of the drawn elements are drawn. Before and after the part
 // of the segment near the picture, whose pieces would draw nothing, the elements are passed
-// over whole (PassWholeElements) to where the steps would have come; the last steps, which
-// end at the segment's end, are always taken.
+// over whole to where the steps would have come (PatternPhase::PassWholeElements), up to two
+// short of the end: with `limit` so far from it, each of them is indeed a whole element to the
+// steps, as done + Left() rounds to at most limit from less than a unit above it. The last
+// steps, which end at the segment's end, are always taken.
 void PatternedPen::Walk(Point end, bool draw) {
   const Point from = position_;
   position_ = end;
@@ -80,14 +79,14 @@ void PatternedPen::Walk(Point end, bool draw) {
   const double length = std::hypot(dx, dy);
   const double advance = std::abs(dy) > kJitterRows ? length : std::abs(dx);
   if (pattern_.empty() || length == 0) {
-    if (draw && drawing_) {
+    if (draw && phase_.Drawing()) {
       canvas_.MoveTo(from.x, from.y);
       canvas_.LineTo(end.x, end.y);
     }
     return;
   }
   if (advance == 0) {
-    if (draw && drawing_) {
+    if (draw && phase_.Drawing()) {
       canvas_.MoveTo(from.x, from.y);
       canvas_.LineTo(end.x, end.y);
     }
@@ -106,61 +105,22 @@ void PatternedPen::Walk(Point end, bool draw) {
                            : done > near.last ? last_whole
                                               : done;
     if (pass_to > done) {
-      const double passed = PassWholeElements(done, pass_to);
+      const double passed = phase_.PassWholeElements(done, pass_to);
       if (passed > done) {
         done = passed;
         piece_start = point_at(done);
       }
     }
-    const double step = std::min(advance - done, left_);
+    const double step = std::min(advance - done, phase_.Left());
     done += step;
-    left_ -= step;
     const Point piece_end = point_at(done);
-    if (draw && drawing_) {
+    if (draw && phase_.Drawing()) {
       canvas_.MoveTo(piece_start.x, piece_start.y);
       canvas_.LineTo(piece_end.x, piece_end.y);
     }
     piece_start = piece_end;
-    if (left_ <= 0) TurnToNextElement();
+    phase_.Take(step);
   }
-}
-
-// Takes whole elements as the walk's steps take them, done += left_ each, while done stays
-// at most `limit`, and returns where they end. With `limit` two or more short of the
-// segment's end, each of them is indeed a whole element to the walk: done + left_ then rounds
-// to at most limit, from less than a unit above it.
-double PatternedPen::PassWholeElements(double done, double limit) {
-  for (;;) {
-    if (left_ == pattern_[element_]) done = PassWholePeriods(done, limit);
-    const double next = done + left_;
-    if (next > limit) return done;
-    done = next;
-    TurnToNextElement();
-  }
-}
-
-// From the start of an element, as many whole periods of the pattern at once as the walk
-// would take without rounding: while the sums stay below the power of two above done, each
-// is a whole number of done's last places, so exact, and the steps come to done + n periods
-// itself. The doubles at and past that power, where a sum may round, are left to the single
-// elements.
-double PatternedPen::PassWholePeriods(double done, double limit) const {
-  int exponent = 0;
-  std::frexp(done, &exponent);
-  const double rounding_starts = std::ldexp(1.0, exponent);
-  double periods = std::floor((std::min(rounding_starts, limit) - done) / period_);
-  // The quotient may have rounded up onto one period too many.
-  while (periods > 0 &&
-         !(done + periods * period_ < rounding_starts && done + periods * period_ <= limit)) {
-    --periods;
-  }
-  return periods > 0 ? done + periods * period_ : done;
-}
-
-void PatternedPen::TurnToNextElement() {
-  element_ = (element_ + 1) % pattern_.size();
-  left_ = pattern_[element_];
-  drawing_ = element_ % 2 == 0;
 }
 
 }  // namespace morvane

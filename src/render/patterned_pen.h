@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstddef>
 #include <span>
 
 #include "render/canvas.h"
+#include "render/pattern_phase.h"
 
 namespace morvane {
 
@@ -20,24 +20,18 @@ public:
   void MoveTo(Point point) { position_ = point; }
   void LineTo(Point end);
   // Whether the point where the pattern now stands is drawn: for dots.
-  bool Drawing() const { return drawing_; }
+  bool Drawing() const { return phase_.Drawing(); }
   // Moves along the pattern by the distance to `point` without drawing: for dots.
   void Advance(Point point);
 
 private:
   void Walk(Point end, bool draw);
-  double PassWholeElements(double done, double limit);
-  double PassWholePeriods(double done, double limit) const;
-  void TurnToNextElement();
 
   Canvas& canvas_;
   std::span<const int> pattern_;
-  double period_;  // the pattern's elements together
+  PatternPhase phase_;
   Point position_{0, 0};
   bool started_ = false;
-  std::size_t element_ = 0;
-  double left_ = 0;  // of the pattern's current element
-  bool drawing_ = true;
 };
 
 }  // namespace morvane

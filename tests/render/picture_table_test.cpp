@@ -18,6 +18,7 @@
 #include "render/noise.h"
 #include "render/refresh.h"
 #include "render/start_up_state.h"
+#include "support/picture_hash.h"
 #include "support/png_io.h"
 
 namespace morvane {
@@ -131,18 +132,6 @@ const PictureCase kPictureCases[] = {
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }
-
-// FNV-1a over the pixels as stored, 0xFFRRGGBB each.
-std::uint64_t PictureHash(const Canvas& canvas) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  const std::uint32_t* pixels = canvas.Pixels();
-  for (int n = 0; n < Canvas::kWidth * Canvas::kHeight; ++n) {
-    for (int byte = 0; byte < 4; ++byte) {
-      hash = (hash ^ ((pixels[n] >> (8 * byte)) & 0xFF)) * 0x100000001b3;
-    }
-  }
-  return hash;
-}
 
 class PictureTable : public testing::TestWithParam<PictureCase> {};
 

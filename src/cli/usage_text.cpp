@@ -27,6 +27,8 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                         gain=RUNG     sensitivity: 1µV to 500V per division in
                                       1-2-5 steps (500mV, "2 V/div"), or #0 to #26
                         pos=V         vertical position (1.5V)
+                        coupling=C    dc, ac (the screen's mean taken away)
+                                      or gnd (a flat line at the ground)
       --timebase RUNG time base: 1ns to 100s per division in 1-2-5 steps
                       (2ms, "200 us", "2 ms/div"), or #0 to #33
       --grid STYLE    graticule: 1 (dotted), 2 (solid) or off

@@ -5,6 +5,7 @@
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
+#include "render/font.h"
 #include "render/picture_geometry.h"
 #include "render/row_mapping.h"
 
@@ -36,6 +37,28 @@ constexpr int kLegendLabelIndent = 16;
 constexpr int kTimeBaseLegendLeft = 440;
 
 std::string ChannelDigit(int ch) { return std::string(1, static_cast<char>('0' + ch)); }
+
+// A coupling other than DC is marked right after the channel's sensitivity, in the legend's
+// colour: "~" for AC, as on the instruments' panels, and for GND an earth symbol like the
+// marker's (a stem and bars 5, 3 and 1 pixels wide).
+constexpr int kCouplingMarkGap = 2;
+constexpr int kEarthStemTop = 6;
+constexpr MarkerRun kEarthSymbol[] = {
+    {0, 2, 2}, {1, 2, 2}, {2, 2, 2}, {3, 2, 2}, {4, 0, 4}, {6, 1, 3}, {8, 2, 2},
+};
+
+void DrawCouplingMark(Canvas& canvas, int left, int ch) {
+  if (Couplage[ch] == CouplageAC) {
+    canvas.TextOut(left, 0, "~");
+    return;
+  }
+  if (Couplage[ch] != CouplageMasse) return;
+  for (const MarkerRun& run : kEarthSymbol) {
+    for (int x = left + run.dx0; x <= left + run.dx1; ++x) {
+      canvas.SetPixel(x, kEarthStemTop + run.dy, ChannelColour(ch));
+    }
+  }
+}
 
 void DrawMarkerPattern(Canvas& canvas, int row, Colour colour) {
   for (const MarkerRun& run : kMarkerPattern) {
@@ -71,8 +94,13 @@ void DrawLegends(Canvas& canvas) {
     canvas.SetFontColour(ChannelColour(ch));
     canvas.SetFontSize(kLegendFontPoints);
     canvas.TextOut(cursor, 0, ChannelDigit(ch) + ":");
-    canvas.TextOut(cursor + kLegendLabelIndent, 0,
-                   std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + "/div");
+    const std::string label =
+        std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + "/div";
+    canvas.TextOut(cursor + kLegendLabelIndent, 0, label);
+    DrawCouplingMark(canvas,
+                     cursor + kLegendLabelIndent + TextWidth(FontOfSize(kLegendFontPoints), label) +
+                         kCouplingMarkGap,
+                     ch);
     cursor += kLegendPitch;
   }
   canvas.SetFontSize(kLegendFontPoints);

@@ -13,6 +13,7 @@
 #include "model/shown_as_data.h"
 #include "model/waveform_words.h"
 #include "settings/usage_error.h"
+#include "settings/view_words.h"
 
 namespace morvane {
 
@@ -104,6 +105,12 @@ int RungOf(const LadderNames& names, const std::string& as_written, std::string_
                    std::to_string(RungCount(ladder) - 1) + ")");
 }
 
+int CouplingOf(const std::string& as_written, std::string_view value) {
+  const std::optional<int> couplage = ReadCouplingWord(value);
+  if (!couplage) throw UsageError(as_written + ": expected dc, ac or gnd");
+  return *couplage;
+}
+
 // One item of a channel group: a waveform name or key=value.
 void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_view option,
                       std::string_view item) {
@@ -126,6 +133,10 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     channel.index_gain = RungOf(kGainNames, AsWritten(option, item), value);
     return;
   }
+  if (key == "coupling") {
+    channel.couplage = CouplingOf(AsWritten(option, item), value);
+    return;
+  }
   for (const EntryFieldRule& rule : kEntryFields) {
     if (key != rule.key) continue;
     channel.*EntryValue(rule.field) = QuantityOf(rule, option, item, value);
@@ -133,7 +144,7 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     return;
   }
   throw UsageError(AsWritten(option, item) +
-                   ": unknown setting (f, vpp, offset, phase, duty, noise, gain or pos)");
+                   ": unknown setting (f, vpp, offset, phase, duty, noise, gain, pos or coupling)");
 }
 
 // "f=1,5kHz" splits into "f=1" and "5kHz", and no item of a group begins with a digit: a

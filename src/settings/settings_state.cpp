@@ -19,6 +19,7 @@ void PutSettingsInForce(const Settings& settings) {
     const ChannelSettings& channel = settings.channels[ch];
     SetIfGiven(Forme[ch], channel.forme);
     SetIfGiven(IndexGain[ch], channel.index_gain);
+    SetIfGiven(Couplage[ch], channel.couplage);
     for (const EntryFieldRule& rule : kEntryFields)
       SetIfGiven((*rule.variable)[ch], channel.*EntryValue(rule.field));
   }
@@ -34,6 +35,8 @@ Settings SettingsInForce() {
     ChannelSettings& channel = settings.channels[ch];
     channel.forme = Forme[ch];
     channel.index_gain = IndexGain[ch];
+    // The further controls only when on, so that a link without them reads as before.
+    if (Couplage[ch] != CouplageDC) channel.couplage = Couplage[ch];
     for (const EntryFieldRule& rule : kEntryFields)
       channel.*EntryValue(rule.field) = (*rule.variable)[ch];
   }

@@ -6,6 +6,7 @@
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/waveform_words.h"
+#include "settings/view_words.h"
 
 namespace morvane {
 
@@ -25,6 +26,7 @@ std::string ChannelGroup(const ChannelSettings& channel) {
   }
   if (channel.index_gain)
     AddItem(group, "gain=" + RungText(Ladder::Sensitivity, *channel.index_gain));
+  if (channel.couplage) AddItem(group, "coupling=" + std::string(CouplingWord(*channel.couplage)));
   return group;
 }
 

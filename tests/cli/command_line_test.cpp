@@ -195,8 +195,9 @@ TEST(ParseCommandLine, RefusesWhatItCannotReadNamingTheOption) {
        "sinus, carr\u00E9 or rectangle)"},
       {{"--ch1", "freq=5"},
        "--ch1 freq=5: unknown setting (f, vpp, offset, phase, duty, noise, "
-       "gain or pos)"},
+       "gain, pos or coupling)"},
       {{"--ch2", "sine,f=abc"}, "--ch2 f=abc: not a number"},
+      {{"--ch2", "coupling=ca"}, "--ch2 coupling=ca: expected dc, ac or gnd"},
       {{"--ch2", "f=k"}, "--ch2 f=k: not a number"},
       {{"--ch2", "f="}, "--ch2 f=: not a number"},
       {{"--ch2", "f=4V"}, "--ch2 f=4V: expected a frequency in Hz, such as 1kHz or 50 Hz"},

@@ -104,6 +104,15 @@ void FaultMidSweep() {
   Frequence[3] = 200;
 }
 
+// AC takes each channel's mean away, ground flattens channel 3 onto its ground row; noise on
+// the offset sine, so that the noise rides on the coupled values.
+void Couplings() {
+  AllWaveforms();
+  Offset = {0, 1.25, 1.5, -0.75, 2};
+  NiveauBruit[2] = 0.2;
+  Couplage = {CouplageDC, CouplageAC, CouplageAC, CouplageMasse, CouplageAC};
+}
+
 struct PictureCase {
   const char* name;
   void (*settings)();
@@ -128,6 +137,8 @@ const PictureCase kPictureCases[] = {
     {"heavy_noise", HeavyNoise, true, 1, 2, 0x515cd3a32e29d860},
     {"far_off_screen", FarOffScreen, true, 3, 1, 0xe8649d004c0efea9},
     {"fault_mid_sweep", FaultMidSweep, true, 1, 1, 0x1d6527772c94da28},
+    {"couplings", Couplings, true, 2, 1, 0x8a7a66bfa14e446f},
+    {"couplings_dots", Couplings, false, 3, 2, 0x62d180914d329c7a},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }

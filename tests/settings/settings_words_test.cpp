@@ -62,6 +62,9 @@ TEST(SettingsWords, ReadBackToTheSameSettings) {
   cases[2].grille = 2;
   cases[2].epaisseur_vecteur = 2;
   cases[3].channels[2].phase = -0.0;
+  cases[3].channels[1].couplage = CouplageAC;
+  cases[3].channels[3].couplage = CouplageMasse;
+  cases[3].channels[4].couplage = CouplageDC;
   cases[3].seed = 0;
   cases[4] = Settings{};  // nothing given: no words
   cases[4].seed = 4102444800;

@@ -31,6 +31,20 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                                       or gnd (a flat line at the ground)
       --timebase RUNG time base: 1ns to 100s per division in 1-2-5 steps
                       (2ms, "200 us", "2 ms/div"), or #0 to #33
+      --trigger SETTINGS
+                      the sweep starts at the first edge of a channel's signal
+                      through a level, at or after the origin; separated by
+                      commas, in any order:
+                        ch1 .. ch4    the channel it triggers on
+                        level=V       the level, in the channel's volts (1V)
+                        slope=SLOPE   rising (the default) or falling
+                        mode=MODE     auto (the default): without an edge on
+                                      the screen the sweep runs free; normal:
+                                      no traces and "Trig?" until one comes
+                        hfreject      trigger on the signal without its noise;
+                                      without it a noisy edge moves with the
+                                      noise from one picture to the next
+                      or off for the free-running sweep (the default)
       --grid STYLE    graticule: 1 (dotted), 2 (solid) or off
       --trace STYLE   lines or dots, with a size :1, :2 or :3 ("dots:2")
       --seed SECONDS  the clock's time that seeds the noise; by default the clock
@@ -70,6 +84,7 @@ Examples:
   morvane-render --ch1 noise=50mV --seed 1700000000 -o noisy.png --samples noisy.csv
   morvane-render --ch2 off --seed 0 -o - | display
   morvane-render --ch1 square,f=1kHz,duty=25% --ch2 off --timebase 500us --measure
+  morvane-render --ch1 offset=1V,coupling=ac --trigger ch1,level=0.5V,hfreject -o t.png
 
 Exit status: 0 when everything asked was written, 1 when it could not be drawn or
 written (the system's reason is given), 2 for a mistake in the command line (nothing

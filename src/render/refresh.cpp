@@ -13,6 +13,7 @@
 #include "render/noise.h"
 #include "render/picture_geometry.h"
 #include "render/trace.h"
+#include "render/trigger.h"
 
 namespace morvane {
 
@@ -106,16 +107,20 @@ bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
   try {
     ReadEntryFields(host);
     TakeSelectedChannelCopies();
-    for (int ch = 1; ch <= 4; ++ch) {
+    faulted_channel = VoieDeclenchement;
+    const SweepStart sweep = FindSweepStart();
+    for (int ch = 1; ch <= 4 && !sweep.waiting; ++ch) {
       faulted_channel = ch;
-      PlotChannelTrace(canvas, ch);
+      PlotChannelTrace(canvas, ch, sweep.start);
     }
     faulted_channel = 0;
     ClearMarkerColumn(canvas);
     DrawChannelMarkers(canvas);
+    DrawTriggerMarker(canvas);
     ClearTopBand(canvas);
     DrawLegends(canvas);
     ClearBottomBand(canvas);
+    if (sweep.waiting) DrawWaitingNote(canvas);
     RedrawLeftFrameEdge(canvas);
     return true;
   } catch (const ConversionError&) {

@@ -189,13 +189,13 @@ void DrawTrace(Canvas& canvas, Colour colour, const ChannelSynthesis& synthesis,
 
 }  // namespace
 
-void PlotChannelTrace(Canvas& canvas, int ch) {
+void PlotChannelTrace(Canvas& canvas, int ch, double start) {
   const Colour colour = ChannelColour(ch);
   canvas.SetPenColour(colour);
   canvas.MoveTo(kTraceStartColumn, kCentreRow);
   if (!IsDrawnWaveform(Forme[ch])) return;
 
-  const ChannelSynthesis synthesis(ch);
+  const ChannelSynthesis synthesis(ch, start);
   const RowScale scale(ch);
   if (TracePatternsInUse() && !TracePattern(ch).empty()) {
     // The same samples at the same points, drawn where the channel's pattern draws: the

@@ -6,7 +6,8 @@
 namespace morvane {
 
 // Draws channel ch's 4008 samples in its colour, as a polyline (Vecteur) or as dots of
-// size EpaisseurVecteur. Throws ArithmeticFault on a fault of the arithmetic.
-void PlotChannelTrace(Canvas& canvas, int ch);
+// size EpaisseurVecteur, the sweep starting `start` seconds after the origin (a trigger's
+// edge). Throws ArithmeticFault on a fault of the arithmetic.
+void PlotChannelTrace(Canvas& canvas, int ch, double start = 0);
 
 }  // namespace morvane

@@ -218,6 +218,69 @@ void ApplyTrace(Settings& settings, std::string_view option, std::string_view va
   if (!size.empty()) settings.epaisseur_vecteur = size[0] - '0';
 }
 
+// The items of a group, split at its commas; a decimal comma or an empty item is refused.
+std::vector<std::string_view> GroupItems(std::string_view option, std::string_view group) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = group.find(',', start);
+    const std::string_view item = group.substr(start, comma - start);
+    if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
+    if (comma != std::string_view::npos)
+      RefuseDecimalCommaItem(option, item, group.substr(comma + 1));
+    items.push_back(item);
+    if (comma == std::string_view::npos) return items;
+    start = comma + 1;
+  }
+}
+
+double VoltsOf(std::string_view option, std::string_view item, std::string_view value) {
+  const QuantityReading reading = ReadQuantity(value, Unit::Volt);
+  if (reading.status == QuantityStatus::Read) return reading.value;
+  if (reading.status == QuantityStatus::WrongUnit) {
+    throw UsageError(AsWritten(option, item) + ": expected volts, such as 1.5V or -200mV");
+  }
+  throw UsageError(AsWritten(option, item) +
+                   ": not a number (write it like 1, -1.5, 2e-3, 200m or 200 mV)");
+}
+
+// "off", or the source channel and then, in any order, level=V, slope=rising or falling,
+// mode=auto or normal, and hfreject.
+void ApplyTrigger(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.trigger = TriggerSettings{};
+    return;
+  }
+  TriggerSettings trigger;
+  for (const std::string_view item : GroupItems(option, value)) {
+    const std::size_t equals = item.find('=');
+    const std::string_view key = item.substr(0, equals);
+    const std::string_view word = equals == std::string_view::npos ? "" : item.substr(equals + 1);
+    if (const std::optional<int> channel = ChannelOption(LowerCase(item))) {
+      trigger.voie = *channel;
+    } else if (LowerCase(item) == "hfreject") {
+      trigger.rejet_hf = true;
+    } else if (key == "level" && equals != std::string_view::npos) {
+      trigger.niveau = VoltsOf(option, item, word);
+    } else if (key == "slope" && equals != std::string_view::npos) {
+      const std::optional<bool> falling = ReadSlopeWord(word);
+      if (!falling) throw UsageError(AsWritten(option, item) + ": expected rising or falling");
+      trigger.front_descendant = *falling;
+    } else if (key == "mode" && equals != std::string_view::npos) {
+      const std::optional<bool> normal = ReadModeWord(word);
+      if (!normal) throw UsageError(AsWritten(option, item) + ": expected auto or normal");
+      trigger.normal = *normal;
+    } else {
+      throw UsageError(AsWritten(option, item) +
+                       ": unknown trigger setting (ch1 to ch4, level, slope, mode or hfreject)");
+    }
+  }
+  if (trigger.voie == 0) {
+    throw UsageError(AsWritten(option, value) + ": name the channel it triggers on, ch1 to ch4");
+  }
+  settings.trigger = trigger;
+}
+
 // A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
   ClockSeconds seed = 0;
@@ -233,7 +296,7 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
 
 bool IsSettingsOption(std::string_view name) {
   return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
-         name == "seed";
+         name == "seed" || name == "trigger";
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
@@ -248,6 +311,8 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
     ApplyTrace(settings, written, value);
   } else if (name == "seed") {
     ApplySeed(settings, written, value);
+  } else if (name == "trigger") {
+    ApplyTrigger(settings, written, value);
   } else {
     throw UsageError("unknown option '" + ShownAsData(written) + "'");
   }

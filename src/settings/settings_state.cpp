@@ -27,6 +27,13 @@ void PutSettingsInForce(const Settings& settings) {
   SetIfGiven(Grille, settings.grille);
   SetIfGiven(Vecteur, settings.vecteur);
   SetIfGiven(EpaisseurVecteur, settings.epaisseur_vecteur);
+  if (const std::optional<TriggerSettings>& trigger = settings.trigger) {
+    VoieDeclenchement = trigger->voie;
+    NiveauDeclenchement = trigger->niveau;
+    FrontDescendant = trigger->front_descendant;
+    DeclenchementNormal = trigger->normal;
+    RejetHF = trigger->rejet_hf;
+  }
 }
 
 Settings SettingsInForce() {
@@ -44,6 +51,10 @@ Settings SettingsInForce() {
   settings.grille = Grille;
   settings.vecteur = Vecteur;
   settings.epaisseur_vecteur = EpaisseurVecteur;
+  if (VoieDeclenchement != 0) {
+    settings.trigger = TriggerSettings{VoieDeclenchement, NiveauDeclenchement, FrontDescendant,
+                                       DeclenchementNormal, RejetHF};
+  }
   return settings;
 }
 

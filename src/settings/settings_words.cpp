@@ -35,6 +35,16 @@ std::string GridWord(int grille) {
   return std::to_string(grille);
 }
 
+std::string TriggerWord(const TriggerSettings& trigger) {
+  if (trigger.voie == 0) return "off";
+  std::string word = "ch" + std::to_string(trigger.voie) +
+                     ",level=" + QuantityText(trigger.niveau, Unit::Volt) +
+                     ",slope=" + std::string(SlopeWord(trigger.front_descendant)) +
+                     ",mode=" + std::string(ModeWord(trigger.normal));
+  if (trigger.rejet_hf) word += ",hfreject";
+  return word;
+}
+
 }  // namespace
 
 std::string EntryItem(EntryField field, double value) {
@@ -56,6 +66,7 @@ std::vector<SettingWord> SettingsWords(const Settings& settings) {
     if (settings.epaisseur_vecteur) trace += ":" + std::to_string(*settings.epaisseur_vecteur);
     words.push_back({"trace", trace});
   }
+  if (settings.trigger) words.push_back({"trigger", TriggerWord(*settings.trigger)});
   if (settings.seed) words.push_back({"seed", std::to_string(*settings.seed)});
   return words;
 }

@@ -113,6 +113,31 @@ void Couplings() {
   Couplage = {CouplageDC, CouplageAC, CouplageAC, CouplageMasse, CouplageAC};
 }
 
+// Triggered on channel 4's triangle, falling through 1.5 V, on the signal without its noise.
+void TriggerHfReject() {
+  AllWaveforms();
+  VoieDeclenchement = 4;
+  NiveauDeclenchement = 1.5;
+  FrontDescendant = true;
+  RejetHF = true;
+}
+
+// Triggered on channel 2's noisy sine rising through -0.5 V: the edge is a noisy sample's.
+void TriggerOnNoise() {
+  AllWaveforms();
+  NiveauBruit[2] = 0.3;
+  VoieDeclenchement = 2;
+  NiveauDeclenchement = -0.5;
+}
+
+// Normal mode with the level above channel 1's DC: no traces, the note.
+void TriggerWaiting() {
+  AllWaveforms();
+  VoieDeclenchement = 1;
+  NiveauDeclenchement = 2.5;
+  DeclenchementNormal = true;
+}
+
 struct PictureCase {
   const char* name;
   void (*settings)();
@@ -139,6 +164,9 @@ const PictureCase kPictureCases[] = {
     {"fault_mid_sweep", FaultMidSweep, true, 1, 1, 0x1d6527772c94da28},
     {"couplings", Couplings, true, 2, 1, 0x8a7a66bfa14e446f},
     {"couplings_dots", Couplings, false, 3, 2, 0x62d180914d329c7a},
+    {"trigger_hf_reject", TriggerHfReject, true, 1, 1, 0xc2ba4e013fdd2727},
+    {"trigger_on_noise", TriggerOnNoise, false, 2, 1, 0xcf2191d2ab3dc2d2},
+    {"trigger_waiting", TriggerWaiting, true, 1, 2, 0x74ab3a80028b3039},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }

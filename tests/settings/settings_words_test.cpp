@@ -65,6 +65,9 @@ TEST(SettingsWords, ReadBackToTheSameSettings) {
   cases[3].channels[1].couplage = CouplageAC;
   cases[3].channels[3].couplage = CouplageMasse;
   cases[3].channels[4].couplage = CouplageDC;
+  cases[3].trigger = TriggerSettings{2, -0.1 + 0.2, true, true, true};
+  cases[2].trigger = TriggerSettings{4, 1e-7, false, false, false};
+  cases[1].trigger = TriggerSettings{};  // off, written as such
   cases[3].seed = 0;
   cases[4] = Settings{};  // nothing given: no words
   cases[4].seed = 4102444800;

@@ -45,6 +45,10 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                                       without it a noisy edge moves with the
                                       noise from one picture to the next
                       or off for the free-running sweep (the default)
+      --math PAIR[,gain=RUNG][,pos=V]
+                      a math channel: the sum or difference of two channels'
+                      samples (1+2, 1-2, 3-1...), in teal, on a sensitivity
+                      (1V by default) and a position of its own; off by default
       --grid STYLE    graticule: 1 (dotted), 2 (solid) or off
       --trace STYLE   lines or dots, with a size :1, :2 or :3 ("dots:2")
       --seed SECONDS  the clock's time that seeds the noise; by default the clock
@@ -53,7 +57,8 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       and projectors; the file records N x 96 pixels per inch, so
                       the picture prints at the same size, N times sharper
       --marks         traces told apart without colour, for black-and-white copies:
-                      channel 2 dashed, 3 dotted, 4 dash-dotted, each channel's
+                      channel 2 dashed, 3 dotted, 4 dash-dotted, the math
+                      channel dash-dot-dotted, each channel's
                       number written beside its trace
       --samples TABLE the samples the traces were drawn from, for a spreadsheet or
                       Python: TABLE.csv (commas) or TABLE.tsv (tabs), one row a

@@ -6,6 +6,7 @@
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "render/font.h"
+#include "render/math_channel.h"
 #include "render/picture_geometry.h"
 #include "render/row_mapping.h"
 
@@ -68,26 +69,46 @@ void DrawMarkerPattern(Canvas& canvas, int row, Colour colour) {
   }
 }
 
+// A marker at row value `ground` and its name in the next slot, when the row is on the scale.
+void DrawMarker(Canvas& canvas, int& counter, double ground, Colour colour,
+                const std::string& name) {
+  if (ground < 0 || ground > 256) return;
+  ++counter;
+  const int row = PixelRow(ground, 0);
+  DrawMarkerPattern(canvas, row, colour);
+  canvas.SetFontSize(kMarkerFontPoints);
+  canvas.SetFontColour(colour);
+  canvas.TextOut(kMarkerDigitLeft + kMarkerDigitPitch * counter, row - kMarkerDigitRaise, name);
+}
+
+// With the math channel's legend beside four channels' the five share the band before the
+// time base: 88 pixels apart, their sensitivities without "/div".
+constexpr int kFiveLegendsPitch = 88;
+constexpr int kMathLegendLabelIndent = 30;  // after "1-2:"
+
+int ActiveChannels() {
+  int active = 0;
+  for (int ch = 1; ch <= 4; ++ch) active += Forme[ch] == FormeOff ? 0 : 1;
+  return active;
+}
+
 }  // namespace
 
 void DrawChannelMarkers(Canvas& canvas) {
   int counter = 0;
   for (int ch = 1; ch <= 4; ++ch) {
     if (Forme[ch] == FormeOff) continue;
-    const double ground = RowValue(ch, 0.0);
-    if (ground < 0 || ground > 256) continue;
-    ++counter;
-    const int row = PixelRow(ground, 0);
-    const Colour colour = ChannelColour(ch);
-    DrawMarkerPattern(canvas, row, colour);
-    canvas.SetFontSize(kMarkerFontPoints);
-    canvas.SetFontColour(colour);
-    canvas.TextOut(kMarkerDigitLeft + kMarkerDigitPitch * counter, row - kMarkerDigitRaise,
-                   ChannelDigit(ch));
+    DrawMarker(canvas, counter, RowValue(ch, 0.0), ChannelColour(ch), ChannelDigit(ch));
+  }
+  if (MathInUse()) {
+    DrawMarker(canvas, counter, RowScale(MathGain(), DecalageMath).RowValue(0.0), kMathColour, "M");
   }
 }
 
 void DrawLegends(Canvas& canvas) {
+  const bool five = MathInUse() && ActiveChannels() == 4;
+  const int pitch = five ? kFiveLegendsPitch : kLegendPitch;
+  const std::string per_division = five ? "" : "/div";
   int cursor = 0;
   for (int ch = 1; ch <= 4; ++ch) {
     if (Forme[ch] == FormeOff) continue;
@@ -95,13 +116,21 @@ void DrawLegends(Canvas& canvas) {
     canvas.SetFontSize(kLegendFontPoints);
     canvas.TextOut(cursor, 0, ChannelDigit(ch) + ":");
     const std::string label =
-        std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + "/div";
+        std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + per_division;
     canvas.TextOut(cursor + kLegendLabelIndent, 0, label);
     DrawCouplingMark(canvas,
                      cursor + kLegendLabelIndent + TextWidth(FontOfSize(kLegendFontPoints), label) +
                          kCouplingMarkGap,
                      ch);
-    cursor += kLegendPitch;
+    cursor += pitch;
+  }
+  if (MathInUse()) {
+    canvas.SetFontColour(kMathColour);
+    canvas.SetFontSize(kLegendFontPoints);
+    canvas.TextOut(cursor, 0, MathName() + ":");
+    canvas.TextOut(
+        cursor + kMathLegendLabelIndent, 0,
+        std::string(LibellesGain[static_cast<std::size_t>(IndexGainMath)]) + per_division);
   }
   canvas.SetFontSize(kLegendFontPoints);
   canvas.SetFontColour(clBlack);

@@ -10,6 +10,7 @@
 #include "render/arithmetic.h"
 #include "render/graticule.h"
 #include "render/markers_legends.h"
+#include "render/math_channel.h"
 #include "render/noise.h"
 #include "render/picture_geometry.h"
 #include "render/trace.h"
@@ -101,6 +102,17 @@ void RedrawLeftFrameEdge(Canvas& canvas) {
   canvas.LineTo(kScreenLeft, kScreenBottom + 1);
 }
 
+// Channels 1 to 4, then the math channel from the samples they drew.
+void PlotTraces(Canvas& canvas, double start) {
+  PerChannel<std::vector<double>> kept;
+  for (int ch = 1; ch <= 4; ++ch) {
+    faulted_channel = ch;
+    PlotChannelTrace(canvas, ch, start, MathTakes(ch) ? &kept[ch] : nullptr);
+  }
+  faulted_channel = 0;
+  if (MathInUse()) PlotMathTrace(canvas, kept[VoieMathA], kept[VoieMathB]);
+}
+
 // The part of the cycle whose failures the recovery catches; true when it ran to the end.
 bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
   faulted_channel = 0;
@@ -109,10 +121,7 @@ bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
     TakeSelectedChannelCopies();
     faulted_channel = VoieDeclenchement;
     const SweepStart sweep = FindSweepStart();
-    for (int ch = 1; ch <= 4 && !sweep.waiting; ++ch) {
-      faulted_channel = ch;
-      PlotChannelTrace(canvas, ch, sweep.start);
-    }
+    if (!sweep.waiting) PlotTraces(canvas, sweep.start);
     faulted_channel = 0;
     ClearMarkerColumn(canvas);
     DrawChannelMarkers(canvas);

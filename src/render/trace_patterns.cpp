@@ -21,6 +21,7 @@ bool patterns_in_use = false;
 constexpr std::array<int, 2> kDashed = {9, 5};
 constexpr std::array<int, 2> kDotted = {2, 4};
 constexpr std::array<int, 4> kDashDotted = {9, 4, 2, 4};
+constexpr std::array<int, 6> kDashDotDotted = {9, 4, 2, 4, 2, 4};
 
 constexpr double kJitterRows = 3;
 
@@ -110,6 +111,8 @@ std::span<const int> TracePattern(int ch) {
       return {};
   }
 }
+
+std::span<const int> MathTracePattern() { return kDashDotDotted; }
 
 PatternedPen::PatternedPen(Canvas& canvas, std::span<const int> pattern)
     : canvas_(canvas), pattern_(pattern), left_(pattern.empty() ? 0 : pattern[0]) {}

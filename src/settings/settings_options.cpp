@@ -281,6 +281,55 @@ void ApplyTrigger(Settings& settings, std::string_view option, std::string_view 
   settings.trigger = trigger;
 }
 
+// "1-2", "3+4", with a typeset minus sign too: the channels and the operation.
+std::optional<MathSettings> ReadMathPair(std::string_view item) {
+  constexpr std::string_view kMinusSign = "\u2212";
+  if (item.size() < 3 || item[0] < '1' || item[0] > '4') return std::nullopt;
+  std::string_view op = item.substr(1, item.size() - 2);
+  const char last = item.back();
+  if (last < '1' || last > '4') return std::nullopt;
+  MathSettings math;
+  if (op == "+") {
+    math.operation = MathSomme;
+  } else if (op == "-" || op == kMinusSign) {
+    math.operation = MathDifference;
+  } else {
+    return std::nullopt;
+  }
+  math.voie_a = item[0] - '0';
+  math.voie_b = last - '0';
+  return math;
+}
+
+// "off", or the two channels and their operation first ("1-2", "1+2"), then gain=RUNG and
+// pos=V.
+void ApplyMath(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.math = MathSettings{};
+    return;
+  }
+  const std::vector<std::string_view> items = GroupItems(option, value);
+  std::optional<MathSettings> math = ReadMathPair(items[0]);
+  if (!math) {
+    throw UsageError(AsWritten(option, items[0]) +
+                     ": expected two channels and + or - between them, such as 1-2 or 1+2");
+  }
+  for (std::size_t k = 1; k < items.size(); ++k) {
+    const std::string_view item = items[k];
+    const std::size_t equals = item.find('=');
+    const std::string_view key = item.substr(0, equals);
+    const std::string_view word = equals == std::string_view::npos ? "" : item.substr(equals + 1);
+    if (key == "gain" && equals != std::string_view::npos) {
+      math->index_gain = RungOf(kGainNames, AsWritten(option, item), word);
+    } else if (key == "pos" && equals != std::string_view::npos) {
+      math->decalage = VoltsOf(option, item, word);
+    } else {
+      throw UsageError(AsWritten(option, item) + ": unknown math setting (gain or pos)");
+    }
+  }
+  settings.math = math;
+}
+
 // A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
   ClockSeconds seed = 0;
@@ -296,7 +345,7 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
 
 bool IsSettingsOption(std::string_view name) {
   return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
-         name == "seed" || name == "trigger";
+         name == "seed" || name == "trigger" || name == "math";
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
@@ -313,6 +362,8 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
     ApplySeed(settings, written, value);
   } else if (name == "trigger") {
     ApplyTrigger(settings, written, value);
+  } else if (name == "math") {
+    ApplyMath(settings, written, value);
   } else {
     throw UsageError("unknown option '" + ShownAsData(written) + "'");
   }

@@ -34,6 +34,13 @@ void PutSettingsInForce(const Settings& settings) {
     DeclenchementNormal = trigger->normal;
     RejetHF = trigger->rejet_hf;
   }
+  if (const std::optional<MathSettings>& math = settings.math) {
+    OperationMath = math->operation;
+    VoieMathA = math->voie_a;
+    VoieMathB = math->voie_b;
+    SetIfGiven(IndexGainMath, math->index_gain);
+    SetIfGiven(DecalageMath, math->decalage);
+  }
 }
 
 Settings SettingsInForce() {
@@ -54,6 +61,9 @@ Settings SettingsInForce() {
   if (VoieDeclenchement != 0) {
     settings.trigger = TriggerSettings{VoieDeclenchement, NiveauDeclenchement, FrontDescendant,
                                        DeclenchementNormal, RejetHF};
+  }
+  if (OperationMath != MathOff) {
+    settings.math = MathSettings{OperationMath, VoieMathA, VoieMathB, IndexGainMath, DecalageMath};
   }
   return settings;
 }

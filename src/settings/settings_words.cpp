@@ -45,6 +45,15 @@ std::string TriggerWord(const TriggerSettings& trigger) {
   return word;
 }
 
+std::string MathWord(const MathSettings& math) {
+  if (math.operation == MathOff) return "off";
+  std::string word = std::to_string(math.voie_a) + (math.operation == MathSomme ? "+" : "-") +
+                     std::to_string(math.voie_b);
+  if (math.index_gain) word += ",gain=" + RungText(Ladder::Sensitivity, *math.index_gain);
+  if (math.decalage) word += ",pos=" + QuantityText(*math.decalage, Unit::Volt);
+  return word;
+}
+
 }  // namespace
 
 std::string EntryItem(EntryField field, double value) {
@@ -67,6 +76,7 @@ std::vector<SettingWord> SettingsWords(const Settings& settings) {
     words.push_back({"trace", trace});
   }
   if (settings.trigger) words.push_back({"trigger", TriggerWord(*settings.trigger)});
+  if (settings.math) words.push_back({"math", MathWord(*settings.math)});
   if (settings.seed) words.push_back({"seed", std::to_string(*settings.seed)});
   return words;
 }

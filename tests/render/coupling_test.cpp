@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <limits>
 #include <vector>
 
@@ -24,6 +26,9 @@ protected:
   void SetUp() override {
     PrepareStartUpState();
     SetNoiseClock(FixedClock);
+  }
+  void TearDown() override {
+    SetNoiseClock([] { return std::time(nullptr); });
   }
 
   static std::vector<double> Samples(int ch) {

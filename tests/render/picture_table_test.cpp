@@ -138,6 +138,27 @@ void TriggerWaiting() {
   DeclenchementNormal = true;
 }
 
+// The difference of the noisy sine and the triangle on 500 mV/div, a division down, over
+// the four channels: five legends in the band.
+void MathDifferenceOfFour() {
+  AllWaveforms();
+  OperationMath = MathDifference;
+  VoieMathA = 2;
+  VoieMathB = 4;
+  IndexGainMath = 17;
+  DecalageMath = -0.5;
+}
+
+// The sum of two channels, one of them off (0 V), on 2 V/div.
+void MathSumWithAnOffChannel() {
+  AllWaveforms();
+  Forme[1] = FormeOff;
+  OperationMath = MathSomme;
+  VoieMathA = 3;
+  VoieMathB = 1;
+  IndexGainMath = 19;
+}
+
 struct PictureCase {
   const char* name;
   void (*settings)();
@@ -167,6 +188,8 @@ const PictureCase kPictureCases[] = {
     {"trigger_hf_reject", TriggerHfReject, true, 1, 1, 0xc2ba4e013fdd2727},
     {"trigger_on_noise", TriggerOnNoise, false, 2, 1, 0xcf2191d2ab3dc2d2},
     {"trigger_waiting", TriggerWaiting, true, 1, 2, 0x74ab3a80028b3039},
+    {"math_difference", MathDifferenceOfFour, true, 2, 1, 0x0f69e27668a62f6c},
+    {"math_sum_dots", MathSumWithAnOffChannel, false, 2, 2, 0xa61c41eee324984e},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -32,6 +34,9 @@ protected:
     Forme[2] = FormeOff;
     NiveauBruit[1] = 0;
     VoieDeclenchement = 1;
+  }
+  void TearDown() override {
+    SetNoiseClock([] { return std::time(nullptr); });
   }
 
   static Canvas Redraw() {

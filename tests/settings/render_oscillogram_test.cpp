@@ -7,12 +7,18 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
+#include "render/arithmetic.h"
+#include "render/colours.h"
 #include "render/noise.h"
+#include "render/picture_geometry.h"
 #include "render/refresh.h"
+#include "render/row_mapping.h"
 #include "render/start_up_state.h"
+#include "render/sweep_instants.h"
 #include "support/pixel_assertions.h"
 
 namespace morvane {
@@ -204,6 +210,37 @@ TEST(RenderOscillogram, AnArithmeticFaultIsReportedNotDrawn) {
       EXPECT_STREQ(fault.what(), "Erreur 06: Valeur non valide !");
     }
   }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Every sample of the math trace, drawn last as single dots, lies where the stored difference
+// of the two channels' drawn samples maps on its own scale (500 mV/div, 1 V up).
+TEST(RenderOscillogram, TheMathTraceIsTheDifferenceOfTheDrawnSamples) {
+  Settings settings;
+  settings.seed = kSeed;
+  settings.channels[1].niveau_bruit = 0.3;
+  settings.channels[2] = {.forme = FormeSinus, .frequence = 330, .niveau_bruit = 0.3};
+  settings.vecteur = false;
+  settings.math = MathSettings{MathDifference, 1, 2, 17, 1.0};
+  const Canvas canvas = RenderOscillogram(settings);
+  const SweepSamples samples = DrawnSamples();
+  ASSERT_EQ(samples.channels, (std::vector<int>{1, 2}));
+  const RowScale scale(0.5, 1.0);
+  int on_screen = 0;
+  for (int i = 8; i < kSamplesPerSweep; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const double difference = Store(Extended{samples.values[0][k]} - samples.values[1][k]);
+    const int row = PixelRow(scale.RowValue(difference), 0);
+    if (row <= kScreenTop || row >= kScreenBottom) continue;
+    ++on_screen;
+    ASSERT_EQ(canvas.Pixel(i / 8, row), kMathColour) << "sample " << i;
+  }
+  EXPECT_GT(on_screen, 2000);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ TEST(SettingsWords, ReadBackToTheSameSettings) {
   cases[3].trigger = TriggerSettings{2, -0.1 + 0.2, true, true, true};
   cases[2].trigger = TriggerSettings{4, 1e-7, false, false, false};
   cases[1].trigger = TriggerSettings{};  // off, written as such
+  cases[1].math = MathSettings{MathDifference, 3, 1, 0, -1e-300};
+  cases[2].math = MathSettings{MathSomme, 2, 2, std::nullopt, std::nullopt};
+  cases[3].math = MathSettings{};
   cases[3].seed = 0;
   cases[4] = Settings{};  // nothing given: no words
   cases[4].seed = 4102444800;

@@ -49,6 +49,9 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       a math channel: the sum or difference of two channels'
                       samples (1+2, 1-2, 3-1...), in teal, on a sensitivity
                       (1V by default) and a position of its own; off by default
+      --xy X,Y        XY mode: channel X across, on its sensitivity per
+                      division and its position, channel Y up, in Y's colour,
+                      lines or dots as --trace says; off by default
       --grid STYLE    graticule: 1 (dotted), 2 (solid) or off
       --trace STYLE   lines or dots, with a size :1, :2 or :3 ("dots:2")
       --seed SECONDS  the clock's time that seeds the noise; by default the clock

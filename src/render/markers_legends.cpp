@@ -9,6 +9,7 @@
 #include "render/math_channel.h"
 #include "render/picture_geometry.h"
 #include "render/row_mapping.h"
+#include "render/xy_mode.h"
 
 namespace morvane {
 
@@ -86,6 +87,36 @@ void DrawMarker(Canvas& canvas, int& counter, double ground, Colour colour,
 constexpr int kFiveLegendsPitch = 88;
 constexpr int kMathLegendLabelIndent = 30;  // after "1-2:"
 
+// A channel's legend: its name, then its sensitivity and coupling mark.
+void DrawChannelLegend(Canvas& canvas, int left, int ch, const std::string& name,
+                       const std::string& per_division) {
+  canvas.SetFontColour(ChannelColour(ch));
+  canvas.SetFontSize(kLegendFontPoints);
+  canvas.TextOut(left, 0, name + ":");
+  const std::string label =
+      std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + per_division;
+  canvas.TextOut(left + kLegendLabelIndent, 0, label);
+  DrawCouplingMark(canvas,
+                   left + kLegendLabelIndent + TextWidth(FontOfSize(kLegendFontPoints), label) +
+                       kCouplingMarkGap,
+                   ch);
+}
+
+void DrawTimeBaseLegend(Canvas& canvas) {
+  canvas.SetFontSize(kLegendFontPoints);
+  canvas.SetFontColour(clBlack);
+  canvas.TextOut(
+      kTimeBaseLegendLeft, 0,
+      std::string(LibellesBasedetemps[static_cast<std::size_t>(IndexBasedetemps)]) + "/div");
+}
+
+// XY mode names its two scales, across and up, each in its channel's colour.
+void DrawXYLegends(Canvas& canvas) {
+  DrawChannelLegend(canvas, 0, VoieX, "X", "/div");
+  DrawChannelLegend(canvas, kLegendPitch, VoieY, "Y", "/div");
+  DrawTimeBaseLegend(canvas);
+}
+
 int ActiveChannels() {
   int active = 0;
   for (int ch = 1; ch <= 4; ++ch) active += Forme[ch] == FormeOff ? 0 : 1;
@@ -96,6 +127,13 @@ int ActiveChannels() {
 
 void DrawChannelMarkers(Canvas& canvas) {
   int counter = 0;
+  if (XYInUse()) {
+    // Up is channel Y's scale alone.
+    if (Forme[VoieY] != FormeOff) {
+      DrawMarker(canvas, counter, RowValue(VoieY, 0.0), ChannelColour(VoieY), ChannelDigit(VoieY));
+    }
+    return;
+  }
   for (int ch = 1; ch <= 4; ++ch) {
     if (Forme[ch] == FormeOff) continue;
     DrawMarker(canvas, counter, RowValue(ch, 0.0), ChannelColour(ch), ChannelDigit(ch));
@@ -106,22 +144,17 @@ void DrawChannelMarkers(Canvas& canvas) {
 }
 
 void DrawLegends(Canvas& canvas) {
+  if (XYInUse()) {
+    DrawXYLegends(canvas);
+    return;
+  }
   const bool five = MathInUse() && ActiveChannels() == 4;
   const int pitch = five ? kFiveLegendsPitch : kLegendPitch;
   const std::string per_division = five ? "" : "/div";
   int cursor = 0;
   for (int ch = 1; ch <= 4; ++ch) {
     if (Forme[ch] == FormeOff) continue;
-    canvas.SetFontColour(ChannelColour(ch));
-    canvas.SetFontSize(kLegendFontPoints);
-    canvas.TextOut(cursor, 0, ChannelDigit(ch) + ":");
-    const std::string label =
-        std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + per_division;
-    canvas.TextOut(cursor + kLegendLabelIndent, 0, label);
-    DrawCouplingMark(canvas,
-                     cursor + kLegendLabelIndent + TextWidth(FontOfSize(kLegendFontPoints), label) +
-                         kCouplingMarkGap,
-                     ch);
+    DrawChannelLegend(canvas, cursor, ch, ChannelDigit(ch), per_division);
     cursor += pitch;
   }
   if (MathInUse()) {
@@ -132,11 +165,7 @@ void DrawLegends(Canvas& canvas) {
         cursor + kMathLegendLabelIndent, 0,
         std::string(LibellesGain[static_cast<std::size_t>(IndexGainMath)]) + per_division);
   }
-  canvas.SetFontSize(kLegendFontPoints);
-  canvas.SetFontColour(clBlack);
-  canvas.TextOut(
-      kTimeBaseLegendLeft, 0,
-      std::string(LibellesBasedetemps[static_cast<std::size_t>(IndexBasedetemps)]) + "/div");
+  DrawTimeBaseLegend(canvas);
 }
 
 }  // namespace morvane

@@ -15,6 +15,7 @@
 #include "render/picture_geometry.h"
 #include "render/trace.h"
 #include "render/trigger.h"
+#include "render/xy_mode.h"
 
 namespace morvane {
 
@@ -102,8 +103,12 @@ void RedrawLeftFrameEdge(Canvas& canvas) {
   canvas.LineTo(kScreenLeft, kScreenBottom + 1);
 }
 
-// Channels 1 to 4, then the math channel from the samples they drew.
+// Channels 1 to 4, then the math channel from the samples they drew; or the XY figure.
 void PlotTraces(Canvas& canvas, double start) {
+  if (XYInUse()) {
+    PlotXYFigure(canvas, start);
+    return;
+  }
   PerChannel<std::vector<double>> kept;
   for (int ch = 1; ch <= 4; ++ch) {
     faulted_channel = ch;
@@ -125,7 +130,7 @@ bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
     faulted_channel = 0;
     ClearMarkerColumn(canvas);
     DrawChannelMarkers(canvas);
-    DrawTriggerMarker(canvas);
+    if (!XYInUse()) DrawTriggerMarker(canvas);
     ClearTopBand(canvas);
     DrawLegends(canvas);
     ClearBottomBand(canvas);

@@ -330,6 +330,25 @@ void ApplyMath(Settings& settings, std::string_view option, std::string_view val
   settings.math = math;
 }
 
+// "off", or the channel across and the channel up: "1,2".
+void ApplyXY(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.xy = XYSettings{};
+    return;
+  }
+  const auto channel = [](std::string_view digit) {
+    return digit.size() == 1 && digit[0] >= '1' && digit[0] <= '4' ? digit[0] - '0' : 0;
+  };
+  const std::size_t comma = value.find(',');
+  const int x = channel(value.substr(0, comma));
+  const int y = comma == std::string_view::npos ? 0 : channel(value.substr(comma + 1));
+  if (x == 0 || y == 0) {
+    throw UsageError(AsWritten(option, value) +
+                     ": expected the channel across and the channel up, such as 1,2, or off");
+  }
+  settings.xy = XYSettings{x, y};
+}
+
 // A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
   ClockSeconds seed = 0;
@@ -345,7 +364,7 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
 
 bool IsSettingsOption(std::string_view name) {
   return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
-         name == "seed" || name == "trigger" || name == "math";
+         name == "seed" || name == "trigger" || name == "math" || name == "xy";
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
@@ -364,6 +383,8 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
     ApplyTrigger(settings, written, value);
   } else if (name == "math") {
     ApplyMath(settings, written, value);
+  } else if (name == "xy") {
+    ApplyXY(settings, written, value);
   } else {
     throw UsageError("unknown option '" + ShownAsData(written) + "'");
   }

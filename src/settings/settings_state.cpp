@@ -41,6 +41,10 @@ void PutSettingsInForce(const Settings& settings) {
     SetIfGiven(IndexGainMath, math->index_gain);
     SetIfGiven(DecalageMath, math->decalage);
   }
+  if (const std::optional<XYSettings>& xy = settings.xy) {
+    VoieX = xy->voie_x;
+    VoieY = xy->voie_y;
+  }
 }
 
 Settings SettingsInForce() {
@@ -65,6 +69,7 @@ Settings SettingsInForce() {
   if (OperationMath != MathOff) {
     settings.math = MathSettings{OperationMath, VoieMathA, VoieMathB, IndexGainMath, DecalageMath};
   }
+  if (VoieX != 0) settings.xy = XYSettings{VoieX, VoieY};
   return settings;
 }
 

@@ -77,6 +77,12 @@ std::vector<SettingWord> SettingsWords(const Settings& settings) {
   }
   if (settings.trigger) words.push_back({"trigger", TriggerWord(*settings.trigger)});
   if (settings.math) words.push_back({"math", MathWord(*settings.math)});
+  if (settings.xy) {
+    const XYSettings& xy = *settings.xy;
+    words.push_back({"xy", xy.voie_x == 0
+                               ? "off"
+                               : std::to_string(xy.voie_x) + "," + std::to_string(xy.voie_y)});
+  }
   if (settings.seed) words.push_back({"seed", std::to_string(*settings.seed)});
   return words;
 }

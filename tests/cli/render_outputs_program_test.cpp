@@ -129,6 +129,7 @@ TEST(RenderOutputs, TheFileSizeLimitIsAWriteFailure) {
 // Every limit from where the program can no longer start (its libraries do not map) to where it
 // draws: each run writes its files or says it ran out of memory, and none ends by a signal.
 TEST(RenderOutputs, OutOfMemoryIsAMessageNeverACrash) {
+  constexpr int kLoaderFailed = 127;
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any of these limits";
 #endif
@@ -141,7 +142,10 @@ TEST(RenderOutputs, OutOfMemoryIsAMessageNeverACrash) {
         RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_RENDER_PROGRAM,
                              {"--scale", "8", "-o", (folder / "pic.jpg").string(), "--samples",
                               (folder / "s.csv").string()});
+    // The dynamic loader fails before the program runs with 127: libraries that do not map,
+    // or its own "out of memory" just above those limits.
     if (run.err.find("error while loading shared libraries") != std::string::npos) continue;
+    if (run.exit_code == kLoaderFailed) continue;
     if (run.exit_code == 1) {
       EXPECT_EQ(run.err, "morvane-render: out of memory\n");
       ++out_of_memory;

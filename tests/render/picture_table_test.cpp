@@ -159,6 +159,19 @@ void MathSumWithAnOffChannel() {
   IndexGainMath = 19;
 }
 
+// A 3:2 Lissajous figure: channel 4's sine across on 2 V/div, held half a division right,
+// channel 2's noisy sine up.
+void XYLissajous() {
+  AllWaveforms();
+  Forme[4] = FormeSinus;
+  Frequence[4] = 300;
+  SetGainIndex(4, 19);
+  DecalageVertical[4] = 1;
+  NiveauBruit[2] = 0.1;
+  VoieX = 4;
+  VoieY = 2;
+}
+
 struct PictureCase {
   const char* name;
   void (*settings)();
@@ -190,6 +203,8 @@ const PictureCase kPictureCases[] = {
     {"trigger_waiting", TriggerWaiting, true, 1, 2, 0x74ab3a80028b3039},
     {"math_difference", MathDifferenceOfFour, true, 2, 1, 0x0f69e27668a62f6c},
     {"math_sum_dots", MathSumWithAnOffChannel, false, 2, 2, 0xa61c41eee324984e},
+    {"xy_lines", XYLissajous, true, 2, 1, 0xd6bd683ffb62078e},
+    {"xy_dots", XYLissajous, false, 3, 2, 0x0ec4b8e958fee8af},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -241,6 +242,38 @@ TEST(RenderOscillogram, TheMathTraceIsTheDifferenceOfTheDrawnSamples) {
     ASSERT_EQ(canvas.Pixel(i / 8, row), kMathColour) << "sample " << i;
   }
   EXPECT_GT(on_screen, 2000);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Every XY dot lies at the column and row worked out from the two channels' drawn samples:
+// 50 columns a division of X's 500 mV, from the centre column, and Y's rows as a trace's.
+TEST(RenderOscillogram, TheXYDotsLieWhereTheSamplesSay) {
+  Settings settings;
+  settings.seed = kSeed;
+  settings.channels[1] = {
+      .forme = FormeSinus, .frequence = 300, .niveau_bruit = 0.1, .index_gain = 17};
+  settings.channels[2] = {.niveau_bruit = 0.1};
+  settings.vecteur = false;
+  settings.xy = XYSettings{1, 2};
+  const Canvas canvas = RenderOscillogram(settings);
+  const SweepSamples samples = DrawnSamples();
+  const RowScale up(2);
+  int checked = 0;
+  for (std::size_t i = 0; i < samples.times.size(); ++i) {
+    const double exact = 250 + 100 * samples.values[0][i];
+    if (std::fabs(exact - std::round(exact)) < 1e-9) continue;  // on a column's edge
+    const int column = static_cast<int>(std::floor(exact));
+    const int row = PixelRow(up.RowValue(samples.values[1][i]), 0);
+    if (column < 1 || column >= kScreenRight || row <= kScreenTop || row >= kScreenBottom) continue;
+    ++checked;
+    ASSERT_EQ(canvas.Pixel(column, row), clBlue) << "sample " << i;
+  }
+  EXPECT_GT(checked, 3000);
 }
 
 }  // namespace

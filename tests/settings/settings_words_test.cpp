@@ -71,6 +71,8 @@ TEST(SettingsWords, ReadBackToTheSameSettings) {
   cases[1].math = MathSettings{MathDifference, 3, 1, 0, -1e-300};
   cases[2].math = MathSettings{MathSomme, 2, 2, std::nullopt, std::nullopt};
   cases[3].math = MathSettings{};
+  cases[1].xy = XYSettings{4, 1};
+  cases[2].xy = XYSettings{};
   cases[3].seed = 0;
   cases[4] = Settings{};  // nothing given: no words
   cases[4].seed = 4102444800;

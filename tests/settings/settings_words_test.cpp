@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/instrument_state.h"
@@ -41,6 +42,30 @@ TEST(SettingsWords, WriteTheStartUpStateInMorvaneRendersWords) {
   EXPECT_EQ(words[5], (SettingWord{"grid", "1"}));
   EXPECT_EQ(words[6], (SettingWord{"trace", "lines:1"}));
   EXPECT_EQ(words[7], (SettingWord{"seed", "1700000000"}));
+}
+
+// The further controls, when given: the coupling last in its channel's group, then the
+// trigger, the math channel and XY mode before the seed.
+TEST(SettingsWords, WriteTheFurtherControlsInMorvaneRendersWords) {
+  Settings settings;
+  settings.channels[2].couplage = CouplageMasse;
+  settings.trigger = TriggerSettings{3, 0.1, true, false, true};
+  settings.math = MathSettings{MathSomme, 4, 1, 17, 0.25};
+  settings.xy = XYSettings{2, 3};
+  settings.seed = 5;
+  const std::vector<SettingWord> words = SettingsWords(settings);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"ch2", "coupling=gnd"},
+      {"trigger", "ch3,level=100mV,slope=falling,mode=auto,hfreject"},
+      {"math", "4+1,gain=500mV,pos=250mV"},
+      {"xy", "2,3"},
+      {"seed", "5"}};
+  ASSERT_EQ(words.size(), expected.size());
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    EXPECT_EQ(words[k].name, expected[k].first);
+    EXPECT_EQ(words[k].value, expected[k].second);
+  }
+
 }
 
 // Every value reads back to the very double, however many digits it takes.

@@ -52,6 +52,11 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
       --xy X,Y        XY mode: channel X across, on its sensitivity per
                       division and its position, channel Y up, in Y's colour,
                       lines or dots as --trace says; off by default
+      --spectrum CH[,db]
+                      the spectrum of channel CH's samples: the amplitude of
+                      each sinusoid of k periods a screen, k = 0 to 100, as
+                      bars on the channel's sensitivity, or in dB (1 V is
+                      0 dBV, 10 dB/div); 1/(time base) per division
       --grid STYLE    graticule: 1 (dotted), 2 (solid) or off
       --trace STYLE   lines or dots, with a size :1, :2 or :3 ("dots:2")
       --seed SECONDS  the clock's time that seeds the noise; by default the clock

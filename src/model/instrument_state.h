@@ -56,7 +56,8 @@ inline constexpr int MathDifference = 2;
   /* The oscilloscope's further controls, all off at start-up: coupling per channel; */  \
   /* the trigger (its channel, 0 off; level in volts; slope; normal mode; HF reject); */ \
   /* the math channel (operation, its two channels, sensitivity rung, position); and */  \
-  /* XY mode (the channels across and up, 0 off). */                                     \
+  /* XY mode (the channels across and up, 0 off); the spectrum (its channel, 0 off, */   \
+  /* and its scale in decibels or volts). */                                             \
   X(PerChannel<int>, Couplage)                                                           \
   X(int, VoieDeclenchement)                                                              \
   X(double, NiveauDeclenchement)                                                         \
@@ -70,6 +71,8 @@ inline constexpr int MathDifference = 2;
   X(double, DecalageMath)                                                                \
   X(int, VoieX)                                                                          \
   X(int, VoieY)                                                                          \
+  X(int, VoieSpectre)                                                                    \
+  X(bool, SpectreDecibels)                                                               \
   /* The values that last passed validation, restored when an entry is rejected. */      \
   X(PerChannel<double>, FrequenceValide)                                                 \
   X(PerChannel<double>, VppValide)                                                       \

@@ -9,6 +9,7 @@
 #include "render/math_channel.h"
 #include "render/picture_geometry.h"
 #include "render/row_mapping.h"
+#include "render/spectrum.h"
 #include "render/xy_mode.h"
 
 namespace morvane {
@@ -117,6 +118,22 @@ void DrawXYLegends(Canvas& canvas) {
   DrawTimeBaseLegend(canvas);
 }
 
+// The spectrum's channel with its scale up, and the frequency a division.
+void DrawSpectrumLegends(Canvas& canvas) {
+  const int ch = VoieSpectre;
+  if (SpectreDecibels) {
+    canvas.SetFontColour(ChannelColour(ch));
+    canvas.SetFontSize(kLegendFontPoints);
+    canvas.TextOut(0, 0, ChannelDigit(ch) + ":");
+    canvas.TextOut(kLegendLabelIndent, 0, "10 dB/div");
+  } else {
+    DrawChannelLegend(canvas, 0, ch, ChannelDigit(ch), "/div");
+  }
+  canvas.SetFontSize(kLegendFontPoints);
+  canvas.SetFontColour(clBlack);
+  canvas.TextOut(kTimeBaseLegendLeft, 0, FrequencyPerDivision(IndexBasedetemps) + "/div");
+}
+
 int ActiveChannels() {
   int active = 0;
   for (int ch = 1; ch <= 4; ++ch) active += Forme[ch] == FormeOff ? 0 : 1;
@@ -127,6 +144,7 @@ int ActiveChannels() {
 
 void DrawChannelMarkers(Canvas& canvas) {
   int counter = 0;
+  if (SpectrumInUse()) return;  // its bars stand on the bottom line, not on a ground
   if (XYInUse()) {
     // Up is channel Y's scale alone.
     if (Forme[VoieY] != FormeOff) {
@@ -144,6 +162,10 @@ void DrawChannelMarkers(Canvas& canvas) {
 }
 
 void DrawLegends(Canvas& canvas) {
+  if (SpectrumInUse()) {
+    DrawSpectrumLegends(canvas);
+    return;
+  }
   if (XYInUse()) {
     DrawXYLegends(canvas);
     return;

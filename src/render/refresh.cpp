@@ -13,6 +13,7 @@
 #include "render/math_channel.h"
 #include "render/noise.h"
 #include "render/picture_geometry.h"
+#include "render/spectrum.h"
 #include "render/trace.h"
 #include "render/trigger.h"
 #include "render/xy_mode.h"
@@ -103,8 +104,13 @@ void RedrawLeftFrameEdge(Canvas& canvas) {
   canvas.LineTo(kScreenLeft, kScreenBottom + 1);
 }
 
-// Channels 1 to 4, then the math channel from the samples they drew; or the XY figure.
+// Channels 1 to 4, then the math channel from the samples they drew; or the spectrum; or the
+// XY figure.
 void PlotTraces(Canvas& canvas, double start) {
+  if (SpectrumInUse()) {
+    PlotSpectrum(canvas, start);
+    return;
+  }
   if (XYInUse()) {
     PlotXYFigure(canvas, start);
     return;
@@ -130,7 +136,7 @@ bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
     faulted_channel = 0;
     ClearMarkerColumn(canvas);
     DrawChannelMarkers(canvas);
-    if (!XYInUse()) DrawTriggerMarker(canvas);
+    if (!XYInUse() && !SpectrumInUse()) DrawTriggerMarker(canvas);
     ClearTopBand(canvas);
     DrawLegends(canvas);
     ClearBottomBand(canvas);

@@ -65,7 +65,7 @@ void DrawXYDot(Canvas& canvas, double x, double y, Colour colour) {
 
 }  // namespace
 
-bool XYInUse() { return VoieX != 0 && VoieY != 0; }
+bool XYInUse() { return VoieX != 0 && VoieY != 0 && VoieSpectre == 0; }
 
 ColumnScale::ColumnScale(int ch) : gain_(Gain[ch]), position_(DecalageVertical[ch]) {}
 

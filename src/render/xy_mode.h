@@ -9,6 +9,7 @@
 
 namespace morvane {
 
+// The spectrum, another view of the screen, comes first.
 bool XYInUse();
 
 // Column values: pixels right of the screen's left edge at which channel ch's voltage v lies

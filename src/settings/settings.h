@@ -70,6 +70,13 @@ struct XYSettings {
   bool operator==(const XYSettings&) const = default;
 };
 
+// The spectrum view: its channel, 0 off, in decibels or in volts.
+struct SpectrumSettings {
+  int voie = 0;
+  bool decibels = false;
+  bool operator==(const SpectrumSettings&) const = default;
+};
+
 struct Settings {
   PerChannel<ChannelSettings> channels = {};  // indexed by channel number, slot 0 unused
   std::optional<int> index_basedetemps = std::nullopt;
@@ -79,6 +86,7 @@ struct Settings {
   std::optional<TriggerSettings> trigger = std::nullopt;
   std::optional<MathSettings> math = std::nullopt;
   std::optional<XYSettings> xy = std::nullopt;
+  std::optional<SpectrumSettings> spectrum = std::nullopt;
   // The clock's time in whole seconds that seeds the noise; unset: the clock at drawing time.
   std::optional<ClockSeconds> seed = std::nullopt;
   bool operator==(const Settings&) const = default;

@@ -349,6 +349,24 @@ void ApplyXY(Settings& settings, std::string_view option, std::string_view value
   settings.xy = XYSettings{x, y};
 }
 
+// "off", or a channel, then db for a scale in decibels: "1", "2,db".
+void ApplySpectrum(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.spectrum = SpectrumSettings{};
+    return;
+  }
+  const std::size_t comma = value.find(',');
+  const std::string_view channel = value.substr(0, comma);
+  const std::string scale =
+      comma == std::string_view::npos ? "" : LowerCase(value.substr(comma + 1));
+  const bool good_channel = channel.size() == 1 && channel[0] >= '1' && channel[0] <= '4';
+  if (!good_channel || !(comma == std::string_view::npos || scale == "db")) {
+    throw UsageError(AsWritten(option, value) +
+                     ": expected a channel, 1 to 4, then ,db for decibels, or off");
+  }
+  settings.spectrum = SpectrumSettings{channel[0] - '0', scale == "db"};
+}
+
 // A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
   ClockSeconds seed = 0;
@@ -364,7 +382,8 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
 
 bool IsSettingsOption(std::string_view name) {
   return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
-         name == "seed" || name == "trigger" || name == "math" || name == "xy";
+         name == "seed" || name == "trigger" || name == "math" || name == "xy" ||
+         name == "spectrum";
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
@@ -385,6 +404,8 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
     ApplyMath(settings, written, value);
   } else if (name == "xy") {
     ApplyXY(settings, written, value);
+  } else if (name == "spectrum") {
+    ApplySpectrum(settings, written, value);
   } else {
     throw UsageError("unknown option '" + ShownAsData(written) + "'");
   }

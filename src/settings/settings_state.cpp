@@ -45,6 +45,10 @@ void PutSettingsInForce(const Settings& settings) {
     VoieX = xy->voie_x;
     VoieY = xy->voie_y;
   }
+  if (const std::optional<SpectrumSettings>& spectrum = settings.spectrum) {
+    VoieSpectre = spectrum->voie;
+    SpectreDecibels = spectrum->decibels;
+  }
 }
 
 Settings SettingsInForce() {
@@ -70,6 +74,7 @@ Settings SettingsInForce() {
     settings.math = MathSettings{OperationMath, VoieMathA, VoieMathB, IndexGainMath, DecalageMath};
   }
   if (VoieX != 0) settings.xy = XYSettings{VoieX, VoieY};
+  if (VoieSpectre != 0) settings.spectrum = SpectrumSettings{VoieSpectre, SpectreDecibels};
   return settings;
 }
 

@@ -83,6 +83,12 @@ std::vector<SettingWord> SettingsWords(const Settings& settings) {
                                ? "off"
                                : std::to_string(xy.voie_x) + "," + std::to_string(xy.voie_y)});
   }
+  if (settings.spectrum) {
+    const SpectrumSettings& spectrum = *settings.spectrum;
+    words.push_back({"spectrum", spectrum.voie == 0 ? "off"
+                                                    : std::to_string(spectrum.voie) +
+                                                          (spectrum.decibels ? ",db" : "")});
+  }
   if (settings.seed) words.push_back({"seed", std::to_string(*settings.seed)});
   return words;
 }

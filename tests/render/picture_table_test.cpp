@@ -172,6 +172,22 @@ void XYLissajous() {
   VoieY = 2;
 }
 
+// Channel 3's square (700 Hz, 25 %) in volts: its harmonics at 7 bins apart.
+void SpectrumVolts() {
+  AllWaveforms();
+  VoieSpectre = 3;
+}
+
+// Channel 2's noisy sine in decibels: its line and the noise floor, at 200 us/div.
+void SpectrumDecibels() {
+  AllWaveforms();
+  SetTimeBaseIndex(16);
+  Frequence[2] = 7000;
+  NiveauBruit[2] = 0.5;
+  VoieSpectre = 2;
+  SpectreDecibels = true;
+}
+
 struct PictureCase {
   const char* name;
   void (*settings)();
@@ -205,6 +221,8 @@ const PictureCase kPictureCases[] = {
     {"math_sum_dots", MathSumWithAnOffChannel, false, 2, 2, 0xa61c41eee324984e},
     {"xy_lines", XYLissajous, true, 2, 1, 0xd6bd683ffb62078e},
     {"xy_dots", XYLissajous, false, 3, 2, 0x0ec4b8e958fee8af},
+    {"spectrum_volts", SpectrumVolts, true, 1, 1, 0x5bb5a36746ecee11},
+    {"spectrum_decibels", SpectrumDecibels, true, 1, 2, 0x28f332d5c509cc0a},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }

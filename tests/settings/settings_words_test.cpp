@@ -65,7 +65,6 @@ TEST(SettingsWords, WriteTheFurtherControlsInMorvaneRendersWords) {
     EXPECT_EQ(words[k].name, expected[k].first);
     EXPECT_EQ(words[k].value, expected[k].second);
   }
-
 }
 
 // Every value reads back to the very double, however many digits it takes.
@@ -98,6 +97,9 @@ TEST(SettingsWords, ReadBackToTheSameSettings) {
   cases[3].math = MathSettings{};
   cases[1].xy = XYSettings{4, 1};
   cases[2].xy = XYSettings{};
+  cases[2].spectrum = SpectrumSettings{3, true};
+  cases[3].spectrum = SpectrumSettings{};
+  cases[1].spectrum = SpectrumSettings{1, false};
   cases[3].seed = 0;
   cases[4] = Settings{};  // nothing given: no words
   cases[4].seed = 4102444800;

@@ -66,8 +66,8 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       the picture prints at the same size, N times sharper
       --marks         traces told apart without colour, for black-and-white copies:
                       channel 2 dashed, 3 dotted, 4 dash-dotted, the math
-                      channel dash-dot-dotted, each channel's
-                      number written beside its trace
+                      channel dash-dot-dotted, each channel's number (M for
+                      the math channel) written beside its trace
       --samples TABLE the samples the traces were drawn from, for a spreadsheet or
                       Python: TABLE.csv (commas) or TABLE.tsv (tabs), one row a
                       sample: time in s, then each active channel in V

@@ -87,10 +87,11 @@ void DrawTraceNumbers(Canvas& canvas, std::span<const int> channels,
   canvas.SetFontSize(kNumberFontPoints);
   canvas.SetBrushColour(clWhite);
   for (std::size_t k = 0; k < channels.size(); ++k) {
-    const std::string number(1, static_cast<char>('0' + channels[k]));
+    const bool math = channels[k] == kMathTrace;
+    const std::string number = math ? "M" : std::string(1, static_cast<char>('0' + channels[k]));
     const std::optional<Cell> cell = NumberCell(k, rows, TextWidth(font, number), font.height);
     if (!cell) continue;
-    canvas.SetFontColour(ChannelColour(channels[k]));
+    canvas.SetFontColour(math ? kMathColour : ChannelColour(channels[k]));
     canvas.TextOut(cell->left, cell->top, number);
   }
 }

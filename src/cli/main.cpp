@@ -64,6 +64,11 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
     const morvane::SweepSamples samples = morvane::DrawnSamples();
+    if (samples.times.empty()) {
+      std::cerr << kProgram
+                << ": the trigger waits: no edge through its level on the screen, so the"
+                   " picture holds no traces and the samples none\n";
+    }
     morvane::WriteOutputs(line, picture, samples);
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";

@@ -27,8 +27,36 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                         gain=RUNG     sensitivity: 1µV to 500V per division in
                                       1-2-5 steps (500mV, "2 V/div"), or #0 to #26
                         pos=V         vertical position (1.5V)
+                        coupling=C    dc, ac (the screen's mean taken away)
+                                      or gnd (a flat line at the ground)
       --timebase RUNG time base: 1ns to 100s per division in 1-2-5 steps
                       (2ms, "200 us", "2 ms/div"), or #0 to #33
+      --trigger SETTINGS
+                      the sweep starts at the first edge of a channel's signal
+                      through a level, at or after the origin; separated by
+                      commas, in any order:
+                        ch1 .. ch4    the channel it triggers on
+                        level=V       the level, in the channel's volts (1V)
+                        slope=SLOPE   rising (the default) or falling
+                        mode=MODE     auto (the default): without an edge on
+                                      the screen the sweep runs free; normal:
+                                      no traces and "Trig?" until one comes
+                        hfreject      trigger on the signal without its noise;
+                                      without it a noisy edge moves with the
+                                      noise from one picture to the next
+                      or off for the free-running sweep (the default)
+      --math PAIR[,gain=RUNG][,pos=V]
+                      a math channel: the sum or difference of two channels'
+                      samples (1+2, 1-2, 3-1...), in teal, on a sensitivity
+                      (1V by default) and a position of its own; off by default
+      --xy X,Y        XY mode: channel X across, on its sensitivity per
+                      division and its position, channel Y up, in Y's colour,
+                      lines or dots as --trace says; off by default
+      --spectrum CH[,db]
+                      the spectrum of channel CH's samples: the amplitude of
+                      each sinusoid of k periods a screen, k = 0 to 100, as
+                      bars on the channel's sensitivity, or in dB (1 V is
+                      0 dBV, 10 dB/div); 1/(time base) per division
       --grid STYLE    graticule: 1 (dotted), 2 (solid) or off
       --trace STYLE   lines or dots, with a size :1, :2 or :3 ("dots:2")
       --seed SECONDS  the clock's time that seeds the noise; by default the clock
@@ -37,8 +65,9 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       and projectors; the file records N x 96 pixels per inch, so
                       the picture prints at the same size, N times sharper
       --marks         traces told apart without colour, for black-and-white copies:
-                      channel 2 dashed, 3 dotted, 4 dash-dotted, each channel's
-                      number written beside its trace
+                      channel 2 dashed, 3 dotted, 4 dash-dotted, the math
+                      channel dash-dot-dotted, each channel's number (M for
+                      the math channel) written beside its trace
       --samples TABLE the samples the traces were drawn from, for a spreadsheet or
                       Python: TABLE.csv (commas) or TABLE.tsv (tabs), one row a
                       sample: time in s, then each active channel in V
@@ -68,6 +97,7 @@ Examples:
   morvane-render --ch1 noise=50mV --seed 1700000000 -o noisy.png --samples noisy.csv
   morvane-render --ch2 off --seed 0 -o - | display
   morvane-render --ch1 square,f=1kHz,duty=25% --ch2 off --timebase 500us --measure
+  morvane-render --ch1 offset=1V,coupling=ac --trigger ch1,level=0.5V,hfreject -o t.png
 
 Exit status: 0 when everything asked was written, 1 when it could not be drawn or
 written (the system's reason is given), 2 for a mistake in the command line (nothing

@@ -20,6 +20,7 @@ bool patterns_in_use = false;
 constexpr std::array<int, 2> kDashed = {9, 5};
 constexpr std::array<int, 2> kDotted = {2, 4};
 constexpr std::array<int, 4> kDashDotted = {9, 4, 2, 4};
+constexpr std::array<int, 6> kDashDotDotted = {9, 4, 2, 4, 2, 4};
 
 // 12 points, as the legends: a number a photocopy keeps.
 constexpr int kNumberFontPoints = 12;
@@ -83,10 +84,11 @@ void DrawTraceNumbers(Canvas& canvas, std::span<const int> channels,
   canvas.SetFontSize(kNumberFontPoints);
   canvas.SetBrushColour(clWhite);
   for (std::size_t k = 0; k < channels.size(); ++k) {
-    const std::string number(1, static_cast<char>('0' + channels[k]));
+    const bool math = channels[k] == kMathTrace;
+    const std::string number = math ? "M" : std::string(1, static_cast<char>('0' + channels[k]));
     const std::optional<Cell> cell = NumberCell(k, rows, TextWidth(font, number), font.height);
     if (!cell) continue;
-    canvas.SetFontColour(ChannelColour(channels[k]));
+    canvas.SetFontColour(math ? kMathColour : ChannelColour(channels[k]));
     canvas.TextOut(cell->left, cell->top, number);
   }
 }
@@ -107,5 +109,7 @@ std::span<const int> TracePattern(int ch) {
       return {};
   }
 }
+
+std::span<const int> MathTracePattern() { return kDashDotDotted; }
 
 }  // namespace morvane

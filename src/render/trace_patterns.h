@@ -20,6 +20,12 @@ bool TracePatternsInUse();
 // Lengths in pixels along the trace, drawn and skipped in turn; empty for a solid trace.
 std::span<const int> TracePattern(int ch);
 
+// The math channel's: dash, dot, dot.
+std::span<const int> MathTracePattern();
+
+// Stands for the math channel among DrawTraceNumbers' channels: named M, in its colour.
+inline constexpr int kMathTrace = 5;
+
 // Writes each active channel's number beside its trace, in its colour on a white cell, where
 // no trace crosses the cell: the first such place from the left, above or below the curve.
 // `rows[k]` holds the picture row of each sample of the k-th of `channels`.

@@ -34,6 +34,11 @@ std::vector<std::string> SettingsErrors(const Settings& settings, const TypedVal
       errors.push_back(as_typed + ": " + std::string(rule.rule) + ReadsAs(*value, as_typed));
     }
   }
+  const bool xy = settings.xy && settings.xy->voie_x != 0;
+  const bool spectrum = settings.spectrum && settings.spectrum->voie != 0;
+  if (xy && spectrum) {
+    errors.push_back("xy and spectrum are two views of the same screen: give one of them");
+  }
   return errors;
 }
 

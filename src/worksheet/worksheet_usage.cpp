@@ -56,8 +56,8 @@ student one variant of each kind, all its readings on one picture.
                          same file (default: the clock's time, printed in the key)
       --lang fr|en       the language (default fr), also of the messages about
                          --kinds, --variants, --seed and --lang
-      --title TEXT       the title on every page; the bank's category, the test's
-                         title
+      --title TEXT       the title on every page, of the bank's category and of
+                         the package's test
       --class TEXT       the class's name on every page, after the bank's title
   -h, --help             show this help and exit
       --version          show the version and exit

@@ -41,9 +41,6 @@ constexpr Wording kTypeSeparator{
     ", with a decimal point (a Moodle in English reads a comma as a thousands separator; only a "
     "Moodle in a language such as French reads it as a decimal comma). A value without its unit, "
     "or in another unit, is marked wrong."};
-constexpr Wording kWrongChannel{
-    "Non : la voie dont le motif arrive le premier, à gauche, est en avance.",
-    "No: the channel whose cycle comes first, on the left, leads."};
 
 // The penalty Moodle proposes for each wrong try, where a quiz allows several; a second try at
 // two choices earns nothing.
@@ -67,13 +64,6 @@ std::vector<int> PrefixExponents(std::string_view unit) {
 constexpr int kMicro = -6;
 // A degree for keyboards without the degree sign.
 constexpr std::string_view kDegrees = "deg";
-
-// Moodle reads only the hyphen-minus as a minus: every text a student may copy a value from
-// uses it.
-std::string Typable(std::string text) {
-  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
-  return text;
-}
 
 struct TypedUnit {
   std::string name;
@@ -122,20 +112,6 @@ std::string TypingInstruction(const AnswerBox& box, Language language) {
   return text + std::string(kTypeSeparator.In(language));
 }
 
-std::string ToleranceRule(ReadingTolerance tolerance, Language language) {
-  const std::string ticks =
-      tolerance.ticks == ExactDecimal(1, 0)
-          ? std::string(kOneTick.In(language))
-          : tolerance.ticks.Text(DecimalSeparator(language)) + std::string(kTicks.In(language));
-  return std::string(kToleranceStart.In(language)) + ticks +
-         std::string(kToleranceEnd.In(language));
-}
-
-std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language) {
-  if (reading.leading_channel) return std::string(kLeadingChannel.In(language));
-  return std::string(QuantitySymbol(Answers(exercise).at(reading.answer).quantity, language));
-}
-
 // The picture, its legends and the exercise's questions up to the one asked, last.
 void AppendStatement(pugi::xml_node root, Language language, const SetExercise& set_exercise,
                      const BankReading& reading) {
@@ -155,26 +131,18 @@ void AppendStatement(pugi::xml_node root, Language language, const SetExercise& 
     AppendText(legends, line);
   }
 
-  const std::vector<std::string> questions = ReadingQuestions(exercise.kind, language);
-  if (questions.size() != Answers(exercise).size()) {
-    throw std::logic_error("an exercise whose questions and answers do not pair");
-  }
   pugi::xml_node list = AppendElement(root, "ol");
-  for (std::size_t i = 0; i <= reading.answer; ++i) AppendElement(list, "li", questions[i]);
-  if (reading.leading_channel) AppendElement(list, "li", LeadingChannelQuestion(language));
+  for (const std::string& question : AskedQuestions(exercise, reading, language))
+    AppendElement(list, "li", question);
 }
 
 // The worked answers up to the one asked.
 void AppendWorking(pugi::xml_node root, const Exercise& exercise, const BankReading& reading,
                    Language language) {
   pugi::xml_node worked = AppendElement(root, "p");
-  // Which channel leads is asked apart: only its own question's feedback says it.
-  const std::vector<std::string> lines = reading.leading_channel
-                                             ? KeyLines(exercise, language)
-                                             : KeyLines(exercise, language, LeadSaid::No);
-  for (std::size_t i = 0; i <= reading.answer; ++i) {
-    if (i > 0) AppendBreak(worked);
-    AppendText(worked, Typable(lines[i]));
+  for (const std::string& line : WorkedLines(exercise, reading, language)) {
+    if (worked.first_child()) AppendBreak(worked);
+    AppendText(worked, line);
   }
 }
 
@@ -230,6 +198,60 @@ void AppendChoiceParts(pugi::xml_node question, const Answer& time_shift, Langua
 
 }  // namespace
 
+std::string Typable(std::string text) {
+  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
+  return text;
+}
+
+std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language) {
+  if (reading.leading_channel) return std::string(kLeadingChannel.In(language));
+  return std::string(QuantitySymbol(Answers(exercise).at(reading.answer).quantity, language));
+}
+
+std::vector<std::string> AskedQuestions(const Exercise& exercise, const BankReading& reading,
+                                        Language language) {
+  const std::vector<std::string> questions = ReadingQuestions(exercise.kind, language);
+  if (questions.size() != Answers(exercise).size()) {
+    throw std::logic_error("an exercise whose questions and answers do not pair");
+  }
+  std::vector<std::string> asked(
+      questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>(reading.answer) + 1);
+  if (reading.leading_channel) asked.push_back(LeadingChannelQuestion(language));
+  return asked;
+}
+
+std::vector<std::string> WorkedLines(const Exercise& exercise, const BankReading& reading,
+                                     Language language) {
+  // Which channel leads is asked apart: only its own question's feedback says it.
+  const std::vector<std::string> lines = reading.leading_channel
+                                             ? KeyLines(exercise, language)
+                                             : KeyLines(exercise, language, LeadSaid::No);
+  std::vector<std::string> worked;
+  for (std::size_t i = 0; i <= reading.answer; ++i) worked.push_back(Typable(lines[i]));
+  return worked;
+}
+
+std::string AcceptedLine(const AnswerBox& box, Language language) {
+  return std::string(kAccepted.In(language)) + Typable(AcceptedRange(box, language)) + ".";
+}
+
+std::string ToleranceRule(ReadingTolerance tolerance, Language language) {
+  const std::string ticks =
+      tolerance.ticks == ExactDecimal(1, 0)
+          ? std::string(kOneTick.In(language))
+          : tolerance.ticks.Text(DecimalSeparator(language)) + std::string(kTicks.In(language));
+  return std::string(kToleranceStart.In(language)) + ticks +
+         std::string(kToleranceEnd.In(language));
+}
+
+std::string QuestionTitle(const SetExercise& exercise, const BankReading& reading, BankPlace place,
+                          Language language) {
+  return KindTitle(exercise.exercise.kind, language) + " \u2014 " +
+         std::string(kVariantInName.In(language)) + " " +
+         VariantNumber(place.variant, place.variants) + " \u2014 " +
+         ReadingName(exercise.exercise, reading, language);
+}
+
 std::vector<BankReading> BankReadings(const Exercise& exercise) {
   std::vector<BankReading> readings;
   const std::vector<Answer> answers = Answers(exercise);
@@ -253,9 +275,7 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
   pugi::xml_node question = quiz.append_child("question");
   question.append_attribute("type") = reading.leading_channel ? "multichoice" : "numerical";
   const std::string variant = VariantNumber(place.variant, place.variants);
-  const std::string name = KindTitle(exercise.exercise.kind, language) + " \u2014 " +
-                           std::string(kVariantInName.In(language)) + " " + variant + " \u2014 " +
-                           ReadingName(exercise.exercise, reading, language);
+  const std::string name = QuestionTitle(exercise, reading, place, language);
   question.append_child("name").append_child("text").text().set(name.c_str());
 
   HtmlFragment text;
@@ -276,9 +296,7 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
   HtmlFragment feedback;
   AppendWorking(feedback.Root(), exercise.exercise, reading, language);
   if (!reading.leading_channel) {
-    AppendElement(
-        feedback.Root(), "p",
-        std::string(kAccepted.In(language)) + Typable(AcceptedRange(box, language)) + ".");
+    AppendElement(feedback.Root(), "p", AcceptedLine(box, language));
     AppendElement(feedback.Root(), "p", ToleranceRule(tolerance, language));
   }
   AppendHtml(question, "generalfeedback", feedback.Text());

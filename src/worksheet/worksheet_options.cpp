@@ -75,28 +75,54 @@ std::string PdfName(std::string_view option, std::string_view name) {
   return std::string(name);
 }
 
+// Each format's --format word and the extension that names it.
+struct FormatName {
+  WorksheetFormat format;
+  std::string_view word;
+  std::string_view extension;
+};
+constexpr FormatName kFormatNames[] = {{WorksheetFormat::Pdf, "pdf", ".pdf"},
+                                       {WorksheetFormat::Moodle, "moodle", ".xml"},
+                                       {WorksheetFormat::Qti, "qti", ".zip"}};
+
 WorksheetFormat ParseFormat(std::string_view text) {
   const std::string word = WordKey(text);
-  if (word == "pdf") return WorksheetFormat::Pdf;
-  if (word == "moodle") return WorksheetFormat::Moodle;
-  throw UsageError(AsWritten("--format", text) + ": expected pdf or moodle");
+  for (const FormatName& name : kFormatNames) {
+    if (word == name.word) return name.format;
+  }
+  throw UsageError(AsWritten("--format", text) + ": expected pdf, moodle or qti");
+}
+
+std::string_view FormatWord(WorksheetFormat format) {
+  for (const FormatName& name : kFormatNames) {
+    if (format == name.format) return name.word;
+  }
+  return {};
 }
 
 // The output's extension says the format; --format, where it says nothing.
 WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
                              std::optional<WorksheetFormat> asked) {
   std::optional<WorksheetFormat> named;
-  if (HasExtension(output, ".pdf")) named = WorksheetFormat::Pdf;
-  if (HasExtension(output, ".xml")) named = WorksheetFormat::Moodle;
+  for (const FormatName& name : kFormatNames) {
+    if (HasExtension(output, name.extension)) named = name.format;
+  }
   if (named && asked && named != asked) {
     throw UsageError(AsWritten(option, output) + ": the name says " +
-                     (*named == WorksheetFormat::Pdf ? "pdf" : "moodle") +
-                     " and --format another; name the file .pdf for pages, .xml for a Moodle bank");
+                     std::string(FormatWord(*named)) +
+                     " and --format another; name the file .pdf for pages, .xml for a Moodle"
+                     " bank, .zip for a QTI package");
   }
   if (named) return *named;
   if (asked) return *asked;
   throw UsageError(AsWritten(option, output) +
-                   ": name the file .pdf or .xml, or say which with --format pdf|moodle");
+                   ": name the file .pdf, .xml or .zip, or say which with --format"
+                   " pdf|moodle|qti");
+}
+
+// "a Moodle bank", "a QTI package": what the output is, in the messages about it.
+std::string_view BankName(WorksheetFormat format) {
+  return format == WorksheetFormat::Moodle ? "a Moodle bank" : "a QTI package";
 }
 
 // The options of the worksheet's own that take a value, beside the request's words.
@@ -162,15 +188,19 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
   } catch (const RequestError& error) {
     throw UsageError(error.what());
   }
-  if (options.output.empty()) throw UsageError("no output file: give -o FILE.pdf or -o FILE.xml");
+  if (options.output.empty()) {
+    throw UsageError("no output file: give -o FILE.pdf, -o FILE.xml or -o FILE.zip");
+  }
   options.format = OutputFormat(output_option, options.output, format);
-  if (options.format == WorksheetFormat::Moodle && !options.key_output.empty()) {
-    throw UsageError("--key " + ShownAsData(options.key_output) +
-                     ": a Moodle bank gives each answer in its question's feedback; leave out"
+  if (options.format != WorksheetFormat::Pdf && !options.key_output.empty()) {
+    throw UsageError("--key " + ShownAsData(options.key_output) + ": " +
+                     std::string(BankName(options.format)) +
+                     " gives each answer in its question's feedback; leave out"
                      " --key, or write the PDF's key with -o FILE.pdf");
   }
-  if (options.format == WorksheetFormat::Moodle && per_page_given) {
-    throw UsageError("--per-page: a Moodle bank has no pages; leave out --per-page");
+  if (options.format != WorksheetFormat::Pdf && per_page_given) {
+    throw UsageError("--per-page: " + std::string(BankName(options.format)) +
+                     " has no pages; leave out --per-page");
   }
   request.title = title.value_or(std::string(kDefaultTitle.In(request.language)));
   return options;

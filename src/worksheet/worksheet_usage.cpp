@@ -6,6 +6,7 @@ namespace morvane {
 std::string WorksheetHelpText() {
   return R"(Usage: morvane-worksheet [OPTION]... -o FILE.pdf
   or:  morvane-worksheet [OPTION]... -o BANK.xml
+  or:  morvane-worksheet [OPTION]... -o PACKAGE.zip
 Write a class set of oscillogram-reading exercises as one PDF: one variant per
 student, three exercises a page, each with its oscillogram at print resolution,
 the legends' rungs, the questions and room to answer; then the key, a table of
@@ -20,9 +21,16 @@ the value typed with its unit and graded to one small tick of the graticule, the
 worked answer in its feedback. In a quiz, "a random question" from each of a
 kind's categories gives each student a variant of each reading.
 
+Or write them as a QTI 2.1 content package, which OpenOlat, ILIAS, Canvas,
+Blackboard and itslearning import: the bank's questions as items with their
+pictures, the number typed in the unit the question states, graded to the
+same tolerance, the worked answer as feedback; and a test that gives each
+student one variant of each kind, all its readings on one picture.
+
   -o, --output FILE      FILE.pdf: the students' pages, and the key after them;
-                         FILE.xml: a Moodle XML question bank
-      --format pdf|moodle  what to write, where FILE's name does not say
+                         FILE.xml: a Moodle XML question bank;
+                         FILE.zip: a QTI 2.1 content package
+      --format pdf|moodle|qti  what to write, where FILE's name does not say
       --key FILE.pdf     the PDF's key in a file of its own
       --per-page 1|2|3   exercises on a student's page (default 3); 1 prints
                          each oscillogram larger and the key worked out
@@ -48,7 +56,8 @@ kind's categories gives each student a variant of each reading.
                          same file (default: the clock's time, printed in the key)
       --lang fr|en       the language (default fr), also of the messages about
                          --kinds, --variants, --seed and --lang
-      --title TEXT       the title on every page; the bank's category
+      --title TEXT       the title on every page, of the bank's category and of
+                         the package's test
       --class TEXT       the class's name on every page, after the bank's title
   -h, --help             show this help and exit
       --version          show the version and exit
@@ -58,6 +67,7 @@ Examples:
   morvane-worksheet --kinds period,phase --lang en --seed 1700000000 \
       --key key.pdf -o sheets.pdf
   morvane-worksheet --variants 35 --class "1re S2" -o banque.xml
+  morvane-worksheet --variants 35 --class "1re S2" -o test.zip
 
 Exit status: 0 when the files were written, 1 when they could not be made or
 written (no file is left half-written), 2 for a mistake in the command line or a

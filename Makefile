@@ -91,16 +91,22 @@ check: build-check
 	ctest --preset check
 
 # Each fuzz target runs for a minute from a copy of its committed corpus, which the run may
-# grow in the build folder only; a crash leaves its input in build/fuzz and fails the rule.
-FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz soft_extended_fuzz quick_routes_fuzz
+# grow in the build folder only; a crash, or an input that takes longer than the target's
+# seconds (10 unless given), leaves its input in build/fuzz and fails the rule. The patterned
+# pen's inputs take milliseconds however far their segments run off the picture: one that
+# takes seconds is the pen stepping along them again.
+FUZZ_TARGETS := text_to_number_fuzz refresh_screen_fuzz soft_extended_fuzz quick_routes_fuzz \
+  patterned_pen_fuzz
+FUZZ_TIMEOUT_patterned_pen_fuzz := 2
 
 fuzz: setup
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	@for target in $(FUZZ_TARGETS); do \
+	@for entry in $(foreach target,$(FUZZ_TARGETS),$(target):$(or $(FUZZ_TIMEOUT_$(target)),10)); do \
+	  target=$${entry%%:*}; timeout=$${entry##*:}; \
 	  mkdir -p build/fuzz/corpus/$$target && cp -r fuzz/corpus/$$target/. build/fuzz/corpus/$$target/ && \
 	  echo "fuzz: running $$target for 60 s" && \
-	  build/fuzz/fuzz/$$target -max_total_time=60 -timeout=10 -artifact_prefix=build/fuzz/ \
+	  build/fuzz/fuzz/$$target -max_total_time=60 -timeout=$$timeout -artifact_prefix=build/fuzz/ \
 	    build/fuzz/corpus/$$target >build/fuzz/$$target.log 2>&1 || \
 	  { tail -n 60 build/fuzz/$$target.log; exit 1; }; \
 	done

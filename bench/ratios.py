@@ -36,6 +36,13 @@ for floor_name, what in (("BM_Floor", "values kept"), ("BM_FloorNewTimeBase", "n
 for name, (case, floor_name) in CASES.items():
     redraw = micros(results[name])
     print(f"RefreshScreen {case:13s}: {redraw:.1f} us, {redraw / micros(results[floor_name]):.2f} x its floor")
+# Each redraw with marks against the same redraw without them.
+MARKED = {"BM_RefreshScreenLines1/marked": "BM_RefreshScreen/lines1",
+          "BM_RefreshScreenLines1/far_off_marked": "BM_RefreshScreenLines1/far_off"}
+for name, unmarked in MARKED.items():
+    redraw = micros(results[name])
+    print(f"RefreshScreen {name.split('/')[1]:14s}: {redraw:.1f} us, "
+          f"{redraw / micros(results[unmarked]):.2f} x without marks")
 if len(sys.argv) > 2:
     soft = load(sys.argv[2])
     for name, (case, _) in CASES.items():

@@ -12,6 +12,7 @@
 #include "render/noise.h"
 #include "render/refresh.h"
 #include "render/synthesis.h"
+#include "render/trace_patterns.h"
 
 namespace morvane {
 namespace {
@@ -89,6 +90,29 @@ void BM_RefreshScreen(benchmark::State& state, bool vecteur, int epaisseur) {
 BENCHMARK_CAPTURE(BM_RefreshScreen, lines3, true, 3);
 BENCHMARK_CAPTURE(BM_RefreshScreen, dots3, false, 3);
 BENCHMARK_CAPTURE(BM_RefreshScreen, lines1, true, 1);
+
+// With marks: each trace in its pattern, as morvane-render --marks draws them; far off: the
+// four sines at 1 µV/div, tens of millions of rows past the screen's edges, where the
+// patterns' pieces beyond the picture are passed over.
+void BM_RefreshScreenLines1(benchmark::State& state, bool far_off, bool marked) {
+  FourNoisySines(true, 1);
+  if (far_off) {
+    for (int ch = 1; ch <= 4; ++ch) IndexGain[ch] = 0;
+    FillLaddersAndDerive();
+    TakeLastValidCopies();
+  }
+  UseTracePatterns(marked);
+  Canvas canvas;
+  StateHost host;
+  for (auto _ : state) {
+    RefreshScreen(canvas, host);
+    benchmark::DoNotOptimize(canvas.Pixels());
+  }
+  UseTracePatterns(false);
+}
+BENCHMARK_CAPTURE(BM_RefreshScreenLines1, marked, false, true);
+BENCHMARK_CAPTURE(BM_RefreshScreenLines1, far_off, true, false);
+BENCHMARK_CAPTURE(BM_RefreshScreenLines1, far_off_marked, true, true);
 
 // A held time-base button: each redraw under another time base, so that no channel finds its
 // values kept from the redraw before.

@@ -24,6 +24,8 @@ run_packages=(
   # export
   libjpeg62-turbo-dev
   libpng-dev
+  # the zip archives' CRC-32 (libpng-dev brings it too)
+  zlib1g-dev
   # worksheets: PDF through cairo, text in DejaVu found through fontconfig; the Moodle
   # question bank's XML through pugixml
   libcairo2-dev

@@ -69,6 +69,10 @@ int Run(const std::vector<std::string_view>& arguments) {
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
     const morvane::SweepSamples samples = morvane::DrawnSamples();
+    if (samples.times.empty()) {
+      std::cerr << kProgram << ": "
+                << morvane::Text(morvane::Message::render_trigger_waits, language) << "\n";
+    }
     morvane::WriteOutputs(line, picture, samples, language);
   } catch (const morvane::DrawingFault& fault) {
     std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault, language) << "\n";

@@ -15,6 +15,10 @@ inline constexpr Colour clRed = 0xFF0000;
 inline constexpr Colour clBlue = 0x0000FF;
 inline constexpr Colour clGreen = 0x008000;
 inline constexpr Colour clPurple = 0x800080;
+inline constexpr Colour clTeal = 0x008080;
+
+// The math channel's colour: its trace, marker and legend; none of the channels' own.
+inline constexpr Colour kMathColour = clTeal;
 
 // The colour of channel ch (1..4): its trace, marker, legend and entry fields.
 constexpr Colour ChannelColour(int ch) {

@@ -10,9 +10,13 @@
 #include "render/arithmetic.h"
 #include "render/graticule.h"
 #include "render/markers_legends.h"
+#include "render/math_channel.h"
 #include "render/noise.h"
 #include "render/picture_geometry.h"
+#include "render/spectrum.h"
 #include "render/trace.h"
+#include "render/trigger.h"
+#include "render/xy_mode.h"
 
 namespace morvane {
 
@@ -105,22 +109,43 @@ void RedrawLeftFrameEdge(Canvas& canvas) {
   canvas.LineTo(kScreenLeft, kScreenBottom + 1);
 }
 
+// Channels 1 to 4, then the math channel from the samples they drew; or the spectrum; or the
+// XY figure.
+void PlotTraces(Canvas& canvas, double start) {
+  if (SpectrumInUse()) {
+    PlotSpectrum(canvas, start);
+    return;
+  }
+  if (XYInUse()) {
+    PlotXYFigure(canvas, start);
+    return;
+  }
+  PerChannel<std::vector<double>> kept;
+  for (int ch = 1; ch <= 4; ++ch) {
+    faulted_channel = ch;
+    PlotChannelTrace(canvas, ch, start, MathTakes(ch) ? &kept[ch] : nullptr);
+  }
+  faulted_channel = 0;
+  if (MathInUse()) PlotMathTrace(canvas, kept[VoieMathA], kept[VoieMathB]);
+}
+
 // The part of the cycle whose failures the recovery catches; true when it ran to the end.
 bool RunGuardedSection(Canvas& canvas, RefreshHost& host) {
   faulted_channel = 0;
   try {
     ReadEntryFields(host);
     TakeSelectedChannelCopies();
-    for (int ch = 1; ch <= 4; ++ch) {
-      faulted_channel = ch;
-      PlotChannelTrace(canvas, ch);
-    }
+    faulted_channel = VoieDeclenchement;
+    const SweepStart sweep = FindSweepStart();
+    if (!sweep.waiting) PlotTraces(canvas, sweep.start);
     faulted_channel = 0;
     ClearMarkerColumn(canvas);
     DrawChannelMarkers(canvas);
+    if (!XYInUse() && !SpectrumInUse()) DrawTriggerMarker(canvas);
     ClearTopBand(canvas);
     DrawLegends(canvas);
     ClearBottomBand(canvas);
+    if (sweep.waiting) DrawWaitingNote(canvas);
     RedrawLeftFrameEdge(canvas);
     return true;
   } catch (const ConversionError&) {

@@ -12,9 +12,11 @@ constexpr double kFaultMagnitude = 0x1p63;
 
 }  // namespace
 
-RowScale::RowScale(int ch)
-    : top_(kDivisionsDown / 2 * Extended{Gain[ch]} - DecalageVertical[ch]),
-      eight_gain_(kDivisionsDown * Extended{Gain[ch]}),
+RowScale::RowScale(int ch) : RowScale(Gain[ch], DecalageVertical[ch]) {}
+
+RowScale::RowScale(double gain, double position)
+    : top_(kDivisionsDown / 2 * Extended{gain} - position),
+      eight_gain_(kDivisionsDown * Extended{gain}),
       per_volts_per_pixel_(eight_gain_ / kScaleHeight),
       top_parts_(PartsOf(top_)),
       scale_(RoundToDouble(eight_gain_ / kScaleHeight)),

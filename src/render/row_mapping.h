@@ -19,6 +19,8 @@ namespace morvane {
 class RowScale {
 public:
   explicit RowScale(int ch);
+  // The same scale for any trace's sensitivity and position, in volts: the math channel's.
+  RowScale(double gain, double position);
 
   // Pixels below the top of the 256-pixel scale at which the voltage v lies.
   // Throws ArithmeticFault when it leaves the double range.

@@ -14,9 +14,9 @@ struct SweepSamples {
 };
 
 // Synthesises the sweep again exactly as the redraw does: reseeded from the noise clock, the
-// active channels in turn. Called right after a redraw that drew completely, with the clock
-// still giving the same second, it gives the very doubles the traces were drawn from.
-// Throws ArithmeticFault where the redraw would fault.
+// trigger's search, the active channels in turn; nothing while the trigger waits. Called right
+// after a redraw that drew completely, with the clock still giving the same second, it gives the
+// very doubles the traces were drawn from. Throws ArithmeticFault where the redraw would fault.
 SweepSamples SynthesiseSweep();
 
 }  // namespace morvane

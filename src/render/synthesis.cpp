@@ -36,13 +36,26 @@ struct LastCleanSweep {
 };
 std::array<LastCleanSweep, kChannelSlots> last_clean_sweeps;
 
+// A grounded input: 0 V at every sample.
+std::shared_ptr<const CleanSweep> GroundSweep() {
+  static const auto ground = [] {
+    auto sweep = std::make_shared<CleanSweep>();
+    sweep->values.fill(0);
+    sweep->count = kSamplesPerSweep;
+    return sweep;
+  }();
+  return ground;
+}
+
 }  // namespace
 
-ChannelSynthesis::ChannelSynthesis(int ch)
+ChannelSynthesis::ChannelSynthesis(int ch, double start)
     : forme_(Forme[ch]),
-      instants_(SweepInstants(Basedetemps)),
+      couplage_(Couplage[ch]),
+      instants_(SweepInstants(Basedetemps, start)),
       offset_(Offset[ch]),
-      noise_(NiveauBruit[ch]),
+      noise_level_(couplage_ == CouplageMasse ? 0.0 : NiveauBruit[ch]),
+      noise_(noise_level_),
       half_swing_(Extended{Vpp[ch]} * 0.5),
       amplitude_(Vpp[ch]),
       angle_(kTwoPi * Frequence[ch], Phase[ch] * kPi * kPerDegree),
@@ -51,11 +64,23 @@ ChannelSynthesis::ChannelSynthesis(int ch)
       phase_shift_((Extended{Phase[ch]} + 360) / (360 * frequency_)),
       duty_(DutyCycle[ch] * kPerCent),
       minimum_(offset_ - half_swing_) {
+  // A grounded input sees none of the generator: nothing of its settings can fault.
+  if (couplage_ == CouplageMasse) {
+    clean_ = GroundSweep();
+    return;
+  }
   // Stored, so it may overflow: only the waveforms that use it take it, as their first
   // sample would, before any draw.
   if (HasPhaseFraction(forme_)) period_ = Store(1 / frequency_);
-  clean_ = CleanSweepOf(ch);
+  const std::shared_ptr<const CleanSweep> free_running = CleanSweepOf(ch);
+  clean_ = start == 0 ? free_running : SweepAtInstants();
+  if (couplage_ == CouplageAC) {
+    mean_ = MeanOf(*free_running);
+    clean_ = WithoutMean(*clean_);
+  }
 }
+
+double ChannelSynthesis::CleanValueAt(double t) const { return CoupledValue(t); }
 
 std::shared_ptr<const CleanSweep> ChannelSynthesis::CleanSweepOf(int ch) const {
   LastCleanSweep& last = last_clean_sweeps[static_cast<std::size_t>(ch)];
@@ -63,7 +88,7 @@ std::shared_ptr<const CleanSweep> ChannelSynthesis::CleanSweepOf(int ch) const {
   if (last.sweep && last.settings == settings) return last.sweep;
   auto sweep = std::make_shared<CleanSweep>();
   try {
-    FillCleanSweep(*sweep);
+    FillCleanSweep(*sweep, *SweepInstants(Basedetemps));
   } catch (const ArithmeticFault&) {
     // The table ends before the value that faulted; its sample faults again when it is taken.
   }
@@ -73,10 +98,53 @@ std::shared_ptr<const CleanSweep> ChannelSynthesis::CleanSweepOf(int ch) const {
 
 // Out of line and outside any handler: in WebAssembly every call within a handler's reach goes
 // out through JavaScript.
-[[gnu::noinline]] void ChannelSynthesis::FillCleanSweep(CleanSweep& sweep) const {
+[[gnu::noinline]] void ChannelSynthesis::FillCleanSweep(CleanSweep& sweep,
+                                                        const SweepInstantTable& instants) const {
   for (sweep.count = 0; sweep.count < kSamplesPerSweep; ++sweep.count) {
-    sweep.values[static_cast<std::size_t>(sweep.count)] = CleanValue(SampleTime(sweep.count));
+    const auto i = static_cast<std::size_t>(sweep.count);
+    sweep.values[i] = CleanValue(instants[i]);
   }
+}
+
+// A triggered sweep's clean values: its start moves with the signal, so they are not kept.
+std::shared_ptr<const CleanSweep> ChannelSynthesis::SweepAtInstants() const {
+  auto sweep = std::make_shared<CleanSweep>();
+  try {
+    FillCleanSweep(*sweep, *instants_);
+  } catch (const ArithmeticFault&) {
+    // As in CleanSweepOf: the sample faults again when it is taken.
+  }
+  return sweep;
+}
+
+// What a coupling capacitor holds back: the mean of the clean values over the free-running
+// screen, their sum in extended precision in sample order divided by 4008, stored. Without
+// the noise, which a capacitor charged over many screens averages out, so that the trace keeps
+// still from one redraw to the next; from the free-running screen, so that a trigger, which
+// moves the sweep, does not move the level it finds its edge on. A screen that faults before
+// its end faults here, at the same value.
+double ChannelSynthesis::MeanOf(const CleanSweep& sweep) const {
+  if (sweep.count < kSamplesPerSweep) {
+    CleanValue((*SweepInstants(Basedetemps))[static_cast<std::size_t>(sweep.count)]);
+  }
+  Extended sum = 0;
+  for (const double value : sweep.values) sum = sum + value;
+  return Store(sum / kSamplesPerSweep);
+}
+
+// The clean values with the mean taken away, as far as they go: a difference that leaves the
+// double range ends them, and faults again when its sample is taken.
+std::shared_ptr<const CleanSweep> ChannelSynthesis::WithoutMean(const CleanSweep& sweep) const {
+  auto coupled = std::make_shared<CleanSweep>();
+  const Extended mean = mean_;
+  try {
+    for (coupled->count = 0; coupled->count < sweep.count; ++coupled->count) {
+      const auto i = static_cast<std::size_t>(coupled->count);
+      coupled->values[i] = Store(sweep.values[i] - mean);
+    }
+  } catch (const ArithmeticFault&) {
+  }
+  return coupled;
 }
 
 double SampleValue(int ch, int i) { return ChannelSynthesis(ch).SampleValue(i); }

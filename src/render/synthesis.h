@@ -29,7 +29,8 @@ struct CleanSweep {
 // extended-precision values at every sample, so a sweep takes them once.
 class ChannelSynthesis {
 public:
-  explicit ChannelSynthesis(int ch);
+  // The sweep from `start` seconds on: 0 for the free-running sweep, a trigger's edge else.
+  explicit ChannelSynthesis(int ch, double start = 0);
 
   // The value in volts at sample i; takes exactly ten draws of the noise generator.
   // Throws ArithmeticFault when a stored value leaves the double range.
@@ -37,6 +38,13 @@ public:
 
   // The instant of sample i in seconds, the same for every channel: i is 0..4007.
   double SampleTime(int i) const;
+
+  // The value without its noise at instant t, as the input's coupling passes it; for a
+  // trigger's search between samples. Throws ArithmeticFault as SampleValue does.
+  double CleanValueAt(double t) const;
+
+  // Whether the channel's values carry noise: a trigger then sees it.
+  bool Noisy() const { return noise_level_ != 0; }
 
 private:
   // 1/180 turns degrees into multiples of pi.
@@ -52,16 +60,22 @@ private:
 
   static int NoiseSum();
   std::shared_ptr<const CleanSweep> CleanSweepOf(int ch) const;
-  void FillCleanSweep(CleanSweep& sweep) const;
+  void FillCleanSweep(CleanSweep& sweep, const SweepInstantTable& instants) const;
+  std::shared_ptr<const CleanSweep> SweepAtInstants() const;
+  double MeanOf(const CleanSweep& sweep) const;
+  std::shared_ptr<const CleanSweep> WithoutMean(const CleanSweep& sweep) const;
   double CleanValue(double t) const;
+  double CoupledValue(double t) const;
   double SineWave(double t) const;
   double PhaseFraction(double t) const;
   double RectangleWave(double r) const;
   double TriangleWave(double r) const;
 
   int forme_;
+  int couplage_;
   std::shared_ptr<const SweepInstantTable> instants_;
   double offset_;
+  double noise_level_;
   NoiseTerm noise_;
   Extended half_swing_;   // A x 0.5
   Extended amplitude_;    // A
@@ -72,6 +86,7 @@ private:
   double period_ = 0;     // 1 / f, stored; rectangle and triangle only
   Extended duty_;         // D x 0.01
   Extended minimum_;      // O - A x 0.5
+  double mean_ = 0;       // what AC coupling takes away, stored
   std::shared_ptr<const CleanSweep> clean_;
 };
 
@@ -121,10 +136,18 @@ inline double ChannelSynthesis::CleanValue(double t) const {
   }
 }
 
+// AC coupling takes the mean away from the clean value, before the noise: see MeanOf.
+inline double ChannelSynthesis::CoupledValue(double t) const {
+  if (couplage_ == CouplageMasse) return 0;
+  const double w = CleanValue(t);
+  if (couplage_ == CouplageAC) return Store(w - Extended{mean_});
+  return w;
+}
+
 inline double ChannelSynthesis::SampleValue(int i) const {
   // Past the table's end the value faults: taken again, it throws as it did there.
   const double w =
-      i < clean_->count ? clean_->values[static_cast<std::size_t>(i)] : CleanValue(SampleTime(i));
+      i < clean_->count ? clean_->values[static_cast<std::size_t>(i)] : CoupledValue(SampleTime(i));
   return noise_.Plus(NoiseSum() - kNoiseMean, w);
 }
 

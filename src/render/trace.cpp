@@ -140,14 +140,15 @@ void DrawPolyline(Canvas& canvas, const std::vector<double>& rows, int count) {
 
 // A fault in a value or a row value ends the sweep after the sample before it, as drawing
 // strictly in turn would: the rows stop at the first value that faulted, and a row that faults
-// comes before it. `draw_first` draws the first so many of the row values.
+// comes before it. `fill` takes the values and their count, `draw_first` draws the first so
+// many of the row values.
 template <typename DrawFirst>
-void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, DrawFirst draw_first) {
+void DrawSweep(const FillValues& fill, const RowScale& scale, DrawFirst draw_first) {
   std::vector<double> values(kSamplesPerSweep);
   int count = 0;
   std::exception_ptr fault;
   try {
-    SynthesiseValues(synthesis, values, count);
+    fill(values, count);
   } catch (const ArithmeticFault&) {
     fault = std::current_exception();
   }
@@ -164,45 +165,38 @@ void DrawSweep(const ChannelSynthesis& synthesis, const RowScale& scale, DrawFir
 // The sweep as a polyline through `draw_lines`, which takes the row values and how many of
 // them to draw, or as dots where `keeps_dot(i, y)` says.
 template <typename DrawLines, typename KeepsDot>
-void DrawTrace(Canvas& canvas, Colour colour, const ChannelSynthesis& synthesis,
-               const RowScale& scale, DrawLines draw_lines, KeepsDot keeps_dot) {
+void DrawTrace(Canvas& canvas, Colour colour, const FillValues& fill, const RowScale& scale,
+               DrawLines draw_lines, KeepsDot keeps_dot) {
   if (Vecteur) {
-    DrawSweep(synthesis, scale, draw_lines);
+    DrawSweep(fill, scale, draw_lines);
     return;
   }
   struct Dot {
     int i;
     double y;
   };
-  DrawSweep(synthesis, scale,
-            [&canvas, colour, &keeps_dot](const std::vector<double>& rows, int count) {
-              DrawRows(
-                  rows, count,
-                  [](int i, double y) {
-                    return Dot{i, y};
-                  },
-                  [&canvas, colour, &keeps_dot](const Dot& dot) {
-                    if (keeps_dot(dot.i, dot.y)) DrawDot(canvas, dot.i, dot.y, colour);
-                  });
-            });
+  DrawSweep(fill, scale, [&canvas, colour, &keeps_dot](const std::vector<double>& rows, int count) {
+    DrawRows(
+        rows, count,
+        [](int i, double y) {
+          return Dot{i, y};
+        },
+        [&canvas, colour, &keeps_dot](const Dot& dot) {
+          if (keeps_dot(dot.i, dot.y)) DrawDot(canvas, dot.i, dot.y, colour);
+        });
+  });
 }
 
 }  // namespace
 
-void PlotChannelTrace(Canvas& canvas, int ch) {
-  const Colour colour = ChannelColour(ch);
-  canvas.SetPenColour(colour);
-  canvas.MoveTo(kTraceStartColumn, kCentreRow);
-  if (!IsDrawnWaveform(Forme[ch])) return;
-
-  const ChannelSynthesis synthesis(ch);
-  const RowScale scale(ch);
-  if (TracePatternsInUse() && !TracePattern(ch).empty()) {
-    // The same samples at the same points, drawn where the channel's pattern draws: the
+void PlotTraceValues(Canvas& canvas, Colour colour, std::span<const int> pattern,
+                     const RowScale& scale, const FillValues& fill) {
+  if (TracePatternsInUse() && !pattern.empty()) {
+    // The same samples at the same points, drawn where the trace's pattern draws: the
     // lines' pieces, or the dots that fall on them.
-    PatternedPen pen(canvas, TracePattern(ch));
+    PatternedPen pen(canvas, pattern);
     DrawTrace(
-        canvas, colour, synthesis, scale,
+        canvas, colour, fill, scale,
         [&pen](const std::vector<double>& rows, int count) {
           DrawRows(rows, count, TracePoint, [&pen](Point end) { pen.LineTo(end); });
         },
@@ -213,9 +207,23 @@ void PlotChannelTrace(Canvas& canvas, int ch) {
     return;
   }
   DrawTrace(
-      canvas, colour, synthesis, scale,
+      canvas, colour, fill, scale,
       [&canvas](const std::vector<double>& rows, int count) { DrawPolyline(canvas, rows, count); },
       [](int, double) { return true; });
+}
+
+void PlotChannelTrace(Canvas& canvas, int ch, double start, std::vector<double>* kept) {
+  const Colour colour = ChannelColour(ch);
+  canvas.SetPenColour(colour);
+  canvas.MoveTo(kTraceStartColumn, kCentreRow);
+  if (!IsDrawnWaveform(Forme[ch])) return;
+
+  const ChannelSynthesis synthesis(ch, start);
+  PlotTraceValues(canvas, colour, TracePattern(ch), RowScale(ch),
+                  [&synthesis, kept](std::vector<double>& values, int& count) {
+                    SynthesiseValues(synthesis, values, count);
+                    if (kept) kept->assign(values.begin(), values.end());
+                  });
 }
 
 }  // namespace morvane

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -21,8 +20,7 @@ bool patterns_in_use = false;
 constexpr std::array<int, 2> kDashed = {9, 5};
 constexpr std::array<int, 2> kDotted = {2, 4};
 constexpr std::array<int, 4> kDashDotted = {9, 4, 2, 4};
-
-constexpr double kJitterRows = 3;
+constexpr std::array<int, 6> kDashDotDotted = {9, 4, 2, 4, 2, 4};
 
 // 12 points, as the legends: a number a photocopy keeps.
 constexpr int kNumberFontPoints = 12;
@@ -86,10 +84,11 @@ void DrawTraceNumbers(Canvas& canvas, std::span<const int> channels,
   canvas.SetFontSize(kNumberFontPoints);
   canvas.SetBrushColour(clWhite);
   for (std::size_t k = 0; k < channels.size(); ++k) {
-    const std::string number(1, static_cast<char>('0' + channels[k]));
+    const bool math = channels[k] == kMathTrace;
+    const std::string number = math ? "M" : std::string(1, static_cast<char>('0' + channels[k]));
     const std::optional<Cell> cell = NumberCell(k, rows, TextWidth(font, number), font.height);
     if (!cell) continue;
-    canvas.SetFontColour(ChannelColour(channels[k]));
+    canvas.SetFontColour(math ? kMathColour : ChannelColour(channels[k]));
     canvas.TextOut(cell->left, cell->top, number);
   }
 }
@@ -111,61 +110,6 @@ std::span<const int> TracePattern(int ch) {
   }
 }
 
-PatternedPen::PatternedPen(Canvas& canvas, std::span<const int> pattern)
-    : canvas_(canvas), pattern_(pattern), left_(pattern.empty() ? 0 : pattern[0]) {}
-
-void PatternedPen::LineTo(Point end) { Walk(end, true); }
-
-void PatternedPen::Advance(Point point) { Walk(point, false); }
-
-// Goes from the pen's position to `end` in pieces that each lie within one element of the
-// pattern; with `draw`, the pieces of the drawn elements are drawn.
-void PatternedPen::Walk(Point end, bool draw) {
-  const Point from = position_;
-  position_ = end;
-  if (!started_) {
-    started_ = true;  // the trace's first point, where the pen was moved from afar
-    return;
-  }
-  const double dx = end.x - from.x;
-  const double dy = end.y - from.y;
-  const double length = std::hypot(dx, dy);
-  // Along the screen, the noise's jitter between the eight samples of a column would eat the
-  // pattern: steps of a few rows count by their columns, steep ones by their length.
-  const double advance = std::abs(dy) > kJitterRows ? length : std::abs(dx);
-  if (pattern_.empty() || length == 0) {
-    if (draw && drawing_) {
-      canvas_.MoveTo(from.x, from.y);
-      canvas_.LineTo(end.x, end.y);
-    }
-    return;
-  }
-  if (advance == 0) {
-    if (draw && drawing_) {
-      canvas_.MoveTo(from.x, from.y);
-      canvas_.LineTo(end.x, end.y);
-    }
-    return;
-  }
-  double done = 0;
-  Point piece_start = from;
-  while (done < advance) {
-    const double step = std::min(advance - done, left_);
-    done += step;
-    left_ -= step;
-    const Point piece_end{from.x + static_cast<int>(std::lround(dx * done / advance)),
-                          from.y + static_cast<int>(std::lround(dy * done / advance))};
-    if (draw && drawing_) {
-      canvas_.MoveTo(piece_start.x, piece_start.y);
-      canvas_.LineTo(piece_end.x, piece_end.y);
-    }
-    piece_start = piece_end;
-    if (left_ <= 0) {
-      element_ = (element_ + 1) % pattern_.size();
-      left_ = pattern_[element_];
-      drawing_ = element_ % 2 == 0;
-    }
-  }
-}
+std::span<const int> MathTracePattern() { return kDashDotDotted; }
 
 }  // namespace morvane

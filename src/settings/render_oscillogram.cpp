@@ -10,10 +10,14 @@
 #include "model/number_text.h"
 #include "model/scale_settings.h"
 #include "render/arithmetic.h"
+#include "render/math_channel.h"
 #include "render/noise.h"
 #include "render/refresh.h"
 #include "render/row_mapping.h"
+#include "render/spectrum.h"
+#include "render/sweep_instants.h"
 #include "render/trace_patterns.h"
+#include "render/xy_mode.h"
 #include "settings/settings_state.h"
 
 namespace morvane {
@@ -70,17 +74,37 @@ private:
   std::array<std::string, kEntryFieldCount> texts_;
 };
 
-// The drawn samples' rows, as the traces put them.
-void NumberTheTraces(Canvas& canvas) {
-  const SweepSamples samples = DrawnSamples();
-  std::vector<std::vector<int>> rows;
+// A channel's drawn samples, or none for a channel that is off.
+std::vector<double> SamplesOf(const SweepSamples& samples, int ch) {
   for (std::size_t k = 0; k < samples.channels.size(); ++k) {
-    const RowScale scale(samples.channels[k]);
-    std::vector<int>& trace = rows.emplace_back();
-    for (const double value : samples.values[k])
-      trace.push_back(PixelRow(scale.RowValue(value), 0));
+    if (samples.channels[k] == ch) return samples.values[k];
   }
-  DrawTraceNumbers(canvas, samples.channels, rows);
+  return {};
+}
+
+std::vector<int> TraceRows(const RowScale& scale, const std::vector<double>& values) {
+  std::vector<int> rows;
+  for (const double value : values) rows.push_back(PixelRow(scale.RowValue(value), 0));
+  return rows;
+}
+
+// The drawn samples' rows, as the traces put them, the math channel's last; the views that
+// draw no traces against time get no numbers.
+void NumberTheTraces(Canvas& canvas) {
+  if (XYInUse() || SpectrumInUse()) return;
+  const SweepSamples samples = DrawnSamples();
+  std::vector<int> traces = samples.channels;
+  std::vector<std::vector<int>> rows;
+  for (std::size_t k = 0; k < samples.channels.size(); ++k)
+    rows.push_back(TraceRows(RowScale(samples.channels[k]), samples.values[k]));
+  if (MathInUse() && !samples.times.empty()) {
+    std::vector<double> values(kSamplesPerSweep);
+    int count = 0;
+    MathValues(SamplesOf(samples, VoieMathA), SamplesOf(samples, VoieMathB), values, count);
+    traces.push_back(kMathTrace);
+    rows.push_back(TraceRows(RowScale(MathGain(), DecalageMath), values));
+  }
+  DrawTraceNumbers(canvas, traces, rows);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/shown_as_data.h"
 #include "model/waveform_words.h"
 #include "settings/usage_error.h"
+#include "settings/view_words.h"
 
 namespace morvane {
 
@@ -100,6 +101,12 @@ int RungOf(const LadderNames& names, const std::string& as_written, std::string_
   throw UsageError(names.not_a_rung, {as_written, std::to_string(RungCount(ladder) - 1)});
 }
 
+int CouplingOf(const std::string& as_written, std::string_view value) {
+  const std::optional<int> couplage = ReadCouplingWord(value);
+  if (!couplage) throw UsageError(Message::usage_expected_coupling, {as_written});
+  return *couplage;
+}
+
 // One item of a channel group: a waveform name or key=value.
 void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_view option,
                       std::string_view item) {
@@ -117,6 +124,10 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
   const std::string_view value = item.substr(equals + 1);
   if (key == "gain") {
     channel.index_gain = RungOf(kGainNames, AsWritten(option, item), value);
+    return;
+  }
+  if (key == "coupling") {
+    channel.couplage = CouplingOf(AsWritten(option, item), value);
     return;
   }
   for (const EntryFieldRule& rule : kEntryFields) {
@@ -199,6 +210,151 @@ void ApplyTrace(Settings& settings, std::string_view option, std::string_view va
   if (!size.empty()) settings.epaisseur_vecteur = size[0] - '0';
 }
 
+// The items of a group, split at its commas; a decimal comma or an empty item is refused.
+std::vector<std::string_view> GroupItems(std::string_view option, std::string_view group) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = group.find(',', start);
+    const std::string_view item = group.substr(start, comma - start);
+    if (item.empty()) throw UsageError(Message::usage_empty_setting, {AsWritten(option, group)});
+    if (comma != std::string_view::npos)
+      RefuseDecimalCommaItem(option, item, group.substr(comma + 1));
+    items.push_back(item);
+    if (comma == std::string_view::npos) return items;
+    start = comma + 1;
+  }
+}
+
+double VoltsOf(std::string_view option, std::string_view item, std::string_view value) {
+  const QuantityReading reading = ReadQuantity(value, Unit::Volt);
+  if (reading.status == QuantityStatus::Read) return reading.value;
+  if (reading.status == QuantityStatus::WrongUnit) {
+    throw UsageError(Message::usage_expected_volts, {AsWritten(option, item)});
+  }
+  throw UsageError(Message::usage_not_volts, {AsWritten(option, item)});
+}
+
+// "off", or the source channel and then, in any order, level=V, slope=rising or falling,
+// mode=auto or normal, and hfreject.
+void ApplyTrigger(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.trigger = TriggerSettings{};
+    return;
+  }
+  TriggerSettings trigger;
+  for (const std::string_view item : GroupItems(option, value)) {
+    const std::size_t equals = item.find('=');
+    const std::string_view key = item.substr(0, equals);
+    const std::string_view word = equals == std::string_view::npos ? "" : item.substr(equals + 1);
+    if (const std::optional<int> channel = ChannelOption(LowerCase(item))) {
+      trigger.voie = *channel;
+    } else if (LowerCase(item) == "hfreject") {
+      trigger.rejet_hf = true;
+    } else if (key == "level" && equals != std::string_view::npos) {
+      trigger.niveau = VoltsOf(option, item, word);
+    } else if (key == "slope" && equals != std::string_view::npos) {
+      const std::optional<bool> falling = ReadSlopeWord(word);
+      if (!falling) throw UsageError(Message::usage_expected_slope, {AsWritten(option, item)});
+      trigger.front_descendant = *falling;
+    } else if (key == "mode" && equals != std::string_view::npos) {
+      const std::optional<bool> normal = ReadModeWord(word);
+      if (!normal)
+        throw UsageError(Message::usage_expected_trigger_mode, {AsWritten(option, item)});
+      trigger.normal = *normal;
+    } else {
+      throw UsageError(Message::usage_unknown_trigger_setting, {AsWritten(option, item)});
+    }
+  }
+  if (trigger.voie == 0) {
+    throw UsageError(Message::usage_trigger_channel, {AsWritten(option, value)});
+  }
+  settings.trigger = trigger;
+}
+
+// "1-2", "3+4", with a typeset minus sign too: the channels and the operation.
+std::optional<MathSettings> ReadMathPair(std::string_view item) {
+  constexpr std::string_view kMinusSign = "\u2212";
+  if (item.size() < 3 || item[0] < '1' || item[0] > '4') return std::nullopt;
+  std::string_view op = item.substr(1, item.size() - 2);
+  const char last = item.back();
+  if (last < '1' || last > '4') return std::nullopt;
+  MathSettings math;
+  if (op == "+") {
+    math.operation = MathSomme;
+  } else if (op == "-" || op == kMinusSign) {
+    math.operation = MathDifference;
+  } else {
+    return std::nullopt;
+  }
+  math.voie_a = item[0] - '0';
+  math.voie_b = last - '0';
+  return math;
+}
+
+// "off", or the two channels and their operation first ("1-2", "1+2"), then gain=RUNG and
+// pos=V.
+void ApplyMath(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.math = MathSettings{};
+    return;
+  }
+  const std::vector<std::string_view> items = GroupItems(option, value);
+  std::optional<MathSettings> math = ReadMathPair(items[0]);
+  if (!math) {
+    throw UsageError(Message::usage_expected_math_pair, {AsWritten(option, items[0])});
+  }
+  for (std::size_t k = 1; k < items.size(); ++k) {
+    const std::string_view item = items[k];
+    const std::size_t equals = item.find('=');
+    const std::string_view key = item.substr(0, equals);
+    const std::string_view word = equals == std::string_view::npos ? "" : item.substr(equals + 1);
+    if (key == "gain" && equals != std::string_view::npos) {
+      math->index_gain = RungOf(kGainNames, AsWritten(option, item), word);
+    } else if (key == "pos" && equals != std::string_view::npos) {
+      math->decalage = VoltsOf(option, item, word);
+    } else {
+      throw UsageError(Message::usage_unknown_math_setting, {AsWritten(option, item)});
+    }
+  }
+  settings.math = math;
+}
+
+// "off", or the channel across and the channel up: "1,2".
+void ApplyXY(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.xy = XYSettings{};
+    return;
+  }
+  const auto channel = [](std::string_view digit) {
+    return digit.size() == 1 && digit[0] >= '1' && digit[0] <= '4' ? digit[0] - '0' : 0;
+  };
+  const std::size_t comma = value.find(',');
+  const int x = channel(value.substr(0, comma));
+  const int y = comma == std::string_view::npos ? 0 : channel(value.substr(comma + 1));
+  if (x == 0 || y == 0) {
+    throw UsageError(Message::usage_expected_xy, {AsWritten(option, value)});
+  }
+  settings.xy = XYSettings{x, y};
+}
+
+// "off", or a channel, then db for a scale in decibels: "1", "2,db".
+void ApplySpectrum(Settings& settings, std::string_view option, std::string_view value) {
+  if (LowerCase(value) == "off") {
+    settings.spectrum = SpectrumSettings{};
+    return;
+  }
+  const std::size_t comma = value.find(',');
+  const std::string_view channel = value.substr(0, comma);
+  const std::string scale =
+      comma == std::string_view::npos ? "" : LowerCase(value.substr(comma + 1));
+  const bool good_channel = channel.size() == 1 && channel[0] >= '1' && channel[0] <= '4';
+  if (!good_channel || !(comma == std::string_view::npos || scale == "db")) {
+    throw UsageError(Message::usage_expected_spectrum, {AsWritten(option, value)});
+  }
+  settings.spectrum = SpectrumSettings{channel[0] - '0', scale == "db"};
+}
+
 // A whole number of seconds since the epoch, as the clock gives it.
 void ApplySeed(Settings& settings, std::string_view option, std::string_view value) {
   ClockSeconds seed = 0;
@@ -217,7 +373,8 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
 
 bool IsSettingsOption(std::string_view name) {
   return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
-         name == "seed";
+         name == "seed" || name == "trigger" || name == "math" || name == "xy" ||
+         name == "spectrum";
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
@@ -235,6 +392,14 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
     ApplyTrace(settings, written, value);
   } else if (name == "seed") {
     ApplySeed(settings, written, value);
+  } else if (name == "trigger") {
+    ApplyTrigger(settings, written, value);
+  } else if (name == "math") {
+    ApplyMath(settings, written, value);
+  } else if (name == "xy") {
+    ApplyXY(settings, written, value);
+  } else if (name == "spectrum") {
+    ApplySpectrum(settings, written, value);
   } else {
     throw UsageError(Message::usage_unknown_option, {ShownAsData(written)});
   }

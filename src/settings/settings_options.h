@@ -7,11 +7,12 @@
 
 // The options that say what is drawn, in the words of morvane-render's command line: ch1 to ch4
 // ("sine,f=1kHz,vpp=2V,gain=500mV"), timebase ("2ms"), grid ("1", "2" or "off"), trace
-// ("lines:2") and seed (whole seconds). The page's link carries the same words.
+// ("lines:2"), trigger ("ch1,level=1V,slope=rising,mode=auto"), math ("1-2,gain=1V"), xy
+// ("1,2") and seed (whole seconds). The page's link carries the same words.
 
 namespace morvane {
 
-// `name` without dashes: "ch1", "timebase", "grid", "trace" or "seed".
+// `name` without dashes: "ch1", "timebase", "grid", "trace", "trigger", "math", "xy" or "seed".
 bool IsSettingsOption(std::string_view name);
 
 // Reads one option's value into `settings`, and how each entry value was typed into `typed`.

@@ -19,6 +19,7 @@ void PutSettingsInForce(const Settings& settings) {
     const ChannelSettings& channel = settings.channels[ch];
     SetIfGiven(Forme[ch], channel.forme);
     SetIfGiven(IndexGain[ch], channel.index_gain);
+    SetIfGiven(Couplage[ch], channel.couplage);
     for (const EntryFieldRule& rule : kEntryFields)
       SetIfGiven((*rule.variable)[ch], channel.*EntryValue(rule.field));
   }
@@ -26,6 +27,28 @@ void PutSettingsInForce(const Settings& settings) {
   SetIfGiven(Grille, settings.grille);
   SetIfGiven(Vecteur, settings.vecteur);
   SetIfGiven(EpaisseurVecteur, settings.epaisseur_vecteur);
+  if (const std::optional<TriggerSettings>& trigger = settings.trigger) {
+    VoieDeclenchement = trigger->voie;
+    NiveauDeclenchement = trigger->niveau;
+    FrontDescendant = trigger->front_descendant;
+    DeclenchementNormal = trigger->normal;
+    RejetHF = trigger->rejet_hf;
+  }
+  if (const std::optional<MathSettings>& math = settings.math) {
+    OperationMath = math->operation;
+    VoieMathA = math->voie_a;
+    VoieMathB = math->voie_b;
+    SetIfGiven(IndexGainMath, math->index_gain);
+    SetIfGiven(DecalageMath, math->decalage);
+  }
+  if (const std::optional<XYSettings>& xy = settings.xy) {
+    VoieX = xy->voie_x;
+    VoieY = xy->voie_y;
+  }
+  if (const std::optional<SpectrumSettings>& spectrum = settings.spectrum) {
+    VoieSpectre = spectrum->voie;
+    SpectreDecibels = spectrum->decibels;
+  }
 }
 
 Settings SettingsInForce() {
@@ -34,6 +57,8 @@ Settings SettingsInForce() {
     ChannelSettings& channel = settings.channels[ch];
     channel.forme = Forme[ch];
     channel.index_gain = IndexGain[ch];
+    // The further controls only when on, so that a link without them reads as before.
+    if (Couplage[ch] != CouplageDC) channel.couplage = Couplage[ch];
     for (const EntryFieldRule& rule : kEntryFields)
       channel.*EntryValue(rule.field) = (*rule.variable)[ch];
   }
@@ -41,6 +66,15 @@ Settings SettingsInForce() {
   settings.grille = Grille;
   settings.vecteur = Vecteur;
   settings.epaisseur_vecteur = EpaisseurVecteur;
+  if (VoieDeclenchement != 0) {
+    settings.trigger = TriggerSettings{VoieDeclenchement, NiveauDeclenchement, FrontDescendant,
+                                       DeclenchementNormal, RejetHF};
+  }
+  if (OperationMath != MathOff) {
+    settings.math = MathSettings{OperationMath, VoieMathA, VoieMathB, IndexGainMath, DecalageMath};
+  }
+  if (VoieX != 0) settings.xy = XYSettings{VoieX, VoieY};
+  if (VoieSpectre != 0) settings.spectrum = SpectrumSettings{VoieSpectre, SpectreDecibels};
   return settings;
 }
 

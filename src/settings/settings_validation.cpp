@@ -36,6 +36,11 @@ std::vector<std::string> SettingsErrors(const Settings& settings, const TypedVal
                            language, {as_typed, Text(*rule.rule, language)}));
     }
   }
+  const bool xy = settings.xy && settings.xy->voie_x != 0;
+  const bool spectrum = settings.spectrum && settings.spectrum->voie != 0;
+  if (xy && spectrum) {
+    errors.push_back(std::string(Text(Message::usage_xy_and_spectrum, language)));
+  }
   return errors;
 }
 

@@ -13,7 +13,8 @@ namespace morvane {
 
 // One message per value the window would refuse, quoting the option and the value as typed and
 // naming the rule, channel by channel in the order of the window's fields; empty when
-// everything may be drawn. `typed` holds how each value given in `settings` was typed.
+// everything may be drawn; and one for two views of the screen given together (XY mode and
+// the spectrum). `typed` holds how each value given in `settings` was typed.
 std::vector<std::string> SettingsErrors(const Settings& settings, const TypedValues& typed,
                                         Language language = Language::en);
 

@@ -6,6 +6,7 @@
 #include "model/quantity_text.h"
 #include "model/rung_text.h"
 #include "model/waveform_words.h"
+#include "settings/view_words.h"
 
 namespace morvane {
 
@@ -25,12 +26,32 @@ std::string ChannelGroup(const ChannelSettings& channel) {
   }
   if (channel.index_gain)
     AddItem(group, "gain=" + RungText(Ladder::Sensitivity, *channel.index_gain));
+  if (channel.couplage) AddItem(group, "coupling=" + std::string(CouplingWord(*channel.couplage)));
   return group;
 }
 
 std::string GridWord(int grille) {
   if (grille == 3) return "off";
   return std::to_string(grille);
+}
+
+std::string TriggerWord(const TriggerSettings& trigger) {
+  if (trigger.voie == 0) return "off";
+  std::string word = "ch" + std::to_string(trigger.voie) +
+                     ",level=" + QuantityText(trigger.niveau, Unit::Volt) +
+                     ",slope=" + std::string(SlopeWord(trigger.front_descendant)) +
+                     ",mode=" + std::string(ModeWord(trigger.normal));
+  if (trigger.rejet_hf) word += ",hfreject";
+  return word;
+}
+
+std::string MathWord(const MathSettings& math) {
+  if (math.operation == MathOff) return "off";
+  std::string word = std::to_string(math.voie_a) + (math.operation == MathSomme ? "+" : "-") +
+                     std::to_string(math.voie_b);
+  if (math.index_gain) word += ",gain=" + RungText(Ladder::Sensitivity, *math.index_gain);
+  if (math.decalage) word += ",pos=" + QuantityText(*math.decalage, Unit::Volt);
+  return word;
 }
 
 }  // namespace
@@ -53,6 +74,20 @@ std::vector<SettingWord> SettingsWords(const Settings& settings) {
     std::string trace = settings.vecteur.value_or(true) ? "lines" : "dots";
     if (settings.epaisseur_vecteur) trace += ":" + std::to_string(*settings.epaisseur_vecteur);
     words.push_back({"trace", trace});
+  }
+  if (settings.trigger) words.push_back({"trigger", TriggerWord(*settings.trigger)});
+  if (settings.math) words.push_back({"math", MathWord(*settings.math)});
+  if (settings.xy) {
+    const XYSettings& xy = *settings.xy;
+    words.push_back({"xy", xy.voie_x == 0
+                               ? "off"
+                               : std::to_string(xy.voie_x) + "," + std::to_string(xy.voie_y)});
+  }
+  if (settings.spectrum) {
+    const SpectrumSettings& spectrum = *settings.spectrum;
+    words.push_back({"spectrum", spectrum.voie == 0 ? "off"
+                                                    : std::to_string(spectrum.voie) +
+                                                          (spectrum.decibels ? ",db" : "")});
   }
   if (settings.seed) words.push_back({"seed", std::to_string(*settings.seed)});
   return words;

@@ -20,7 +20,7 @@ struct SettingWord {
 
 // Every value given in `settings`: each channel that has one ("sine,f=200Hz,vpp=4V,...,
 // gain=1V", the waveform first, the entry fields in their order, the sensitivity last), then
-// the time base, the grid, the trace and the seed.
+// the time base, the grid, the trace, the trigger, the math channel, XY mode and the seed.
 std::vector<SettingWord> SettingsWords(const Settings& settings);
 
 // The same words as morvane-render's arguments: "--ch1" "sine,f=200Hz,..." ... "--seed" "N".

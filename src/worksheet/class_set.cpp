@@ -23,6 +23,14 @@ std::string VariantNumber(std::size_t variant, std::size_t variants) {
   return number;
 }
 
+std::string SetTitle(const WorksheetRequest& request) {
+  std::string name = request.title;
+  if (!request.class_name.empty()) {
+    name += (name.empty() ? "" : " \u2014 ") + request.class_name;
+  }
+  return name;
+}
+
 ClassSet DrawClassSet(const WorksheetRequest& request, int scale) {
   const std::vector<std::vector<Exercise>> variants =
       DrawVariants(request.kinds, request.variants, static_cast<std::uint64_t>(request.seed));

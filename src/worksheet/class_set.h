@@ -29,6 +29,9 @@ using ClassSet = std::vector<std::vector<SetExercise>>;
 // "07": variant 7 of 35, numbered as wide as the set's last.
 std::string VariantNumber(std::size_t variant, std::size_t variants);
 
+// "Lecture d'oscillogrammes — 1re S2": the title, then the class's name where there is one.
+std::string SetTitle(const WorksheetRequest& request);
+
 // The variants `request` asks for, each picture's command drawing it `scale` times enlarged into
 // "v07-2.png" (variant 7's second exercise, numbered as wide as the set needs). Throws
 // TooFewReadable (variant_draw.h) when a kind has fewer readable exercises than variants.

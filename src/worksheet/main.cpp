@@ -18,6 +18,7 @@
 #include "settings/usage_error.h"
 #include "texts/locale_language.h"
 #include "worksheet/pdf_document.h"
+#include "worksheet/qti_package.h"
 #include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
@@ -41,6 +42,10 @@ int ReportBadCommandLine(const std::string& error, morvane::Language language) {
 int Write(const morvane::WorksheetOptions& options) {
   if (options.format == morvane::WorksheetFormat::Moodle) {
     morvane::ReplaceFile(options.output, morvane::MakeQuestionBank(options.request));
+    return kWritten;
+  }
+  if (options.format == morvane::WorksheetFormat::Qti) {
+    morvane::ReplaceFile(options.output, morvane::MakeQtiPackage(options.request));
     return kWritten;
   }
   const morvane::WorksheetFiles files =

@@ -7,20 +7,16 @@
 #include <pugixml.hpp>
 
 #include "exercises/exercise_texts.h"
-#include "export/png_writer.h"
-#include "export/scaled_picture.h"
-#include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/class_set.h"
 #include "worksheet/html_fragment.h"
 #include "worksheet/reading_question.h"
+#include "worksheet/screen_picture.h"
+#include "worksheet/xml_bytes.h"
 
 namespace morvane {
 
 namespace {
-
-// Twice the screen's pixels: sharp on a laptop's or a phone's dense screen, some 10 kB each.
-constexpr int kScreenScale = 2;
 
 // The longest name Moodle keeps for a category, in characters.
 constexpr std::size_t kLongestCategoryName = 255;
@@ -49,11 +45,7 @@ std::string PathName(std::string_view name) {
 }
 
 std::string TopCategory(const WorksheetRequest& request) {
-  std::string name = request.title;
-  if (!request.class_name.empty()) {
-    name += (name.empty() ? "" : " \u2014 ") + request.class_name;
-  }
-  return "$course$/top/" + PathName(name);
+  return "$course$/top/" + PathName(SetTitle(request));
 }
 
 // <question type="category">: the questions after it go into that category, made as needed,
@@ -84,26 +76,12 @@ std::string RedrawCommands(Language language, const ClassSet& set, std::size_t k
   return html.Text();
 }
 
-class ByteWriter : public pugi::xml_writer {
-public:
-  void write(const void* data, std::size_t size) override {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    bytes_.insert(bytes_.end(), bytes, bytes + size);
-  }
-  std::vector<std::uint8_t> Bytes() && { return std::move(bytes_); }
-
-private:
-  std::vector<std::uint8_t> bytes_;
-};
-
 }  // namespace
 
 std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   const ClassSet set = DrawClassSet(request, kScreenScale);
   pugi::xml_document document;
-  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
+  DeclareXml(document);
   pugi::xml_node quiz = document.append_child("quiz");
 
   const std::string top = TopCategory(request);
@@ -115,11 +93,7 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
     const std::string kind = top + "/" + PathName(KindTitle(request.kinds[k], request.language));
     AppendCategory(quiz, kind, RedrawCommands(request.language, set, k));
     std::vector<std::vector<std::uint8_t>> pictures;
-    for (const std::vector<SetExercise>& variant : set) {
-      const SetExercise& exercise = variant[k];
-      pictures.push_back(PngBytes(
-          ScaledPicture(RenderOscillogram(exercise.settings, exercise.marks), kScreenScale)));
-    }
+    for (const std::vector<SetExercise>& variant : set) pictures.push_back(ScreenPng(variant[k]));
     const std::vector<BankReading> readings = BankReadings(set.front()[k].exercise);
     for (std::size_t r = 0; r < readings.size(); ++r) {
       AppendCategory(quiz, kind + "/" +
@@ -132,9 +106,7 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
       }
     }
   }
-  ByteWriter writer;
-  document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return std::move(writer).Bytes();
+  return XmlBytes(document);
 }
 
 }  // namespace morvane

@@ -39,13 +39,6 @@ constexpr int kMicro = -6;
 // A degree for keyboards without the degree sign.
 constexpr std::string_view kDegrees = "deg";
 
-// Moodle reads only the hyphen-minus as a minus: every text a student may copy a value from
-// uses it.
-std::string Typable(std::string text) {
-  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
-  return text;
-}
-
 struct TypedUnit {
   std::string name;
   int exponent;  // of its prefix
@@ -96,19 +89,6 @@ std::string TypingInstruction(const AnswerBox& box, Language language) {
   return Say(Message::bank_type_instruction, language, {examples});
 }
 
-std::string ToleranceRule(ReadingTolerance tolerance, Language language) {
-  const std::string ticks =
-      tolerance.ticks == ExactDecimal(1, 0)
-          ? std::string(Text(Message::bank_one_tick, language))
-          : Say(Message::bank_ticks, language, {tolerance.ticks.Text(DecimalSeparator(language))});
-  return Say(Message::bank_tolerance_rule, language, {ticks});
-}
-
-std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language) {
-  if (reading.leading_channel) return std::string(Text(Message::bank_leading_channel, language));
-  return std::string(QuantitySymbol(Answers(exercise).at(reading.answer).quantity, language));
-}
-
 // The picture, its legends and the exercise's questions up to the one asked, last.
 void AppendStatement(pugi::xml_node root, Language language, const SetExercise& set_exercise,
                      const BankReading& reading) {
@@ -128,26 +108,18 @@ void AppendStatement(pugi::xml_node root, Language language, const SetExercise& 
     AppendText(legends, line);
   }
 
-  const std::vector<std::string> questions = ReadingQuestions(exercise.kind, language);
-  if (questions.size() != Answers(exercise).size()) {
-    throw std::logic_error("an exercise whose questions and answers do not pair");
-  }
   pugi::xml_node list = AppendElement(root, "ol");
-  for (std::size_t i = 0; i <= reading.answer; ++i) AppendElement(list, "li", questions[i]);
-  if (reading.leading_channel) AppendElement(list, "li", LeadingChannelQuestion(language));
+  for (const std::string& question : AskedQuestions(exercise, reading, language))
+    AppendElement(list, "li", question);
 }
 
 // The worked answers up to the one asked.
 void AppendWorking(pugi::xml_node root, const Exercise& exercise, const BankReading& reading,
                    Language language) {
   pugi::xml_node worked = AppendElement(root, "p");
-  // Which channel leads is asked apart: only its own question's feedback says it.
-  const std::vector<std::string> lines = reading.leading_channel
-                                             ? KeyLines(exercise, language)
-                                             : KeyLines(exercise, language, LeadSaid::No);
-  for (std::size_t i = 0; i <= reading.answer; ++i) {
-    if (i > 0) AppendBreak(worked);
-    AppendText(worked, Typable(lines[i]));
+  for (const std::string& line : WorkedLines(exercise, reading, language)) {
+    if (worked.first_child()) AppendBreak(worked);
+    AppendText(worked, line);
   }
 }
 
@@ -203,6 +175,59 @@ void AppendChoiceParts(pugi::xml_node question, const Answer& time_shift, Langua
 
 }  // namespace
 
+std::string Typable(std::string text) {
+  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
+  return text;
+}
+
+std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language) {
+  if (reading.leading_channel) return std::string(Text(Message::bank_leading_channel, language));
+  return std::string(QuantitySymbol(Answers(exercise).at(reading.answer).quantity, language));
+}
+
+std::vector<std::string> AskedQuestions(const Exercise& exercise, const BankReading& reading,
+                                        Language language) {
+  const std::vector<std::string> questions = ReadingQuestions(exercise.kind, language);
+  if (questions.size() != Answers(exercise).size()) {
+    throw std::logic_error("an exercise whose questions and answers do not pair");
+  }
+  std::vector<std::string> asked(
+      questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>(reading.answer) + 1);
+  if (reading.leading_channel) asked.push_back(LeadingChannelQuestion(language));
+  return asked;
+}
+
+std::vector<std::string> WorkedLines(const Exercise& exercise, const BankReading& reading,
+                                     Language language) {
+  // Which channel leads is asked apart: only its own question's feedback says it.
+  const std::vector<std::string> lines = reading.leading_channel
+                                             ? KeyLines(exercise, language)
+                                             : KeyLines(exercise, language, LeadSaid::No);
+  std::vector<std::string> worked;
+  for (std::size_t i = 0; i <= reading.answer; ++i) worked.push_back(Typable(lines[i]));
+  return worked;
+}
+
+std::string AcceptedLine(const AnswerBox& box, Language language) {
+  return Say(Message::bank_accepted, language, {Typable(AcceptedRange(box, language))});
+}
+
+std::string ToleranceRule(ReadingTolerance tolerance, Language language) {
+  const std::string ticks =
+      tolerance.ticks == ExactDecimal(1, 0)
+          ? std::string(Text(Message::bank_one_tick, language))
+          : Say(Message::bank_ticks, language, {tolerance.ticks.Text(DecimalSeparator(language))});
+  return Say(Message::bank_tolerance_rule, language, {ticks});
+}
+
+std::string QuestionTitle(const SetExercise& exercise, const BankReading& reading, BankPlace place,
+                          Language language) {
+  return Say(
+      Message::bank_question_name, language,
+      {KindTitle(exercise.exercise.kind, language), VariantNumber(place.variant, place.variants),
+       ReadingName(exercise.exercise, reading, language)});
+}
+
 std::vector<BankReading> BankReadings(const Exercise& exercise) {
   std::vector<BankReading> readings;
   const std::vector<Answer> answers = Answers(exercise);
@@ -226,9 +251,7 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
   pugi::xml_node question = quiz.append_child("question");
   question.append_attribute("type") = reading.leading_channel ? "multichoice" : "numerical";
   const std::string variant = VariantNumber(place.variant, place.variants);
-  const std::string name = Say(Message::bank_question_name, language,
-                               {KindTitle(exercise.exercise.kind, language), variant,
-                                ReadingName(exercise.exercise, reading, language)});
+  const std::string name = QuestionTitle(exercise, reading, place, language);
   question.append_child("name").append_child("text").text().set(name.c_str());
 
   HtmlFragment text;
@@ -249,8 +272,7 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
   HtmlFragment feedback;
   AppendWorking(feedback.Root(), exercise.exercise, reading, language);
   if (!reading.leading_channel) {
-    AppendElement(feedback.Root(), "p",
-                  Say(Message::bank_accepted, language, {Typable(AcceptedRange(box, language))}));
+    AppendElement(feedback.Root(), "p", AcceptedLine(box, language));
     AppendElement(feedback.Root(), "p", ToleranceRule(tolerance, language));
   }
   AppendHtml(question, "generalfeedback", feedback.Text());

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "exercises/answer_box.h"
 #include "exercises/tolerances.h"
 #include "texts/texts.h"
 #include "worksheet/class_set.h"
@@ -40,11 +41,36 @@ std::vector<BankReading> BankReadings(const Exercise& exercise);
 std::string ReadingCategoryName(const Exercise& exercise, std::size_t number,
                                 const BankReading& reading, Language language);
 
+// "T", "Voie en avance": what the reading asks.
+std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language);
+
+// The exercise's questions up to the one asked, last.
+std::vector<std::string> AskedQuestions(const Exercise& exercise, const BankReading& reading,
+                                        Language language);
+
+// The key's worked answers up to the one asked, typable.
+std::vector<std::string> WorkedLines(const Exercise& exercise, const BankReading& reading,
+                                     Language language);
+
+// "Réponse acceptée : T = 4 ± 0,2 ms.", typable.
+std::string AcceptedLine(const AnswerBox& box, Language language);
+
+// "Chaque lecture est acceptée à une petite graduation près ...": how the tolerance is drawn.
+std::string ToleranceRule(ReadingTolerance tolerance, Language language);
+
+// Quiz platforms read only the hyphen-minus as a minus: every text a student may copy a value
+// from uses it.
+std::string Typable(std::string text);
+
 struct BankPlace {
   std::size_t variant;   // 1..
   std::size_t variants;  // in the set, for numbering them all as wide
   std::int64_t seed;
 };
+
+// "Période et fréquence — variante 07 — T": a question's name, which teachers see in the bank.
+std::string QuestionTitle(const SetExercise& exercise, const BankReading& reading, BankPlace place,
+                          Language language);
 
 // Appends the <question> of `reading` to `quiz`; `png` is the file that exercise.command writes.
 void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolerance tolerance,

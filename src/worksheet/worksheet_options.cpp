@@ -72,27 +72,51 @@ std::string PdfName(std::string_view option, std::string_view name) {
   return std::string(name);
 }
 
+// Each format's --format word and the extension that names it.
+struct FormatName {
+  WorksheetFormat format;
+  std::string_view word;
+  std::string_view extension;
+};
+constexpr FormatName kFormatNames[] = {{WorksheetFormat::Pdf, "pdf", ".pdf"},
+                                       {WorksheetFormat::Moodle, "moodle", ".xml"},
+                                       {WorksheetFormat::Qti, "qti", ".zip"}};
+
 WorksheetFormat ParseFormat(std::string_view text) {
   const std::string word = WordKey(text);
-  if (word == "pdf") return WorksheetFormat::Pdf;
-  if (word == "moodle") return WorksheetFormat::Moodle;
+  for (const FormatName& name : kFormatNames) {
+    if (word == name.word) return name.format;
+  }
   throw UsageError(Message::usage_expected_format, {AsWritten("--format", text)});
+}
+
+std::string_view FormatWord(WorksheetFormat format) {
+  for (const FormatName& name : kFormatNames) {
+    if (format == name.format) return name.word;
+  }
+  return {};
 }
 
 // The output's extension says the format; --format, where it says nothing.
 WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
                              std::optional<WorksheetFormat> asked) {
   std::optional<WorksheetFormat> named;
-  if (HasExtension(output, ".pdf")) named = WorksheetFormat::Pdf;
-  if (HasExtension(output, ".xml")) named = WorksheetFormat::Moodle;
+  for (const FormatName& name : kFormatNames) {
+    if (HasExtension(output, name.extension)) named = name.format;
+  }
   if (named && asked && named != asked) {
-    throw UsageError(
-        Message::usage_format_conflict,
-        {AsWritten(option, output), *named == WorksheetFormat::Pdf ? "pdf" : "moodle"});
+    throw UsageError(Message::usage_format_conflict,
+                     {AsWritten(option, output), std::string(FormatWord(*named))});
   }
   if (named) return *named;
   if (asked) return *asked;
   throw UsageError(Message::usage_format_unknown, {AsWritten(option, output)});
+}
+
+// "a Moodle bank", "a QTI package": what the output is, in the messages about it.
+Message BankName(WorksheetFormat format) {
+  return format == WorksheetFormat::Moodle ? Message::usage_moodle_bank
+                                           : Message::usage_qti_package;
 }
 
 // The options of the worksheet's own that take a value, beside the request's words.
@@ -162,11 +186,12 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
   }
   if (options.output.empty()) throw UsageError(Message::usage_no_worksheet_output);
   options.format = OutputFormat(output_option, options.output, format);
-  if (options.format == WorksheetFormat::Moodle && !options.key_output.empty()) {
-    throw UsageError(Message::usage_bank_key, {ShownAsData(options.key_output)});
+  if (options.format != WorksheetFormat::Pdf && !options.key_output.empty()) {
+    throw UsageError(Message::usage_bank_key,
+                     {ShownAsData(options.key_output), BankName(options.format)});
   }
-  if (options.format == WorksheetFormat::Moodle && per_page_given) {
-    throw UsageError(Message::usage_bank_per_page);
+  if (options.format != WorksheetFormat::Pdf && per_page_given) {
+    throw UsageError(Message::usage_bank_per_page, {BankName(options.format)});
   }
   request.title = title.value_or(std::string(Text(Message::sheet_default_title, request.language)));
   return options;

@@ -14,8 +14,9 @@ namespace morvane {
 
 enum class WorksheetAction { Write, ShowHelp, ShowVersion };
 
-// The students' pages and the key as PDF, or the exercises as a Moodle XML question bank.
-enum class WorksheetFormat { Pdf, Moodle };
+// The students' pages and the key as PDF, or the exercises as a Moodle XML question bank or as
+// a QTI 2.1 content package.
+enum class WorksheetFormat { Pdf, Moodle, Qti };
 
 struct WorksheetOptions {
   WorksheetAction action = WorksheetAction::Write;

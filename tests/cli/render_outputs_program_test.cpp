@@ -143,7 +143,8 @@ TEST(RenderOutputs, OutOfMemoryIsAMessageNeverACrash) {
         RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_RENDER_PROGRAM,
                              {"--scale", "8", "-o", (folder / "pic.jpg").string(), "--samples",
                               (folder / "s.csv").string()});
-    if (run.err.find("error while loading shared libraries") != std::string::npos) continue;
+    // The dynamic loader's own failure, before the program runs: 127, whatever it says.
+    if (run.exit_code == 127) continue;
     if (run.exit_code == 1) {
       EXPECT_EQ(run.err, "morvane-render: out of memory\n");
       ++out_of_memory;

@@ -94,6 +94,24 @@ TEST(RenderProgram, StartUpPictureWithoutAnySetting) {
   EXPECT_TRUE(MatchesPicture(ReadPng(folder / "start.png"), RenderOscillogram({.seed = 5})));
 }
 
+// A trigger that waits draws its picture, says so, and writes a table of no samples.
+TEST(RenderProgram, AWaitingTriggerDrawsItsPictureAndSaysSo) {
+  const ScratchFolder folder;
+  const SpawnedRun run = RunRenderProgram(
+      {"--ch1", "dc,offset=1V", "--trigger", "ch1,level=2V,mode=normal", "--seed", "5", "-o",
+       (folder / "wait.png").string(), "--samples", (folder / "wait.csv").string()});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "morvane-render: the trigger waits: no edge through its level on the screen, so the"
+            " picture holds no traces and the samples none\n");
+  Settings settings{.seed = 5};
+  settings.channels[1] = {.forme = FormeContinu, .offset = 1};
+  settings.trigger = TriggerSettings{1, 2, false, true, false};
+  EXPECT_TRUE(MatchesPicture(ReadPng(folder / "wait.png"), RenderOscillogram(settings)));
+  const std::vector<std::uint8_t> table = FileBytes(folder / "wait.csv");
+  EXPECT_EQ(std::string(table.begin(), table.end()), "# time (s)\n");
+}
+
 // PIL's decoding: "FORMAT WIDTH HEIGHT MODE", then the pixels as RGB bytes.
 struct Decoded {
   std::string header;

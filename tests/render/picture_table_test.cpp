@@ -18,6 +18,7 @@
 #include "render/noise.h"
 #include "render/refresh.h"
 #include "render/start_up_state.h"
+#include "support/picture_hash.h"
 #include "support/png_io.h"
 
 namespace morvane {
@@ -104,6 +105,90 @@ void FaultMidSweep() {
   Frequence[3] = 200;
 }
 
+// AC takes each channel's mean away, ground flattens channel 3 onto its ground row; noise on
+// the offset sine, so that the noise rides on the coupled values.
+void Couplings() {
+  AllWaveforms();
+  Offset = {0, 1.25, 1.5, -0.75, 2};
+  NiveauBruit[2] = 0.2;
+  Couplage = {CouplageDC, CouplageAC, CouplageAC, CouplageMasse, CouplageAC};
+}
+
+// Triggered on channel 4's triangle, falling through 1.5 V, on the signal without its noise.
+void TriggerHfReject() {
+  AllWaveforms();
+  VoieDeclenchement = 4;
+  NiveauDeclenchement = 1.5;
+  FrontDescendant = true;
+  RejetHF = true;
+}
+
+// Triggered on channel 2's noisy sine rising through -0.5 V: the edge is a noisy sample's.
+void TriggerOnNoise() {
+  AllWaveforms();
+  NiveauBruit[2] = 0.3;
+  VoieDeclenchement = 2;
+  NiveauDeclenchement = -0.5;
+}
+
+// Normal mode with the level above channel 1's DC: no traces, the note.
+void TriggerWaiting() {
+  AllWaveforms();
+  VoieDeclenchement = 1;
+  NiveauDeclenchement = 2.5;
+  DeclenchementNormal = true;
+}
+
+// The difference of the noisy sine and the triangle on 500 mV/div, a division down, over
+// the four channels: five legends in the band.
+void MathDifferenceOfFour() {
+  AllWaveforms();
+  OperationMath = MathDifference;
+  VoieMathA = 2;
+  VoieMathB = 4;
+  IndexGainMath = 17;
+  DecalageMath = -0.5;
+}
+
+// The sum of two channels, one of them off (0 V), on 2 V/div.
+void MathSumWithAnOffChannel() {
+  AllWaveforms();
+  Forme[1] = FormeOff;
+  OperationMath = MathSomme;
+  VoieMathA = 3;
+  VoieMathB = 1;
+  IndexGainMath = 19;
+}
+
+// A 3:2 Lissajous figure: channel 4's sine across on 2 V/div, held half a division right,
+// channel 2's noisy sine up.
+void XYLissajous() {
+  AllWaveforms();
+  Forme[4] = FormeSinus;
+  Frequence[4] = 300;
+  SetGainIndex(4, 19);
+  DecalageVertical[4] = 1;
+  NiveauBruit[2] = 0.1;
+  VoieX = 4;
+  VoieY = 2;
+}
+
+// Channel 3's square (700 Hz, 25 %) in volts: its harmonics at 7 bins apart.
+void SpectrumVolts() {
+  AllWaveforms();
+  VoieSpectre = 3;
+}
+
+// Channel 2's noisy sine in decibels: its line and the noise floor, at 200 us/div.
+void SpectrumDecibels() {
+  AllWaveforms();
+  SetTimeBaseIndex(16);
+  Frequence[2] = 7000;
+  NiveauBruit[2] = 0.5;
+  VoieSpectre = 2;
+  SpectreDecibels = true;
+}
+
 struct PictureCase {
   const char* name;
   void (*settings)();
@@ -128,21 +213,20 @@ const PictureCase kPictureCases[] = {
     {"heavy_noise", HeavyNoise, true, 1, 2, 0x515cd3a32e29d860},
     {"far_off_screen", FarOffScreen, true, 3, 1, 0xe8649d004c0efea9},
     {"fault_mid_sweep", FaultMidSweep, true, 1, 1, 0x1d6527772c94da28},
+    {"couplings", Couplings, true, 2, 1, 0x8a7a66bfa14e446f},
+    {"couplings_dots", Couplings, false, 3, 2, 0x62d180914d329c7a},
+    {"trigger_hf_reject", TriggerHfReject, true, 1, 1, 0xc2ba4e013fdd2727},
+    {"trigger_on_noise", TriggerOnNoise, false, 2, 1, 0xcf2191d2ab3dc2d2},
+    {"trigger_waiting", TriggerWaiting, true, 1, 2, 0x74ab3a80028b3039},
+    {"math_difference", MathDifferenceOfFour, true, 2, 1, 0x0f69e27668a62f6c},
+    {"math_sum_dots", MathSumWithAnOffChannel, false, 2, 2, 0xa61c41eee324984e},
+    {"xy_lines", XYLissajous, true, 2, 1, 0xd6bd683ffb62078e},
+    {"xy_dots", XYLissajous, false, 3, 2, 0x0ec4b8e958fee8af},
+    {"spectrum_volts", SpectrumVolts, true, 1, 1, 0x5bb5a36746ecee11},
+    {"spectrum_decibels", SpectrumDecibels, true, 1, 2, 0x28f332d5c509cc0a},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }
-
-// FNV-1a over the pixels as stored, 0xFFRRGGBB each.
-std::uint64_t PictureHash(const Canvas& canvas) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  const std::uint32_t* pixels = canvas.Pixels();
-  for (int n = 0; n < Canvas::kWidth * Canvas::kHeight; ++n) {
-    for (int byte = 0; byte < 4; ++byte) {
-      hash = (hash ^ ((pixels[n] >> (8 * byte)) & 0xFF)) * 0x100000001b3;
-    }
-  }
-  return hash;
-}
 
 class PictureTable : public testing::TestWithParam<PictureCase> {};
 

@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
+#include "render/arithmetic.h"
+#include "render/colours.h"
 #include "render/noise.h"
+#include "render/picture_geometry.h"
 #include "render/refresh.h"
+#include "render/row_mapping.h"
 #include "render/start_up_state.h"
+#include "render/sweep_instants.h"
 #include "support/pixel_assertions.h"
 
 namespace morvane {
@@ -204,6 +211,69 @@ TEST(RenderOscillogram, AnArithmeticFaultIsReportedNotDrawn) {
       EXPECT_STREQ(fault.what(), "Erreur 06: Valeur non valide !");
     }
   }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Every sample of the math trace, drawn last as single dots, lies where the stored difference
+// of the two channels' drawn samples maps on its own scale (500 mV/div, 1 V up).
+TEST(RenderOscillogram, TheMathTraceIsTheDifferenceOfTheDrawnSamples) {
+  Settings settings;
+  settings.seed = kSeed;
+  settings.channels[1].niveau_bruit = 0.3;
+  settings.channels[2] = {.forme = FormeSinus, .frequence = 330, .niveau_bruit = 0.3};
+  settings.vecteur = false;
+  settings.math = MathSettings{MathDifference, 1, 2, 17, 1.0};
+  const Canvas canvas = RenderOscillogram(settings);
+  const SweepSamples samples = DrawnSamples();
+  ASSERT_EQ(samples.channels, (std::vector<int>{1, 2}));
+  const RowScale scale(0.5, 1.0);
+  int on_screen = 0;
+  for (int i = 8; i < kSamplesPerSweep; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const double difference = Store(Extended{samples.values[0][k]} - samples.values[1][k]);
+    const int row = PixelRow(scale.RowValue(difference), 0);
+    if (row <= kScreenTop || row >= kScreenBottom) continue;
+    ++on_screen;
+    ASSERT_EQ(canvas.Pixel(i / 8, row), kMathColour) << "sample " << i;
+  }
+  EXPECT_GT(on_screen, 2000);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Every XY dot lies at the column and row worked out from the two channels' drawn samples:
+// 50 columns a division of X's 500 mV, from the centre column, and Y's rows as a trace's.
+TEST(RenderOscillogram, TheXYDotsLieWhereTheSamplesSay) {
+  Settings settings;
+  settings.seed = kSeed;
+  settings.channels[1] = {
+      .forme = FormeSinus, .frequence = 300, .niveau_bruit = 0.1, .index_gain = 17};
+  settings.channels[2] = {.niveau_bruit = 0.1};
+  settings.vecteur = false;
+  settings.xy = XYSettings{1, 2};
+  const Canvas canvas = RenderOscillogram(settings);
+  const SweepSamples samples = DrawnSamples();
+  const RowScale up(2);
+  int checked = 0;
+  for (std::size_t i = 0; i < samples.times.size(); ++i) {
+    const double exact = 250 + 100 * samples.values[0][i];
+    if (std::fabs(exact - std::round(exact)) < 1e-9) continue;  // on a column's edge
+    const int column = static_cast<int>(std::floor(exact));
+    const int row = PixelRow(up.RowValue(samples.values[1][i]), 0);
+    if (column < 1 || column >= kScreenRight || row <= kScreenTop || row >= kScreenBottom) continue;
+    ++checked;
+    ASSERT_EQ(canvas.Pixel(column, row), clBlue) << "sample " << i;
+  }
+  EXPECT_GT(checked, 3000);
 }
 
 }  // namespace

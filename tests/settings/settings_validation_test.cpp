@@ -87,3 +87,20 @@ TEST(SettingsErrors, OnlyTheValueInForceCounts) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// XY mode and the spectrum both want the screen: refused together, each alone accepted, and
+// either switched off makes room for the other.
+TEST(SettingsErrors, RefusesTwoViewsOfTheScreenAtOnce) {
+  const std::string message = "xy and spectrum are two views of the same screen: give one of them";
+  EXPECT_EQ(ErrorsOf({"--xy", "1,2", "--spectrum", "1,db"}), std::vector<std::string>{message});
+  EXPECT_TRUE(ErrorsOf({"--xy", "1,2"}).empty());
+  EXPECT_TRUE(ErrorsOf({"--spectrum", "2"}).empty());
+  EXPECT_TRUE(ErrorsOf({"--xy", "off", "--spectrum", "2"}).empty());
+  EXPECT_TRUE(ErrorsOf({"--xy", "1,2", "--spectrum", "off"}).empty());
+}
+
+}  // namespace
+}  // namespace morvane

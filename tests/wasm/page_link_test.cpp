@@ -77,6 +77,35 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
   EXPECT_EQ(link.seed, 1700000000);
 }
 
+// The oscilloscope's further controls ride in the link when they are on, in morvane-render's
+// words, and read back to the very settings; off, they are not written.
+TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
+  ResetInstrumentState();
+  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, false).find("trigger"), std::string::npos);
+  Couplage[2] = CouplageAC;
+  Couplage[3] = CouplageMasse;
+  VoieDeclenchement = 2;
+  NiveauDeclenchement = 0.1;
+  FrontDescendant = true;
+  RejetHF = true;
+  OperationMath = MathDifference;
+  VoieMathA = 2;
+  VoieMathB = 1;
+  IndexGainMath = 17;
+  DecalageMath = 0.25;
+  VoieX = 1;
+  VoieY = 2;
+  const std::string query = WriteLink(SettingsInForce(), 1700000000, false);
+  EXPECT_NE(query.find("pos=0V,phase=0%C2%B0,gain=1V,coupling=ac&"), std::string::npos) << query;
+  EXPECT_NE(query.find("&trigger=ch2,level=100mV,slope=falling,mode=auto,hfreject&"
+                       "math=2-1,gain=500mV,pos=250mV&xy=1,2&seed=1700000000"),
+            std::string::npos)
+      << query;
+  const LinkReading link = ReadLink(query);
+  EXPECT_TRUE(link.errors.empty());
+  EXPECT_EQ(link.settings, SettingsInForce());
+}
+
 // The page's language rides beside the settings; French, the start-up's, is not written.
 TEST(PageLink, CarriesTheLanguage) {
   ResetInstrumentState();

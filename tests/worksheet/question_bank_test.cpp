@@ -55,5 +55,51 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
   }
 }
 
+// The same request as a QTI package and as a Moodle bank, read back side by side by a checker of
+// its own (check_qti_package.py), which holds the package to the rules of IMS's schemas it relies
+// on, runs each item's processing, and finds every question of the bank among the items with
+// the same answer, tolerance, score and picture.
+TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;  // the package's and the bank's, but the output
+    std::string output;
+    std::vector<std::string> format;  // the package's alone
+    const char* language;
+  };
+  const Case kCases[] = {
+      {"every kind in French, with the class",
+       {"--variants", "30", "--seed", "1700000000", "--class", "1re S2"},
+       "bank.zip",
+       {},
+       "fr"},
+      {"every kind in English, a title with XML's marks, a name without extension",
+       {"--variants", "30", "--seed", "42", "--lang", "en", "--title", "TP 3/4 & <mesures> ]]>"},
+       "package",
+       {"--format", "qti"},
+       "en"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ScratchFolder folder;
+    std::vector<std::string> package = c.options;
+    package.insert(package.end(), c.format.begin(), c.format.end());
+    package.insert(package.end(), {"-o", (folder / c.output).string()});
+    std::vector<std::string> bank = c.options;
+    bank.insert(bank.end(), {"-o", (folder / "bank.xml").string()});
+    for (const std::vector<std::string>& arguments : {package, bank}) {
+      const SpawnedRun run = RunSpawned(MORVANE_WORKSHEET_PROGRAM, arguments);
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+    }
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{c.output, "bank.xml"}));
+    const ToolResult check =
+        RunTool(MORVANE_PYTHON3, {MORVANE_CHECK_QTI_PACKAGE, (folder / c.output).string(),
+                                  (folder / "bank.xml").string(), "--lang", c.language});
+    EXPECT_EQ(check.exit_code, 0) << check.output;
+    EXPECT_NE(check.output.find("480 items checked, 0 problems"), std::string::npos)
+        << check.output;
+  }
+}
+
 }  // namespace
 }  // namespace morvane

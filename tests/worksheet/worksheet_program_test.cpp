@@ -218,7 +218,7 @@ TEST(WorksheetProgram, SameSeedSameBytesWhateverTheDate) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     return FileBytes(folder / name);
   };
-  for (const std::string extension : {".pdf", ".xml"}) {
+  for (const std::string extension : {".pdf", ".xml", ".zip"}) {
     SCOPED_TRACE(extension);
     const std::vector<std::uint8_t> first = write("2024-09-02 08:00:00", kSeed, "a" + extension);
     EXPECT_EQ(write("2026-06-30 17:59:59", kSeed, "b" + extension), first);
@@ -383,9 +383,18 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        2,
        "--variants 0: expected a whole number from 1 to 160"},
       {{"--lang", "de", "-o", out}, 2, "--lang de : langue inconnue ; les langues : fr, en."},
-      {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf or .xml, or say which"},
+      {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf, .xml or .zip, or say which"},
       {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
-      {{"--format", "word", "-o", out}, 2, "--format word: expected pdf or moodle"},
+      {{"--format", "word", "-o", out}, 2, "--format word: expected pdf, moodle or qti"},
+      {{"--format", "qti", "-o", (folder / "bank.xml").string()},
+       2,
+       "the name says moodle and --format another"},
+      {{"--format", "moodle", "-o", (folder / "bank.ZIP").string()},
+       2,
+       "the name says qti and --format another"},
+      {{"--key", out, "-o", (folder / "bank.zip").string()}, 2, "a QTI package gives each answer"},
+      {{"--per-page", "1", "-o", (folder / "bank.zip").string()}, 2, "a QTI package has no pages"},
+      {{"--title", " ", "-o", (folder / "bank.zip").string()}, 2, "the test needs a title"},
       {{"--format", " Moodle\u00A0", "-o", out}, 2, "the name says pdf and --format another"},
       {{"--key", out, "-o", (folder / "bank.xml").string()}, 2, "leave out --key"},
       {{"--kinds", "period", "--variants", "60", "-o", (folder / "bank.xml").string()},
@@ -423,6 +432,9 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        1,
        "No such file or directory"},
       {{"--variants", "2", "-o", (folder / "missing" / "bank.xml").string()},
+       1,
+       "No such file or directory"},
+      {{"--variants", "2", "-o", (folder / "missing" / "bank.zip").string()},
        1,
        "No such file or directory"},
   };
@@ -603,6 +615,8 @@ TEST(WorksheetProgram, OutOfMemoryIsAMessageNeverACrash) {
         RunSpawnedUnderLimit("-v " + std::to_string(kib), MORVANE_WORKSHEET_PROGRAM,
                              {"--variants", "3", "--kinds", "period,noise", "--key",
                               (folder / "key.pdf").string(), "-o", (folder / "set.pdf").string()});
+    // The dynamic loader's own failure, before the program runs: 127, whatever it says.
+    if (run.exit_code == 127) continue;
     if (run.exit_code == 1) {
       // fontconfig may have had its say before.
       EXPECT_TRUE(run.err.ends_with("morvane-worksheet: out of memory\n")) << run.err;

@@ -81,7 +81,7 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
 // words, and read back to the very settings; off, they are not written.
 TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
   ResetInstrumentState();
-  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, false).find("trigger"), std::string::npos);
+  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, Language::fr).find("trigger"), std::string::npos);
   Couplage[2] = CouplageAC;
   Couplage[3] = CouplageMasse;
   VoieDeclenchement = 2;
@@ -95,7 +95,7 @@ TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
   DecalageMath = 0.25;
   VoieX = 1;
   VoieY = 2;
-  const std::string query = WriteLink(SettingsInForce(), 1700000000, false);
+  const std::string query = WriteLink(SettingsInForce(), 1700000000, Language::fr);
   EXPECT_NE(query.find("pos=0V,phase=0%C2%B0,gain=1V,coupling=ac&"), std::string::npos) << query;
   EXPECT_NE(query.find("&trigger=ch2,level=100mV,slope=falling,mode=auto,hfreject&"
                        "math=2-1,gain=500mV,pos=250mV&xy=1,2&seed=1700000000"),

@@ -92,7 +92,8 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, cons
       box < 0)
     return "{}";
   answer = morvane::CheckJson(series->exercises[static_cast<std::size_t>(index)],
-                              static_cast<std::size_t>(box), typed, lead, LanguageNamed(language));
+                              static_cast<std::size_t>(box), typed, lead, LanguageNamed(language),
+                              series->tolerance);
   return answer.c_str();
 }
 

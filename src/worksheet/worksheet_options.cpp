@@ -159,6 +159,8 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     request.variants = read.count;
     request.seed = read.seed;
     request.language = read.language;
+    request.level = read.level;
+    request.tolerance = read.tolerance;
   } catch (const RequestError& error) {
     throw UsageError(error.what());
   }

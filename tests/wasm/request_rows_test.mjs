@@ -33,7 +33,14 @@ function openLink(query) {
 test("the link gives each row of the requests' table its verdict", () => {
   assert.ok(rows.length > 0);
   for (const row of rows) {
-    const query = linkOf({ kinds: row.kinds, n: row.count, seed: row.seed, lang: row.lang });
+    const query = linkOf({
+      kinds: row.kinds,
+      n: row.count,
+      seed: row.seed,
+      lang: row.lang,
+      level: row.level,
+      tolerance: row.tolerance,
+    });
     const { language, answer } = openLink(query);
     if (row.refused) {
       assert.ok(answer.error?.includes(row.refused), `${row.name}: ${JSON.stringify(answer)}`);
@@ -44,6 +51,7 @@ test("the link gives each row of the requests' table its verdict", () => {
     assert.deepEqual(answer.kinds, row.kinds_read, row.name);
     assert.equal(answer.exercises.length, row.count_read, row.name);
     if (row.lang_read) assert.equal(language, row.lang_read, row.name);
+    if (row.tolerance_read) assert.equal(answer.tolerance, row.tolerance_read, row.name);
   }
 });
 

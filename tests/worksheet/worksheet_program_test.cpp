@@ -449,10 +449,9 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     const struct {
       const char* option;
       const std::optional<std::string>& value;
-    } kWords[] = {{"--kinds", row.kinds},
-                  {"--variants", row.count},
-                  {"--seed", row.seed},
-                  {"--lang", row.lang}};
+    } kWords[] = {{"--kinds", row.kinds}, {"--variants", row.count},
+                  {"--seed", row.seed},   {"--lang", row.lang},
+                  {"--level", row.level}, {"--tolerance", row.tolerance}};
     for (const auto& word : kWords) {
       if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
     }
@@ -490,6 +489,19 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
          at = xml.find("-1</idnumber>", at + 1))
       ++questions;
     EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
+    // Each question's feedback states the tolerance it grades to.
+    if (row.tolerance_read) {
+      std::string ticks = *row.tolerance_read;
+      std::replace(ticks.begin(), ticks.end(), '.', DecimalSeparator(language));
+      const bool french = language == Language::French;
+      const std::string rule =
+          *row.tolerance_read == "1"
+              ? (french ? "acceptée à une petite graduation près"
+                        : "accepted to within one small tick of the graticule")
+              : (french ? "acceptée à " + ticks + " petite graduation près"
+                        : "accepted to within " + ticks + " of a small tick of the graticule");
+      EXPECT_NE(xml.find(rule), std::string::npos) << rule;
+    }
     std::filesystem::remove(bank);
   }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The practice page: a series of exercises drawn by the module from the link's kinds, length
-// and seed; each answer checked by the module as the student asks, with a hint after a first
+// The practice page: a series of exercises drawn by the module from the link's kinds, length,
+// seed, level and tolerance; each answer checked by the module as the student asks, with a hint after a first
 // wrong answer and the worked answer after a second; the score at the end, which tells the
 // exercises right at once from those right after a hint.
 
@@ -108,19 +108,24 @@ function offerCursors() {
 
 // -- the chooser -----------------------------------------------------------------------------
 
+// The words of a teacher's link that every series of the page keeps.
+const kLinkedWords = ["seed", "level", "tolerance"];
+
 function fillChooser() {
   const box = $("KindsBox");
   const checked = new Set(
     [...box.querySelectorAll("input:checked")].map((input) => input.value),
   );
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
+  // At first every kind, or those of a level's series on show, which the level offers.
   const first = checked.size === 0;
+  const firstKinds = series?.level ? new Set(series.kinds) : null;
   const items = kinds.map(({ name, title }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `Kind-${name}`;
     input.value = name;
-    input.checked = first || checked.has(name);
+    input.checked = first ? !firstKinds || firstKinds.has(name) : checked.has(name);
     const label = document.createElement("label");
     label.htmlFor = input.id;
     label.textContent = title;
@@ -134,11 +139,11 @@ function fillChooser() {
 }
 
 // The words of a series the chooser's choice asks for: the kinds ticked, the count typed and
-// the link's seed, where it gives one.
+// the link's seed, level and tolerance, where it gives them.
 function chosenWords() {
   const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
   const words = new URLSearchParams({ kinds: kinds.join(","), n: $("SeriesLength").value });
-  if (params.has("seed")) words.set("seed", params.get("seed"));
+  for (const key of kLinkedWords) if (params.has(key)) words.set(key, params.get(key));
   return words;
 }
 
@@ -433,6 +438,8 @@ function switchLanguage() {
   if (!$("Chooser").hidden) fillChooser();
   if (series) {
     const words = { kinds: series.kinds.join(","), n: series.exercises.length, seed: series.seed };
+    if (series.level) words.level = series.level;
+    words.tolerance = series.tolerance;
     drawSeries(new URLSearchParams(words).toString());
     if (!$("ExerciseArea").hidden) renderExercise();
     enqueue(refreshCursors);
@@ -476,7 +483,7 @@ async function start() {
   }
   if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.
-  if (["kinds", "n", "seed"].some((key) => params.has(key)))
+  if (["kinds", "n", "seed", "level"].some((key) => params.has(key)))
     startSeries(params.toString());
   else showChooser();
   started = true;

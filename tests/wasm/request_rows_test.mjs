@@ -74,3 +74,40 @@ test("the chooser's limits are the reader's", () => {
   // With no kind ticked yet, every kind's limit.
   assert.equal(JSON.parse(call("morvane_practice_counts", ["kinds=", "fr"])).most, 45);
 });
+
+// A time as the page writes it ("40 ms", "2.5 µs"), in seconds.
+function seconds(text) {
+  const [, number, prefix] = text.match(/([\d.]+) ?(n|µ|m|)s/);
+  return Number(number) * { n: 1e-9, µ: 1e-6, m: 1e-3, "": 1 }[prefix];
+}
+
+const checkFirstBox = (typed) =>
+  JSON.parse(
+    module.ccall(
+      "morvane_practice_check",
+      "string",
+      ["number", "number", "string", "number", "string"],
+      [0, 0, typed, 0, "en"],
+    ),
+  );
+
+// The link's tolerance is the one the answers are checked with: a period read 0.15 division
+// off is within one small tick (a fifth of a division) and not within half of one, 0.09
+// division off within both.
+test("the link's tolerance grades the answers", () => {
+  for (const [words, verdicts] of [
+    [{}, { 0.09: "right", 0.15: "right", 0.25: "wrong" }],
+    [{ tolerance: "1" }, { 0.09: "right", 0.15: "right", 0.25: "wrong" }],
+    [{ tolerance: "0.5" }, { 0.09: "right", 0.15: "wrong", 0.25: "wrong" }],
+    [{ tolerance: "0,5", level: "seconde" }, { 0.09: "right", 0.15: "wrong", 0.25: "wrong" }],
+  ]) {
+    const link = linkOf({ kinds: "period", n: "1", seed: "42", lang: "en", ...words });
+    const { exercises } = openLink(link).answer;
+    const timeBase = seconds(exercises[0].legends.at(-1).split(": ")[1]);
+    const period = seconds(checkFirstBox("").worked.split(" = ").at(-1));
+    for (const [off, verdict] of Object.entries(verdicts)) {
+      const typed = `${(period + Number(off) * timeBase).toPrecision(6)} s`;
+      assert.equal(checkFirstBox(typed).verdict, verdict, `${link}: ${typed}`);
+    }
+  }
+});

@@ -253,6 +253,32 @@ class LinkTest(unittest.TestCase):
         page.click("StartButton")
         self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")
 
+    def test_a_teachers_level_stays_with_the_series_and_its_chooser(self):
+        page = self.page
+        page.open_practice("level=seconde&tolerance=0.5&n=2&seed=3&lang=en")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 2: Period and frequency")
+        self.assertRegex(page.text("Legends"), r"Channel 1: \d+ V/div.*Time base: \d+ ms/div")
+        picture = page.picture_rgba()
+        page.click("LanguageButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercice 1 sur 2 : Période et fréquence")
+        self.assertEqual(page.picture_rgba(), picture)
+        # A kind the level leaves out: the chooser, whose limits are the level's.
+        page.open_practice("level=seconde&kinds=phase&lang=en")
+        self.assertTrue(
+            page.text("PageMessage").startswith(
+                "kinds=phase: “phase” is not offered in grade 10; it is from grade 11 on."
+            ),
+            page.text("PageMessage"),
+        )
+        for kind in ["phase", "duty", "noise"]:
+            page.click(f"Kind-{kind}")
+        limits = '["min", "max"].map((name) => document.getElementById("SeriesLength")[name])'
+        self.assertEqual(page.tab.evaluate(limits), ["1", "10"])
+        page.type("SeriesLength", "4")
+        page.click("StartButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 4: Period and frequency")
+        self.assertRegex(page.text("Legends"), r"Time base: \d+ ms/div")
+
 
 class WindowLinkTest(unittest.TestCase):
     def test_the_windows_page_links_here_in_its_language(self):

@@ -17,6 +17,9 @@ namespace morvane {
 
 enum class ClassLevel { Seconde, Premiere, Terminale, Bts };
 
+inline constexpr ClassLevel kAllLevels[] = {ClassLevel::Seconde, ClassLevel::Premiere,
+                                            ClassLevel::Terminale, ClassLevel::Bts};
+
 struct LevelRules {
   ClassLevel level;
   // The time base's and the sensitivity's rungs, first and last, as the legends write them.

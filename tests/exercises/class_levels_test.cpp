@@ -139,8 +139,7 @@ TEST(ClassLevels, AreKnownByTheirNamesInBothLanguages) {
       {"grade 9", std::nullopt},          {"", std::nullopt},
   };
   for (const auto& c : kNames) EXPECT_EQ(ParseLevel(c.name), c.level) << c.name;
-  for (const ClassLevel level :
-       {ClassLevel::Seconde, ClassLevel::Premiere, ClassLevel::Terminale, ClassLevel::Bts}) {
+  for (const ClassLevel level : kAllLevels) {
     EXPECT_EQ(ParseLevel(LevelName(level)), level);
     EXPECT_EQ(ParseLevel(LevelWord(level, Language::English)), level);
   }

@@ -14,6 +14,7 @@
 #include "exercises/practice_series.h"
 #include "exercises/reading_check.h"
 #include "exercises/reading_hints.h"
+#include "model/meant_text.h"
 #include "settings/render_oscillogram.h"
 #include "web/json_text.h"
 #include "web/query_words.h"
@@ -110,6 +111,25 @@ std::string KindsJson(Language language) {
             ",\"title\":" + JsonQuoted(KindTitle(kind, language)) + "}";
   }
   return json + "]";
+}
+
+std::string LevelsJson(std::string_view query, Language language) {
+  std::string chosen = "null";
+  for (const QueryWord& word : QueryWords(query)) {
+    if (word.name != "level" || !word.value) continue;
+    const std::optional<ClassLevel> level = ParseLevel(MeantText(*word.value));
+    chosen = level ? JsonQuoted(LevelName(*level)) : "null";
+  }
+  std::string json = "{\"chosen\":" + chosen + ",\"levels\":[";
+  for (const ClassLevel level : kAllLevels) {
+    std::vector<std::string> kinds;
+    for (const ExerciseKind kind : RulesOf(level).kinds) kinds.emplace_back(KindName(kind));
+    json += std::string(level == kAllLevels[0] ? "" : ",") +
+            "{\"name\":" + JsonQuoted(LevelName(level)) +
+            ",\"title\":" + JsonQuoted(LevelWord(level, language)) +
+            ",\"kinds\":" + JsonList(kinds) + "}";
+  }
+  return json + "]}";
 }
 
 std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int lead,

@@ -45,6 +45,11 @@ std::string SeriesJson(const LinkedSeries& series, Language language);
 // The choices the page offers before a series: [{"name":"period","title":"..."}...].
 std::string KindsJson(Language language);
 
+// The levels the chooser offers, with the one the query's level word names (null for none or
+// a word the request refuses): {"chosen":"seconde", "levels":[{"name":"seconde",
+// "title":"seconde", "kinds":["period",...]}...]}.
+std::string LevelsJson(std::string_view query, Language language);
+
 // {"verdict":"right"|"wrong"|"unread", "reason", "hint", "worked"}: the check of what was typed
 // into box `box` (from 0) of exercise `exercise` within `tolerance`, with `lead` the channel
 // chosen as leading (0 for none) where the box asks for it. The hint and the worked answer come

@@ -21,6 +21,7 @@ let module = null;
 // The series on show: the module's JSON, the exercises of this round (indices into it, all of
 // them at first, the missed ones on a retry), where the student is, and each box's state.
 let series = null;
+let levels = [];  // the module's, for the chooser
 let round = [];
 let position = 0;
 let boxes = [];
@@ -108,18 +109,44 @@ function offerCursors() {
 
 // -- the chooser -----------------------------------------------------------------------------
 
-// The words of a teacher's link that every series of the page keeps.
-const kLinkedWords = ["seed", "level", "tolerance"];
+// The words of a teacher's link that every series of the page keeps; the level is the chooser's.
+const kLinkedWords = ["seed", "tolerance"];
+
+// The levels' choice, the link's level first, then the one picked; the module's names.
+function fillLevels() {
+  const choice = $("LevelChoice");
+  const { chosen, levels: offered } = JSON.parse(
+    call("morvane_practice_levels", "string", [params.toString(), language]),
+  );
+  const picked = choice.options.length > 0 ? choice.value : (chosen ?? "");
+  const none = new Option(text("noLevel"), "");
+  const options = offered.map(
+    ({ name, title }) => new Option(title.charAt(0).toUpperCase() + title.slice(1), name),
+  );
+  choice.replaceChildren(none, ...options);
+  choice.value = picked;
+  levels = offered;
+}
+
+// A level picked ticks its kinds; none, every kind.
+function pickLevel() {
+  const level = levels.find(({ name }) => name === $("LevelChoice").value);
+  for (const input of $("KindsBox").querySelectorAll("input"))
+    input.checked = !level || level.kinds.includes(input.value);
+  limitCount();
+}
 
 function fillChooser() {
+  fillLevels();
   const box = $("KindsBox");
   const checked = new Set(
     [...box.querySelectorAll("input:checked")].map((input) => input.value),
   );
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  // At first every kind, or those of a level's series on show, which the level offers.
+  // At first the level's kinds, or every kind.
   const first = checked.size === 0;
-  const firstKinds = series?.level ? new Set(series.kinds) : null;
+  const level = levels.find(({ name }) => name === $("LevelChoice").value);
+  const firstKinds = level ? new Set(level.kinds) : null;
   const items = kinds.map(({ name, title }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
@@ -144,6 +171,7 @@ function chosenWords() {
   const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
   const words = new URLSearchParams({ kinds: kinds.join(","), n: $("SeriesLength").value });
   for (const key of kLinkedWords) if (params.has(key)) words.set(key, params.get(key));
+  if ($("LevelChoice").value) words.set("level", $("LevelChoice").value);
   return words;
 }
 
@@ -459,6 +487,7 @@ $("ChooserForm").addEventListener("submit", (event) => {
   startSeries(chosenWords().toString());
 });
 $("KindsBox").addEventListener("change", limitCount);
+$("LevelChoice").addEventListener("change", pickLevel);
 $("AnswerForm").addEventListener("submit", (event) => {
   event.preventDefault();
   check();

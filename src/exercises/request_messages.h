@@ -6,7 +6,9 @@
 // What a class's request is told when it cannot be read, one whole sentence each, in both
 // languages. In braces, what the reader fills in: {word} the word as the front end writes it
 // ("--kinds phase,x", "kinds=phase,x"), {item} one kind's name, {known} the accepted words,
-// {most} the greatest count, {kind} the kind that limits it, {digits} a number's most digits.
+// {most} the greatest count, {kind} the kind that limits it (or that a level leaves out),
+// {digits} a number's most digits, {level} the class's level, {first} the first level that
+// offers the kind.
 
 namespace morvane {
 
@@ -38,5 +40,15 @@ inline constexpr Wording kSeedDigitsMessage{
 inline constexpr Wording kUnknownLanguageMessage{
     "{word} : langue inconnue ; les langues : {known}.",
     "{word}: unknown language; the languages: {known}."};
+inline constexpr Wording kUnknownLevelMessage{"{word} : niveau inconnu ; les niveaux : {known}.",
+                                              "{word}: unknown level; the levels: {known}."};
+inline constexpr Wording kKindNotAtLevelMessage{
+    "{word} : « {kind} » n'est pas proposé en {level} ; il l'est à partir de la {first}.",
+    "{word}: \u201C{kind}\u201D is not offered in {level}; it is from {first} on."};
+inline constexpr Wording kNotAToleranceMessage{
+    "{word} : il faut un nombre de petites graduations, plus de 0 et au plus 1, à deux décimales "
+    "au plus (1, 0,5 ou 0,25 par exemple).",
+    "{word}: expected a number of small ticks, more than 0 and at most 1, with two decimals at "
+    "most (such as 1, 0.5 or 0.25)."};
 
 }  // namespace morvane

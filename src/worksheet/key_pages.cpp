@@ -8,6 +8,7 @@
 #include "exercises/answers.h"
 #include "exercises/exercise_texts.h"
 #include "worksheet/page_layout.h"
+#include "worksheet/same_set_options.h"
 
 namespace morvane {
 
@@ -144,14 +145,14 @@ std::string KeyHeaderTitle(const WorksheetRequest& request) {
 }
 
 // "Variantes 1 à 35 ; la même série : --seed 1700000000": which variants the key holds, and the
-// option that draws the very same set again.
+// options that draw the very same set again.
 std::string KeyHeaderSubtitle(const WorksheetRequest& request) {
   const Language language = request.language;
   const std::string variants = request.variants == 1 ? std::string(kVariant.In(language)) + " 1"
                                                      : std::string(kVariants.In(language)) + " 1" +
                                                            std::string(kTo.In(language)) +
                                                            std::to_string(request.variants);
-  return variants + std::string(kSameSet.In(language)) + std::to_string(request.seed);
+  return variants + std::string(kSameSet.In(language)) + SameSetOptions(request);
 }
 
 void DrawKey(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {

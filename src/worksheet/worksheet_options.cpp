@@ -185,6 +185,8 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     request.variants = read.count;
     request.seed = read.seed;
     request.language = read.language;
+    request.level = read.level;
+    request.tolerance = read.tolerance;
   } catch (const RequestError& error) {
     throw UsageError(error.what());
   }

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "exercises/class_levels.h"
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
 #include "exercises/wording.h"
@@ -21,9 +23,10 @@ struct WorksheetRequest {
   std::time_t seed;  // draws the variants and seeds every picture's noise
   Language language;
   std::string title;
-  std::string class_name;           // may be empty
-  std::size_t per_page;             // exercises on a student's page: 1, 2 or 3
-  ReadingTolerance tolerance = {};  // what the key and the bank accept
+  std::string class_name;                // may be empty
+  std::size_t per_page;                  // exercises on a student's page: 1, 2 or 3
+  ReadingTolerance tolerance = {};       // what the key and the bank accept
+  std::optional<ClassLevel> level = {};  // the rungs, divisions and kinds drawn; none: Terminale's
   // The pages' direction, the language's once a language reads right to left.
   TextDirection direction = TextDirection::LeftToRight;
 };

@@ -17,7 +17,7 @@ two variants share the answers of an exercise.
 
 Or write the same exercises as a Moodle XML question bank: a category per kind
 and in it one per reading, a numerical question per variant with its picture,
-the value typed with its unit and graded to one small tick of the graticule, the
+the value typed with its unit and graded to a small tick of the graticule, the
 worked answer in its feedback. In a quiz, "a random question" from each of a
 kind's categories gives each student a variant of each reading.
 
@@ -51,11 +51,30 @@ student one variant of each kind, all its readings on one picture.
       --variants N       how many variants (default 30): up to 45 with all six
                          kinds, as with period; other kinds allow more, up to
                          200, and a number too high is refused with the limit of
-                         the kinds asked
+                         the kinds asked (and of the level: fewer in seconde)
+      --level LEVEL      the class's level (default: as terminale), by a French
+                         or an English name:
+                           seconde, 2de    grade 10, year 11: ms and V, whole
+                                           divisions; period, amplitude, offset
+                           première, 1re   grade 11, year 12: also µs and mV,
+                                           half divisions; phase
+                           terminale, tle  grade 12, year 13: also duty, noise
+                           bts             technician: every rung of the
+                                           instrument, 1 ns to 100 s/div and
+                                           1 µV to 500 V/div
+                         without --kinds, the level's kinds; a kind the level
+                         does not offer is refused
+      --tolerance TICKS  what the key and the bank accept for a reading, in
+                         small ticks of the graticule (a tick: a fifth of a
+                         division across, a quarter up): more than 0 and at most
+                         1 (the default), two decimals at most, such as 0.5 or
+                         0,25; each worked-out value within what those readings
+                         give
       --seed N           draws the variants and the noise; the same seed gives the
                          same file (default: the clock's time, printed in the key)
       --lang fr|en       the language (default fr), also of the messages about
-                         --kinds, --variants, --seed and --lang
+                         --kinds, --variants, --seed, --level, --tolerance and
+                         --lang
       --title TEXT       the title on every page, of the bank's category and of
                          the package's test
       --class TEXT       the class's name on every page, after the bank's title
@@ -68,6 +87,7 @@ Examples:
       --key key.pdf -o sheets.pdf
   morvane-worksheet --variants 35 --class "1re S2" -o banque.xml
   morvane-worksheet --variants 35 --class "1re S2" -o test.zip
+  morvane-worksheet --level seconde --variants 10 --tolerance 0.5 -o 2de.pdf
 
 Exit status: 0 when the files were written, 1 when they could not be made or
 written (no file is left half-written), 2 for a mistake in the command line or a

@@ -45,9 +45,11 @@ build-aarch64: setup
 	cmake --preset aarch64 >/dev/null
 	cmake --build --preset aarch64
 
-# The page: the core in WebAssembly under the page's files, a static site in build/web. Debian's
-# emscripten's optimiser finds its JavaScript parser through NODE_PATH.
+# The page: the core in WebAssembly under the page's files, a static site in build/web, and the
+# teacher's module with the worksheet's C libraries, built once from Debian's sources into
+# build/wasm-libs. Debian's emscripten's optimiser finds its JavaScript parser through NODE_PATH.
 web: setup-web
+	tools/wasm_libraries.sh build/wasm-libs
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 

@@ -14,6 +14,8 @@ prefix=$folder/prefix
 downloads=$folder/downloads
 stamps=$folder/stamps
 jobs=${MORVANE_JOBS:-8}
+# Our own changes to the libraries, beside Debian's.
+patches=$(dirname "$(realpath "$0")")/wasm_patches
 mkdir -p "$prefix" "$downloads" "$stamps"
 # Debian's emscripten finds its JavaScript parser there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -177,10 +179,12 @@ build_freetype() {
 }
 
 # The image, PDF and PNG surfaces and FreeType fonts; no fontconfig, windowing systems,
-# threads or GLib.
+# threads or GLib. Its PDFs name their font subsets as the native cairo does
+# (wasm_patches/cairo-subset-tag.patch).
 build_cairo() {
   local source=$1 build=$2
   settle_autotools "$source"
+  patch --quiet -p1 -d "$source" <"$patches/cairo-subset-tag.patch"
   # Its config.sub is older than emscripten's triplet: Debian's build too takes autotools-dev's.
   cp /usr/share/misc/config.sub /usr/share/misc/config.guess "$source/build/"
   # The module has one thread: cairo is told so, as it asks, in place of a mutex. WebAssembly is
@@ -226,8 +230,8 @@ for entry in "${packages[@]}"; do
     echo "wasm_libraries: warning: ${native_package[$name]} $installed is installed, the module" \
       "builds $name $version; their outputs may differ" >&2
   fi
-  recipe=$(declare -f "build_$name" settle_autotools cmake_build autotools_configure \
-    collect_licences | sha256sum | cut -c1-16)
+  recipe=$({ declare -f "build_$name" settle_autotools cmake_build autotools_configure \
+    collect_licences && cat "$patches"/*; } | sha256sum | cut -c1-16)
   chain=$(echo "$chain $name $version $recipe" | sha256sum | cut -c1-16)
   stamp=$stamps/$name
   if [[ -f $stamp && $(cat "$stamp") == "$chain" ]]; then continue; fi

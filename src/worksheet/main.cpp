@@ -7,19 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "exercises/exercise_kinds.h"
 #include "exercises/variant_draw.h"
 #include "export/export_error.h"
 #include "export/final_file.h"
 #include "export/replace_file.h"
 #include "model/program_limits.h"
-#include "model/shown_as_data.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/pdf_document.h"
 #include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
+#include "worksheet/worksheet_refusals.h"
 #include "worksheet/worksheet_usage.h"
 
 namespace {
@@ -34,15 +33,6 @@ int ReportBadCommandLine(const std::string& error) {
   std::cerr << kProgram << ": " << error << "\n";
   std::cerr << "Try '" << kProgram << " --help' for more information.\n";
   return kBadCommandLine;
-}
-
-std::string TooFewMessage(const morvane::TooFewReadable& error, std::size_t variants) {
-  return std::string(morvane::KindName(error.Kind())) + ": only " +
-         std::to_string(error.Readable()) +
-         " exercises with different answers can be read on whole and half divisions, fewer than"
-         " the " +
-         std::to_string(variants) + " variants asked for; ask for --variants " +
-         std::to_string(error.Readable()) + " or fewer, or leave this kind out of --kinds";
 }
 
 // The sheets and the key are written both or neither.
@@ -76,16 +66,14 @@ int Run(const std::vector<std::string_view>& arguments) {
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
-    return ReportBadCommandLine("--key " + morvane::ShownAsData(options.key_output) + " and -o " +
-                                morvane::ShownAsData(options.output) +
-                                " name the same file: the key needs a file of its own");
+    return ReportBadCommandLine(morvane::SameFileMessage(options.key_output, options.output));
   }
   try {
     return Write(options);
   } catch (const morvane::UsageError& error) {
     return ReportBadCommandLine(error.what());
   } catch (const morvane::TooFewReadable& error) {
-    return ReportBadCommandLine(TooFewMessage(error, options.request.variants));
+    return ReportBadCommandLine(morvane::TooFewMessage(error, options.request.variants));
   } catch (const morvane::DocumentError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   } catch (const morvane::DrawingFault& fault) {

@@ -71,34 +71,43 @@ EOF
   apt_ready=1
 }
 
+# The SHA-256 of every file the .dsc names (only the upstream tarball's with "upstream"), as
+# sha256sum --check reads them. The .dsc's own signature is the maintainer's, whose key Debian 12
+# does not install by default: the pin stands for it.
+listed_sums() {
+  local dsc=$1 part=$2
+  awk '/^Checksums-Sha256:/ { within = 1; next } /^[^ ]/ { within = 0 }
+    within { print $1 "  " $3 }' "$dsc" |
+    if [[ $part == upstream ]]; then grep '\.orig\.tar\.'; else cat; fi
+}
+
+# The pinned .dsc and every file it names are in FOLDER/downloads.
+downloaded() {
+  local dsc=$1 digest=$2 part=$3
+  [[ -f $dsc ]] && echo "$digest  $dsc" | sha256sum --check --status &&
+    (cd "$downloads" && listed_sums "$dsc" "$part" | sha256sum --check --status)
+}
+
 # FOLDER/src/NAME: the package's sources with Debian's patches applied. apt checks every file
-# it downloads against the signed index; the .dsc is also checked against the pin above, and
-# dpkg-source checks the tarballs against the .dsc.
+# it downloads against the signed index; here the .dsc is held to the pin above, and the other
+# files to the .dsc.
 unpack() {
   local name=$1 version=$2 digest=$3 part=${4:-}
   local dsc="$downloads/${name}_${version#*:}.dsc"
   local only=()
   [[ $part == upstream ]] && only=(--tar-only)
-  if [[ ! -f $dsc ]] || ! echo "$digest  $dsc" | sha256sum --check --status; then
+  if ! downloaded "$dsc" "$digest" "$part"; then
     update_source_index
     (cd "$downloads" && apt-get "${apt_options[@]}" -qq source --download-only --dsc-only \
       "$name=$version" && apt-get "${apt_options[@]}" -qq source --download-only "${only[@]}" \
       "$name=$version")
   fi
-  if ! echo "$digest  $dsc" | sha256sum --check --status; then
-    echo "wasm_libraries: $dsc is not the pinned $name $version" >&2
+  if ! downloaded "$dsc" "$digest" "$part"; then
+    echo "wasm_libraries: $name $version's files are not the pinned ones ($dsc)" >&2
     exit 1
   fi
-  # Every file the .dsc names, held to its SHA-256 there (the .dsc's own signature is the
-  # maintainer's, whose key Debian 12 does not install by default: the pin stands for it).
   local sums
-  sums=$(awk '/^Checksums-Sha256:/ { within = 1; next } /^[^ ]/ { within = 0 }
-    within { print $1 "  " $3 }' "$dsc")
-  [[ $part == upstream ]] && sums=$(grep '\.orig\.tar\.' <<<"$sums")
-  (cd "$downloads" && sha256sum --check --status <<<"$sums") || {
-    echo "wasm_libraries: the files of $dsc do not match its checksums" >&2
-    exit 1
-  }
+  sums=$(listed_sums "$dsc" "$part")
   rm -rf "$folder/src/$name"
   mkdir -p "$folder/src"
   if [[ $part == upstream ]]; then

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
 #include "exercises/wording.h"
+#include "model/clock_seconds.h"
 #include "worksheet/text_direction.h"
 
 // What a teacher asks of morvane-worksheet.
@@ -18,7 +18,7 @@ namespace morvane {
 struct WorksheetRequest {
   std::vector<ExerciseKind> kinds;
   std::size_t variants;
-  std::time_t seed;  // draws the variants and seeds every picture's noise
+  ClockSeconds seed;  // draws the variants and seeds every picture's noise
   Language language;
   std::string title;
   std::string class_name;           // may be empty

@@ -66,7 +66,8 @@ test: build build-asan build-soft build-aarch64 fuzz package test-web
 # the practice page against morvane-worksheet's class sets, from the same build.
 test-web: setup web
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev --target morvane-render morvane-worksheet
+	cmake --build --preset dev --target morvane-render morvane-worksheet \
+	  morvane_right_to_left_sample
 	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
 	  --render build/dev/src/cli/morvane-render --out build/web-tests
 

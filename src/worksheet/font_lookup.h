@@ -14,7 +14,7 @@ namespace morvane {
 // module's own copy of it in the teacher's module.
 struct FontData {
   std::string file;                      // empty when the data is `bytes`
-  std::span<const unsigned char> bytes;  // lives as long as the program
+  std::span<const unsigned char> bytes;  // outlives every font read from it
   int index = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "export/final_file.h"
 #include "export/replace_file.h"
 #include "model/program_limits.h"
-#include "model/shown_as_data.h"
 #include "model/standard_streams.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
@@ -20,6 +19,7 @@
 #include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
+#include "worksheet/worksheet_refusals.h"
 #include "worksheet/worksheet_usage.h"
 
 namespace {
@@ -71,9 +71,7 @@ int Run(const std::vector<std::string_view>& arguments) {
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
-    return ReportBadCommandLine("--key " + morvane::ShownAsData(options.key_output) + " and -o " +
-                                morvane::ShownAsData(options.output) +
-                                " name the same file: the key needs a file of its own");
+    return ReportBadCommandLine(morvane::SameFileMessage(options.key_output, options.output));
   }
   try {
     return Write(options);

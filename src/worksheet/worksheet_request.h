@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
 #include "exercises/wording.h"
+#include "model/clock_seconds.h"
 #include "worksheet/text_direction.h"
 
 // What a teacher asks of morvane-worksheet.
@@ -20,7 +20,7 @@ namespace morvane {
 struct WorksheetRequest {
   std::vector<ExerciseKind> kinds;
   std::size_t variants;
-  std::time_t seed;  // draws the variants and seeds every picture's noise
+  ClockSeconds seed;  // draws the variants and seeds every picture's noise
   Language language;
   std::string title;
   std::string class_name;                // may be empty

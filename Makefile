@@ -45,9 +45,11 @@ build-aarch64: setup
 	cmake --preset aarch64 >/dev/null
 	cmake --build --preset aarch64
 
-# The page: the core in WebAssembly under the page's files, a static site in build/web. Debian's
-# emscripten's optimiser finds its JavaScript parser through NODE_PATH.
+# The page: the core in WebAssembly under the page's files, a static site in build/web, and the
+# teacher's module with the worksheet's C libraries, built once from Debian's sources into
+# build/wasm-libs. Debian's emscripten's optimiser finds its JavaScript parser through NODE_PATH.
 web: setup-web
+	tools/wasm_libraries.sh build/wasm-libs
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
@@ -72,7 +74,8 @@ web-languages: setup-web
 
 test-web: setup web web-languages
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev --target morvane-render morvane-worksheet
+	cmake --build --preset dev --target morvane-render morvane-worksheet \
+	  morvane_right_to_left_sample
 	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
 	  --render build/dev/src/cli/morvane-render --out build/web-tests --languages-site build/web-languages
 
@@ -131,3 +134,4 @@ bench: build web
 	bench/worksheet_pair.py "morvane-worksheet, 35 variants of one exercise" 5 build/dev/src/worksheet/morvane-worksheet build/dev/src/cli/morvane-render --kinds period --variants 35 --seed 1700000000
 	bench/worksheet_pair.py "morvane-worksheet, 35 variants of all six exercises" 3 build/dev/src/worksheet/morvane-worksheet build/dev/src/cli/morvane-render --variants 35 --seed 1700000000
 	bench/process_pair.py "morvane-worksheet, a Moodle bank for 35 students and six kinds, against the PDF of the same class" 5 build/dev/src/worksheet/morvane-worksheet --variants 35 --seed 1700000000 -o build/dev/bench-bank.xml -- build/dev/src/worksheet/morvane-worksheet --variants 35 --seed 1700000000 -o build/dev/bench-set.pdf
+	node bench/wasm_worksheet.mjs build/wasm/tests/wasm/morvane_teacher_node_module.js build/dev/src/worksheet/morvane-worksheet

@@ -184,7 +184,9 @@ def bare_page_ms(browser, reloads):
 
 
 def site_size(site_folder):
-    files = [p for p in sorted(Path(site_folder).rglob("*")) if p.is_file()]
+    # The two pages' files; the teacher's module, in a folder of its own, is neither's.
+    files = [p for p in sorted(Path(site_folder).rglob("*"))
+             if p.is_file() and "teacher" not in p.relative_to(site_folder).parts]
     plain = sum(p.stat().st_size for p in files)
     compressed = sum(len(gzip.compress(p.read_bytes(), compresslevel=9)) for p in files)
     return len(files), plain, compressed

@@ -57,6 +57,14 @@ web_packages=(
   nodejs
   # the page's icons
   librsvg2-bin
+  # the teacher's module: the worksheet's C libraries built from Debian's source packages
+  # (tools/wasm_libraries.sh), their autotools builds told of emscripten by a current
+  # config.sub; and the DejaVu faces it embeds
+  dpkg-dev
+  pkgconf
+  make
+  autotools-dev
+  fonts-dejavu-core
 )
 
 check_packages=(

@@ -19,7 +19,8 @@
 namespace morvane {
 
 // The request as its words are read, in the rows' order: the language first, so that every
-// later message is in it, and the count last, as its limit depends on the kinds and the seed.
+// later message is in it, the level before the kinds it offers, and the count last, as its limit
+// depends on the level, the kinds and the seed.
 struct RequestDraft {
   ClassRequest request;
   bool count_given = false;
@@ -40,17 +41,10 @@ struct RequestWordRule {
 namespace {
 
 // The message in the request's language: {0} the word as written, then `values`.
-RequestError Refusal(Message message, const WordContext& context,
-                     std::initializer_list<std::string> values) {
-  switch (values.size()) {
-    case 0:
-      return RequestError(Say(message, context.language, {context.quoted}));
-    case 1:
-      return RequestError(Say(message, context.language, {context.quoted, values.begin()[0]}));
-    default:
-      return RequestError(
-          Say(message, context.language, {context.quoted, values.begin()[0], values.begin()[1]}));
-  }
+RequestError Refusal(Message message, const WordContext& context, std::vector<std::string> values) {
+  Sentence sentence{message, {context.quoted}};
+  for (std::string& value : values) sentence.arguments.emplace_back(std::move(value));
+  return RequestError(Say(sentence, context.language));
 }
 
 enum class NumberStatus { Read, NotANumber, TooManyDigits };
@@ -73,6 +67,17 @@ void ReadLanguage(RequestDraft& draft, const WordContext& context, std::string_v
   draft.request.language = *language;
 }
 
+// A level's kinds are the request's unless --kinds names others, which it must offer.
+void ReadLevel(RequestDraft& draft, const WordContext& context, std::string_view meant) {
+  const std::optional<ClassLevel> level = ParseLevel(meant);
+  if (!level) {
+    throw Refusal(Message::request_unknown_level, context, {KnownLevelWords(context.language)});
+  }
+  const std::span<const ExerciseKind> kinds = RulesOf(level).kinds;
+  draft.request.level = level;
+  draft.request.kinds.assign(kinds.begin(), kinds.end());
+}
+
 void ReadKinds(RequestDraft& draft, const WordContext& context, std::string_view list) {
   std::vector<ExerciseKind> kinds;
   for (std::size_t start = 0; start <= list.size();) {
@@ -85,11 +90,49 @@ void ReadKinds(RequestDraft& draft, const WordContext& context, std::string_view
       throw Refusal(Message::request_unknown_kind, context,
                     {ShownAsData(item), KnownKindWords(context.language)});
     }
+    const std::optional<ClassLevel> level = draft.request.level;
+    if (!Offers(level, *kind)) {
+      throw Refusal(Message::request_kind_not_at_level, context,
+                    {std::string(KindWord(*kind, context.language)),
+                     std::string(LevelWord(*level, context.language)),
+                     std::string(LevelWord(FirstLevelOffering(*kind), context.language))});
+    }
     if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
   }
   if (kinds.empty())
     throw Refusal(Message::request_no_kind, context, {KnownKindWords(context.language)});
   draft.request.kinds = std::move(kinds);
+}
+
+// A number of small ticks such as "1", "0.5" or "0,25": two decimals at most, so that every
+// tolerance worked out from it stays exact.
+std::optional<ExactDecimal> TicksWritten(std::string_view text) {
+  text = WithoutBlanks(text);
+  const std::size_t point = text.find_first_of(".,");
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.size() > 1 || decimals.size() > 2 || !digits(whole) || !digits(decimals) ||
+      (whole.empty() && decimals.empty()) || (point != std::string_view::npos && decimals.empty()))
+    return std::nullopt;
+  std::int64_t value = whole.empty() ? 0 : whole[0] - '0';
+  for (const char digit : decimals) value = 10 * value + (digit - '0');
+  return ExactDecimal(value, -static_cast<int>(decimals.size()));
+}
+
+void ReadTolerance(RequestDraft& draft, const WordContext& context, std::string_view meant) {
+  if (const std::optional<ExactDecimal> ticks = TicksWritten(meant)) {
+    try {
+      draft.request.tolerance = ToleranceInTicks(*ticks);
+      return;
+    } catch (const std::invalid_argument&) {
+      // More than one tick or none: refused below with the rule.
+    }
+  }
+  throw Refusal(Message::request_not_a_tolerance, context, {});
 }
 
 void ReadSeed(RequestDraft& draft, const WordContext& context, std::string_view meant) {
@@ -104,7 +147,7 @@ void ReadSeed(RequestDraft& draft, const WordContext& context, std::string_view 
 
 void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view meant) {
   const ClassRequest& request = draft.request;
-  const std::size_t most = MostCount(request.kinds, request.seed, context.counts);
+  const std::size_t most = MostCount(request.kinds, request.seed, context.counts, request.level);
   const auto [status, count] = WholeNumber<std::size_t>(meant);
   if (status == NumberStatus::TooManyDigits)
     throw Refusal(Message::request_count_digits, context, {std::to_string(most)});
@@ -113,7 +156,7 @@ void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view
   }
   if (count > most) {
     const std::optional<TooFewReadable> fewest =
-        MostVariants(request.kinds, static_cast<std::uint64_t>(request.seed));
+        MostVariants(request.kinds, static_cast<std::uint64_t>(request.seed), request.level);
     throw Refusal(request.kinds.size() == 1 ? Message::request_too_many_of_only_kind
                                             : Message::request_too_many_of_kind,
                   context,
@@ -125,10 +168,9 @@ void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view
 
 // One row a word; a new word of the request is one more row and its reading.
 constexpr RequestWordRule kRequestWords[] = {
-    {"--lang", "lang", ReadLanguage},
-    {"--kinds", "kinds", ReadKinds},
-    {"--seed", "seed", ReadSeed},
-    {"--variants", "n", ReadCount},
+    {"--lang", "lang", ReadLanguage}, {"--level", "level", ReadLevel},
+    {"--kinds", "kinds", ReadKinds},  {"--tolerance", "tolerance", ReadTolerance},
+    {"--seed", "seed", ReadSeed},     {"--variants", "n", ReadCount},
 };
 
 std::string Quoted(const RequestWordRule& rule, RequestSpelling spelling, std::string_view value) {
@@ -148,7 +190,8 @@ const RequestWordRule* FindRequestWord(RequestSpelling spelling, std::string_vie
 
 ClassRequest ReadClassRequest(std::span<const GivenWord> words, RequestSpelling spelling,
                               CountBounds counts, ClockSeconds now, Language fallback) {
-  RequestDraft draft{{{std::begin(kAllKinds), std::end(kAllKinds)}, counts.usual, now, fallback}};
+  RequestDraft draft{
+      {{std::begin(kAllKinds), std::end(kAllKinds)}, counts.usual, now, fallback, {}, {}}};
   for (const RequestWordRule& rule : kRequestWords) {
     const auto given = std::find_if(words.rbegin(), words.rend(),
                                     [&rule](const GivenWord& word) { return word.rule == &rule; });
@@ -158,15 +201,16 @@ ClassRequest ReadClassRequest(std::span<const GivenWord> words, RequestSpelling 
   }
   if (!draft.count_given) {
     ClassRequest& request = draft.request;
-    request.count = std::min(request.count, MostCount(request.kinds, request.seed, counts));
+    request.count =
+        std::min(request.count, MostCount(request.kinds, request.seed, counts, request.level));
   }
   return draft.request;
 }
 
-std::size_t MostCount(const std::vector<ExerciseKind>& kinds, ClockSeconds seed,
-                      CountBounds counts) {
+std::size_t MostCount(const std::vector<ExerciseKind>& kinds, ClockSeconds seed, CountBounds counts,
+                      std::optional<ClassLevel> level) {
   const std::optional<TooFewReadable> fewest =
-      MostVariants(kinds, static_cast<std::uint64_t>(seed));
+      MostVariants(kinds, static_cast<std::uint64_t>(seed), level);
   return fewest ? std::min(counts.most, fewest->Readable()) : counts.most;
 }
 

@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/class_levels.h"
 #include "exercises/exercise.h"
+#include "exercises/tolerances.h"
 #include "model/clock_seconds.h"
 #include "texts/texts.h"
 
 // A class's request, as morvane-worksheet's options and the practice page's link and form
-// give it: which kinds, how many variants (or exercises), the seed, the language. One reader
+// give it: which kinds, how many variants (or exercises), the seed, the language, the class's
+// level and the readings' tolerance. One reader
 // for all of them, one row a word (kRequestWords, class_request.cpp), so that a word reads the
 // same wherever it is written.
 //
@@ -31,6 +34,8 @@ struct ClassRequest {
   std::size_t count;                // variants of a class set, exercises of a practice series
   ClockSeconds seed;                // `now` by default
   Language language;
+  std::optional<ClassLevel> level;  // none: the draw as Terminale's
+  ReadingTolerance tolerance;       // one small tick by default
 };
 
 // How a front end writes the words, and so how its messages quote them.
@@ -71,8 +76,8 @@ public:
 ClassRequest ReadClassRequest(std::span<const GivenWord> words, RequestSpelling spelling,
                               CountBounds counts, ClockSeconds now, Language fallback);
 
-// The greatest count that `kinds` and `seed` allow under `counts`.
-std::size_t MostCount(const std::vector<ExerciseKind>& kinds, ClockSeconds seed,
-                      CountBounds counts);
+// The greatest count that `kinds`, `seed` and `level` allow under `counts`.
+std::size_t MostCount(const std::vector<ExerciseKind>& kinds, ClockSeconds seed, CountBounds counts,
+                      std::optional<ClassLevel> level = {});
 
 }  // namespace morvane

@@ -40,15 +40,17 @@ std::vector<int> RungsBetween(std::string_view first, std::string_view last,
   return rungs;
 }
 
-// Audio and low radio frequencies, as a school's generator gives them.
-std::vector<int> TimeBases() {
-  FillBasedetempsLabels();
-  return RungsBetween("1 \u00B5s", "100 ms", LibellesBasedetemps);
-}
+// The rungs a level's pictures use (class_levels.h).
+struct Rungs {
+  std::vector<int> time_bases;
+  std::vector<int> gains;
+};
 
-std::vector<int> Gains() {
+Rungs RungsOf(const LevelRules& rules) {
+  FillBasedetempsLabels();
   FillGainLabels();
-  return RungsBetween("1 mV", "10 V", LibellesGain);
+  return {RungsBetween(rules.fastest_time_base, rules.slowest_time_base, LibellesBasedetemps),
+          RungsBetween(rules.finest_gain, rules.coarsest_gain, LibellesGain)};
 }
 
 struct Timing {
@@ -57,9 +59,9 @@ struct Timing {
 };
 
 // Every time base and period whose frequency reads as a short decimal.
-std::vector<Timing> ReadableTimings(const std::vector<HalfDivisions>& periods) {
+std::vector<Timing> ReadableTimings(const Rungs& rungs, const std::vector<HalfDivisions>& periods) {
   std::vector<Timing> timings;
-  for (const int time_base : TimeBases()) {
+  for (const int time_base : rungs.time_bases) {
     for (const HalfDivisions period : periods) {
       const Exercise probe{ExerciseKind::Period, time_base, period, {}};
       if (Frequency(probe)) timings.push_back({time_base, period});
@@ -69,9 +71,9 @@ std::vector<Timing> ReadableTimings(const std::vector<HalfDivisions>& periods) {
 }
 
 // A trace of 4 or 6 divisions peak to peak, centred on its ground marker.
-TraceDrawing AnyTrace(VariantRandom& random) {
+TraceDrawing AnyTrace(const Rungs& rungs, VariantRandom& random) {
   return {.forme = random.OneOf(kWaveforms),
-          .index_gain = random.OneOf(Gains()),
+          .index_gain = random.OneOf(rungs.gains),
           .peak_to_peak = random.OneOf(std::vector<HalfDivisions>{8, 12})};
 }
 
@@ -79,10 +81,11 @@ Exercise WithTiming(ExerciseKind kind, Timing timing, std::vector<TraceDrawing> 
   return {kind, timing.index_basedetemps, timing.period, std::move(traces)};
 }
 
-std::vector<Exercise> PeriodExercises(ExerciseKind kind, VariantRandom& random) {
+std::vector<Exercise> PeriodExercises(ExerciseKind kind, const Rungs& rungs,
+                                      VariantRandom& random) {
   std::vector<Exercise> exercises;
-  for (const Timing timing : ReadableTimings(kPeriods)) {
-    TraceDrawing trace = AnyTrace(random);
+  for (const Timing timing : ReadableTimings(rungs, kPeriods)) {
+    TraceDrawing trace = AnyTrace(rungs, random);
     trace.noisy = kind == ExerciseKind::Noise;
     exercises.push_back(WithTiming(kind, timing, {trace}));
   }
@@ -90,10 +93,10 @@ std::vector<Exercise> PeriodExercises(ExerciseKind kind, VariantRandom& random) 
 }
 
 // Whole divisions peak to peak, so that the maximum falls on a whole or half division.
-std::vector<Exercise> AmplitudeExercises(VariantRandom& random) {
-  const std::vector<Timing> timings = ReadableTimings(kPeriods);
+std::vector<Exercise> AmplitudeExercises(const Rungs& rungs, VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(rungs, kPeriods);
   std::vector<Exercise> exercises;
-  for (const int gain : Gains()) {
+  for (const int gain : rungs.gains) {
     for (HalfDivisions peak_to_peak = 4; peak_to_peak <= 2 * kHighestPeak; peak_to_peak += 2) {
       const TraceDrawing trace{random.OneOf(kWaveforms), gain, peak_to_peak};
       exercises.push_back(WithTiming(ExerciseKind::Amplitude, random.OneOf(timings), {trace}));
@@ -102,10 +105,10 @@ std::vector<Exercise> AmplitudeExercises(VariantRandom& random) {
   return exercises;
 }
 
-std::vector<Exercise> OffsetExercises(VariantRandom& random) {
-  const std::vector<Timing> timings = ReadableTimings(kPeriods);
+std::vector<Exercise> OffsetExercises(const Rungs& rungs, VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(rungs, kPeriods);
   std::vector<Exercise> exercises;
-  for (const int gain : Gains()) {
+  for (const int gain : rungs.gains) {
     for (HalfDivisions middle = -6; middle <= 6; ++middle) {
       std::vector<HalfDivisions> heights;
       for (HalfDivisions height = 4; height / 2 + std::abs(middle) <= kHighestPeak; height += 2) {
@@ -121,14 +124,14 @@ std::vector<Exercise> OffsetExercises(VariantRandom& random) {
 }
 
 // Channel 2 ahead or behind by less than half a period, so that which one leads is plain.
-std::vector<Exercise> PhaseExercises(VariantRandom& random) {
+std::vector<Exercise> PhaseExercises(const Rungs& rungs, VariantRandom& random) {
   std::vector<Exercise> exercises;
-  for (const Timing timing : ReadableTimings(kWholePeriods)) {
+  for (const Timing timing : ReadableTimings(rungs, kWholePeriods)) {
     for (HalfDivisions shift = 1; 2 * shift < timing.period; ++shift) {
       const Exercise probe{ExerciseKind::PhaseShift, timing.index_basedetemps, timing.period, {}};
       if (!LeadDegrees(probe, shift)) continue;
       for (const int sign : {1, -1}) {
-        const std::vector<int> gains = Gains();
+        const std::vector<int>& gains = rungs.gains;
         TraceDrawing first{FormeSinus, random.OneOf(gains), 12};
         // Two voltages of one circuit, on the same rung or the next either way: a reading of
         // the shift, not of two unrelated scales.
@@ -143,12 +146,12 @@ std::vector<Exercise> PhaseExercises(VariantRandom& random) {
 }
 
 // A rectangle between 0 and its top level, or centred on its ground marker.
-std::vector<Exercise> DutyCycleExercises(VariantRandom& random) {
+std::vector<Exercise> DutyCycleExercises(const Rungs& rungs, VariantRandom& random) {
   std::vector<Exercise> exercises;
-  for (const Timing timing : ReadableTimings(kPeriods)) {
+  for (const Timing timing : ReadableTimings(rungs, kPeriods)) {
     if (timing.period > kScreenWidth / 2) continue;  // two periods at least
     for (HalfDivisions high = 1; high < timing.period; ++high) {
-      TraceDrawing trace = AnyTrace(random);
+      TraceDrawing trace = AnyTrace(rungs, random);
       trace.forme = FormeRectangle;
       trace.high = high;
       if (random.Below(2) == 0) {
@@ -161,21 +164,47 @@ std::vector<Exercise> DutyCycleExercises(VariantRandom& random) {
   return exercises;
 }
 
-std::vector<Exercise> Drawable(ExerciseKind kind, VariantRandom& random) {
+std::vector<Exercise> Drawable(ExerciseKind kind, const Rungs& rungs, VariantRandom& random) {
   switch (kind) {
     case ExerciseKind::Period:
     case ExerciseKind::Noise:
-      return PeriodExercises(kind, random);
+      return PeriodExercises(kind, rungs, random);
     case ExerciseKind::Amplitude:
-      return AmplitudeExercises(random);
+      return AmplitudeExercises(rungs, random);
     case ExerciseKind::DcComponent:
-      return OffsetExercises(random);
+      return OffsetExercises(rungs, random);
     case ExerciseKind::PhaseShift:
-      return PhaseExercises(random);
+      return PhaseExercises(rungs, random);
     case ExerciseKind::DutyRatio:
-      return DutyCycleExercises(random);
+      return DutyCycleExercises(rungs, random);
   }
   return {};
+}
+
+// The lengths a student reads off the picture to answer, in half divisions.
+std::vector<HalfDivisions> ReadLengths(const Exercise& exercise) {
+  const TraceDrawing& trace = exercise.traces.front();
+  switch (exercise.kind) {
+    case ExerciseKind::Period:
+      return {exercise.period};
+    case ExerciseKind::Noise:
+      return {exercise.period, trace.peak_to_peak};
+    case ExerciseKind::Amplitude:
+      return {trace.peak_to_peak, trace.peak_to_peak / 2};
+    case ExerciseKind::DcComponent:
+      return {trace.middle};
+    case ExerciseKind::PhaseShift:
+      return {exercise.period, exercise.traces.back().lead};
+    case ExerciseKind::DutyRatio:
+      return {exercise.period, trace.high};
+  }
+  return {};
+}
+
+bool OnWholeDivisions(const Exercise& exercise) {
+  const std::vector<HalfDivisions> lengths = ReadLengths(exercise);
+  return std::all_of(lengths.begin(), lengths.end(),
+                     [](HalfDivisions length) { return length % 2 == 0; });
 }
 
 }  // namespace
@@ -183,10 +212,13 @@ std::vector<Exercise> Drawable(ExerciseKind kind, VariantRandom& random) {
 // A time shift or a time high read to a tick is too rough a start for a worked-out value when
 // it is short: those exercises are left out rather than accept a phase shift or a duty cycle
 // far from its answer.
-std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random) {
-  std::vector<Exercise> exercises = Drawable(kind, random);
-  std::erase_if(exercises,
-                [](const Exercise& exercise) { return !WorkedOutWithinBound(exercise); });
+std::vector<Exercise> ReadableExercises(ExerciseKind kind, VariantRandom& random,
+                                        const LevelRules& rules) {
+  std::vector<Exercise> exercises = Drawable(kind, RungsOf(rules), random);
+  std::erase_if(exercises, [&rules](const Exercise& exercise) {
+    return !WorkedOutWithinBound(exercise) ||
+           (!rules.half_divisions && !OnWholeDivisions(exercise));
+  });
   return exercises;
 }
 

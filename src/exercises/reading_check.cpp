@@ -74,9 +74,9 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
 }
 
 ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::string_view typed,
-                         int leading, Language language) {
+                         int leading, Language language, ReadingTolerance tolerance) {
   const Answer asked = Answers(exercise).at(answer);
-  ReadingCheck check = CheckReading(BoxFor(exercise, asked), typed, language);
+  ReadingCheck check = CheckReading(BoxFor(exercise, asked, tolerance), typed, language);
   if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
   if (leading != 1 && leading != 2)
     return {Verdict::Unread, std::string(Text(Message::check_choose_leading, language))};

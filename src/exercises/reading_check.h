@@ -32,6 +32,6 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
 // channel chosen as ahead of the other (1 or 2; 0 for none chosen): the answer is right only
 // with the right channel, and a wrong one says whether the channel, the shift or both are.
 ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::string_view typed,
-                         int leading, Language language);
+                         int leading, Language language, ReadingTolerance tolerance = {});
 
 }  // namespace morvane

@@ -21,11 +21,12 @@ namespace {
 // Each kind's exercises with different answers, in the order the set takes them: the kinds draw
 // from one generator in turn, so a kind's draw depends on the kinds before it.
 std::vector<std::vector<Exercise>> DistinctExercises(const std::vector<ExerciseKind>& kinds,
-                                                     std::uint64_t seed) {
+                                                     std::uint64_t seed,
+                                                     std::optional<ClassLevel> level) {
   VariantRandom random(seed);
   std::vector<std::vector<Exercise>> distinct;
   for (const ExerciseKind kind : kinds) {
-    std::vector<Exercise> readable = ReadableExercises(kind, random);
+    std::vector<Exercise> readable = ReadableExercises(kind, random, RulesOf(level));
     random.Shuffle(readable);
     std::set<std::vector<Answer>> drawn;
     std::vector<Exercise>& taken = distinct.emplace_back();
@@ -50,8 +51,9 @@ std::optional<TooFewReadable> Fewest(const std::vector<ExerciseKind>& kinds,
 }  // namespace
 
 std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>& kinds,
-                                                std::size_t count, std::uint64_t seed) {
-  const std::vector<std::vector<Exercise>> distinct = DistinctExercises(kinds, seed);
+                                                std::size_t count, std::uint64_t seed,
+                                                std::optional<ClassLevel> level) {
+  const std::vector<std::vector<Exercise>> distinct = DistinctExercises(kinds, seed, level);
   const std::optional<TooFewReadable> fewest = Fewest(kinds, distinct);
   if (fewest && fewest->Readable() < count) throw *fewest;
   std::vector<std::vector<Exercise>> variants(count);
@@ -62,8 +64,8 @@ std::vector<std::vector<Exercise>> DrawVariants(const std::vector<ExerciseKind>&
 }
 
 std::optional<TooFewReadable> MostVariants(const std::vector<ExerciseKind>& kinds,
-                                           std::uint64_t seed) {
-  return Fewest(kinds, DistinctExercises(kinds, seed));
+                                           std::uint64_t seed, std::optional<ClassLevel> level) {
+  return Fewest(kinds, DistinctExercises(kinds, seed, level));
 }
 
 }  // namespace morvane

@@ -76,6 +76,12 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_kinds(const char* language) {
   return answer.c_str();
 }
 
+// The chooser's levels, and the one `query`'s level word names.
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_levels(const char* query, const char* language) {
+  answer = morvane::LevelsJson(query, LanguageNamed(language));
+  return answer.c_str();
+}
+
 // Draws exercise `index` (from 0) of the series on the page's canvas.
 EMSCRIPTEN_KEEPALIVE void morvane_practice_picture(int index) {
   static std::vector<std::uint8_t> rgba;
@@ -92,7 +98,8 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, cons
       box < 0)
     return "{}";
   answer = morvane::CheckJson(series->exercises[static_cast<std::size_t>(index)],
-                              static_cast<std::size_t>(box), typed, lead, LanguageNamed(language));
+                              static_cast<std::size_t>(box), typed, lead, LanguageNamed(language),
+                              series->tolerance);
   return answer.c_str();
 }
 

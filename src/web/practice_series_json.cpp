@@ -14,6 +14,7 @@
 #include "exercises/practice_series.h"
 #include "exercises/reading_check.h"
 #include "exercises/reading_hints.h"
+#include "model/meant_text.h"
 #include "settings/render_oscillogram.h"
 #include "web/json_text.h"
 #include "web/query_words.h"
@@ -66,30 +67,37 @@ LinkedSeries ReadPracticeSeries(std::string_view query, ClockSeconds now, Langua
   const std::vector<QueryWord> words = QueryWords(query);
   const ClassRequest request =
       ReadClassRequest(RequestWords(words), RequestSpelling::Link, kPracticeCounts, now, language);
-  return {request.kinds, request.seed,
-          PracticeSeries(request.kinds, request.count, static_cast<std::uint64_t>(request.seed))};
+  return {request.kinds, request.seed, request.level, request.tolerance,
+          PracticeSeries(request.kinds, request.count, static_cast<std::uint64_t>(request.seed),
+                         request.level)};
 }
 
 std::string CountsJson(std::string_view query, ClockSeconds now, Language language) {
   std::vector<ExerciseKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
   ClockSeconds seed = now;
+  std::optional<ClassLevel> level;
   try {
     const std::vector<QueryWord> words = QueryWords(query);
     const ClassRequest request = ReadClassRequest(RequestWords(words), RequestSpelling::Link,
                                                   kPracticeCounts, now, language);
     kinds = request.kinds;
     seed = request.seed;
+    level = request.level;
   } catch (const RequestError&) {
     // The form's choice cannot be read yet (no kind ticked): the limits of every kind.
   }
-  return "{\"least\":1,\"most\":" + std::to_string(MostCount(kinds, seed, kPracticeCounts)) +
+  return "{\"least\":1,\"most\":" + std::to_string(MostCount(kinds, seed, kPracticeCounts, level)) +
          ",\"usual\":" + std::to_string(kPracticeCounts.usual) + "}";
 }
 
 std::string SeriesJson(const LinkedSeries& series, Language language) {
   std::vector<std::string> kinds;
   for (const ExerciseKind kind : series.kinds) kinds.emplace_back(KindName(kind));
+  const std::string level =
+      series.level ? JsonQuoted(LevelName(*series.level)) : std::string("null");
   std::string json = "{\"seed\":" + std::to_string(series.seed) + ",\"kinds\":" + JsonList(kinds) +
+                     ",\"level\":" + level +
+                     ",\"tolerance\":" + JsonQuoted(series.tolerance.ticks.Text('.')) +
                      ",\"exercises\":[";
   for (std::size_t i = 0; i < series.exercises.size(); ++i)
     json += (i > 0 ? "," : "") + ExerciseJson(series.exercises[i], language);
@@ -105,11 +113,30 @@ std::string KindsJson(Language language) {
   return json + "]";
 }
 
+std::string LevelsJson(std::string_view query, Language language) {
+  std::string chosen = "null";
+  for (const QueryWord& word : QueryWords(query)) {
+    if (word.name != "level" || !word.value) continue;
+    const std::optional<ClassLevel> level = ParseLevel(MeantText(*word.value));
+    chosen = level ? JsonQuoted(LevelName(*level)) : "null";
+  }
+  std::string json = "{\"chosen\":" + chosen + ",\"levels\":[";
+  for (const ClassLevel level : kAllLevels) {
+    std::vector<std::string> kinds;
+    for (const ExerciseKind kind : RulesOf(level).kinds) kinds.emplace_back(KindName(kind));
+    json += std::string(level == kAllLevels[0] ? "" : ",") +
+            "{\"name\":" + JsonQuoted(LevelName(level)) +
+            ",\"title\":" + JsonQuoted(LevelWord(level, language)) +
+            ",\"kinds\":" + JsonList(kinds) + "}";
+  }
+  return json + "]}";
+}
+
 std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int lead,
-                      Language language) {
+                      Language language, ReadingTolerance tolerance) {
   const std::vector<Answer> answers = Answers(exercise);
   if (box >= answers.size()) throw std::out_of_range("no such answer box");
-  const ReadingCheck check = CheckAnswer(exercise, box, typed, lead, language);
+  const ReadingCheck check = CheckAnswer(exercise, box, typed, lead, language, tolerance);
   const Answer& answer = answers[box];
   static constexpr const char* kVerdicts[] = {"right", "wrong", "unread"};
   return std::string("{\"verdict\":\"") + kVerdicts[static_cast<int>(check.verdict)] +

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/class_levels.h"
 #include "exercises/exercise.h"
+#include "exercises/tolerances.h"
 #include "model/clock_seconds.h"
 #include "render/canvas.h"
 #include "texts/texts.h"
@@ -19,10 +21,13 @@ namespace morvane {
 struct LinkedSeries {
   std::vector<ExerciseKind> kinds;
   ClockSeconds seed;
+  std::optional<ClassLevel> level;
+  ReadingTolerance tolerance;  // what the answers' checks accept
   std::vector<Exercise> exercises;
 };
 
-// The series a link's query asks for ("kinds=period,phase&n=10&seed=42&lang=fr", its other
+// The series a link's query asks for ("kinds=period,phase&n=10&seed=42&lang=fr&level=premiere
+// &tolerance=0.5", its other
 // words left alone), read by the class's request reader (exercises/class_request.h) as the
 // practice page's link: `now` is the seed where none is given, and `language` the messages'
 // where the query has no lang. Throws RequestError.
@@ -32,20 +37,25 @@ LinkedSeries ReadPracticeSeries(std::string_view query, ClockSeconds now, Langua
 // {"least":1, "most":N, "usual":10}; every kind's where the query names none.
 std::string CountsJson(std::string_view query, ClockSeconds now, Language language);
 
-// {"seed":..., "kinds":["period",...], "exercises":[{"title", "description", "legends",
-// "questions":[{"text", "symbol", "unit", "lead"}]}...]}; "lead" marks the question that also
-// asks which channel leads.
+// {"seed":..., "kinds":["period",...], "level":"seconde" (or null), "tolerance":"0.5" (small
+// ticks), "exercises":[{"title", "description", "legends", "questions":[{"text", "symbol",
+// "unit", "lead"}]}...]}; "lead" marks the question that also asks which channel leads.
 std::string SeriesJson(const LinkedSeries& series, Language language);
 
 // The choices the page offers before a series: [{"name":"period","title":"..."}...].
 std::string KindsJson(Language language);
 
+// The levels the chooser offers, with the one the query's level word names (null for none or
+// a word the request refuses): {"chosen":"seconde", "levels":[{"name":"seconde",
+// "title":"seconde", "kinds":["period",...]}...]}.
+std::string LevelsJson(std::string_view query, Language language);
+
 // {"verdict":"right"|"wrong"|"unread", "reason", "hint", "worked"}: the check of what was typed
-// into box `box` (from 0) of exercise `exercise`, with `lead` the channel chosen as leading
-// (0 for none) where the box asks for it. The hint and the worked answer come with every
-// check; the page decides when to show them.
+// into box `box` (from 0) of exercise `exercise` within `tolerance`, with `lead` the channel
+// chosen as leading (0 for none) where the box asks for it. The hint and the worked answer come
+// with every check; the page decides when to show them.
 std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int lead,
-                      Language language);
+                      Language language, ReadingTolerance tolerance);
 
 Canvas PracticePicture(const Exercise& exercise, ClockSeconds seed);
 

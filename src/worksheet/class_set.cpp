@@ -32,8 +32,8 @@ std::string SetTitle(const WorksheetRequest& request) {
 }
 
 ClassSet DrawClassSet(const WorksheetRequest& request, int scale) {
-  const std::vector<std::vector<Exercise>> variants =
-      DrawVariants(request.kinds, request.variants, static_cast<std::uint64_t>(request.seed));
+  const std::vector<std::vector<Exercise>> variants = DrawVariants(
+      request.kinds, request.variants, static_cast<std::uint64_t>(request.seed), request.level);
   ClassSet set;
   for (std::size_t v = 0; v < variants.size(); ++v) {
     std::vector<SetExercise>& exercises = set.emplace_back();

@@ -8,6 +8,7 @@
 #include "exercises/answers.h"
 #include "exercises/exercise_texts.h"
 #include "worksheet/page_layout.h"
+#include "worksheet/same_set_options.h"
 
 namespace morvane {
 
@@ -142,12 +143,12 @@ std::string KeyHeaderTitle(const WorksheetRequest& request) {
 }
 
 // "Variantes 1 à 35 ; la même série : --seed 1700000000": which variants the key holds, and the
-// option that draws the very same set again.
+// options that draw the very same set again.
 std::string KeyHeaderSubtitle(const WorksheetRequest& request) {
   const Language language = request.language;
-  const std::string seed = std::to_string(request.seed);
-  if (request.variants == 1) return Say(Message::sheet_key_one_variant, language, {seed});
-  return Say(Message::sheet_key_variants, language, {std::to_string(request.variants), seed});
+  const std::string again = SameSetOptions(request);
+  if (request.variants == 1) return Say(Message::sheet_key_one_variant, language, {again});
+  return Say(Message::sheet_key_variants, language, {std::to_string(request.variants), again});
 }
 
 void DrawKey(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {

@@ -12,7 +12,6 @@
 #include "export/final_file.h"
 #include "export/replace_file.h"
 #include "model/program_limits.h"
-#include "model/shown_as_data.h"
 #include "model/standard_streams.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
@@ -22,6 +21,7 @@
 #include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
+#include "worksheet/worksheet_refusals.h"
 #include "worksheet/worksheet_usage.h"
 
 namespace {
@@ -74,10 +74,9 @@ int Run(const std::vector<std::string_view>& arguments) {
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
-    return ReportBadCommandLine(morvane::Say(morvane::Message::usage_key_same_file, language,
-                                             {morvane::ShownAsData(options.key_output),
-                                              morvane::ShownAsData(options.output)}),
-                                language);
+    return ReportBadCommandLine(
+        morvane::Say(morvane::SameFileRefusal(options.key_output, options.output), language),
+        language);
   }
   try {
     return Write(options);

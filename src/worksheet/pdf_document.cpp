@@ -1,38 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/pdf_document.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <new>
 #include <span>
 
 #include "model/utf8.h"
 #include "worksheet/bidi_runs.h"
+#include "worksheet/font_lookup.h"
 #include "worksheet/shaped_run.h"
 
 namespace morvane {
 
 namespace {
-
-struct FontRequest {
-  const char* family;
-  int weight;
-};
-
-// DejaVu, from Debian's fonts-dejavu-core: its faces hold every letter the texts need, the
-// micro sign and the Greek symbols included.
-constexpr FontRequest kFontRequests[] = {
-    {"DejaVu Sans", FC_WEIGHT_REGULAR},
-    {"DejaVu Sans", FC_WEIGHT_BOLD},
-    {"DejaVu Sans Mono", FC_WEIGHT_REGULAR},
-};
 
 // Once cairo has failed, every later call on the same object does nothing, so a check after each
 // call that can fail finds the first failure. Out of memory is the program's common case.
@@ -41,43 +25,6 @@ void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
     throw DocumentError(std::string("cannot draw the PDF: ") + cairo_status_to_string(status));
   }
-}
-
-using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-
-struct FoundFace {
-  cairo_font_face_t* face;
-  std::string file;
-  int index;
-};
-
-// The face fontconfig gives for the request, refused when it is another family: a substitute
-// would change the pages from one machine to another.
-FoundFace FindFace(const FontRequest& request) {
-  const Pattern pattern(FcPatternCreate(), FcPatternDestroy);
-  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family));
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.weight);
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
-  FcResult result = FcResultNoMatch;
-  const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
-  FcChar8* family = nullptr;
-  if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
-      std::strcmp(reinterpret_cast<const char*>(family), request.family) != 0) {
-    throw DocumentError(std::string("the font ") + request.family +
-                        " is missing (Debian's fonts-dejavu-core holds it)");
-  }
-  FcChar8* file = nullptr;
-  int index = 0;
-  FcPatternGetString(match.get(), FC_FILE, 0, &file);
-  FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match.get());
-  const cairo_status_t status = cairo_font_face_status(face);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(face);
-    Check(status);
-  }
-  return {face, file == nullptr ? "" : reinterpret_cast<const char*>(file), index};
 }
 
 // Called from cairo's C code, which no exception may cross: a failure is a status.
@@ -164,11 +111,11 @@ PdfDocument::PdfDocument(const std::string& title, TextDirection direction)
   try {
     Check(cairo_surface_status(surface_));
     Check(cairo_status(cairo_));
-    for (std::size_t i = 0; i < std::size(kFontRequests); ++i) {
-      const FoundFace found = FindFace(kFontRequests[i]);
+    for (std::size_t i = 0; i < std::size(faces_); ++i) {
+      const FoundFace found = FindFace(static_cast<Face>(i));
       faces_[i] = found.face;
       if (direction_ == TextDirection::RightToLeft) {
-        shaping_fonts_[i] = std::make_unique<ShapingFont>(found.file, found.index);
+        shaping_fonts_[i] = std::make_unique<ShapingFont>(found.data);
       }
     }
   } catch (...) {

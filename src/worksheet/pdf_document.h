@@ -13,7 +13,7 @@
 #include "render/colours.h"
 #include "texts/text_direction.h"
 
-// A PDF of A4 pages drawn through cairo, with text in DejaVu faces found through fontconfig. The
+// A PDF of A4 pages drawn through cairo, with text in DejaVu faces (font_lookup.h). The
 // same drawing calls give the same bytes: the file records no creation date, and cairo writes no
 // other date or random identifier.
 //

@@ -11,6 +11,7 @@
 #include "worksheet/class_set.h"
 #include "worksheet/html_fragment.h"
 #include "worksheet/reading_question.h"
+#include "worksheet/same_set_options.h"
 #include "worksheet/screen_picture.h"
 #include "worksheet/xml_bytes.h"
 
@@ -85,8 +86,7 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   pugi::xml_node quiz = document.append_child("quiz");
 
   const std::string top = TopCategory(request);
-  const std::string about =
-      Say(Message::bank_about, request.language, {std::to_string(request.seed)});
+  const std::string about = Say(Message::bank_about, request.language, {SameSetOptions(request)});
   AppendCategory(quiz, top, about);
 
   for (std::size_t k = 0; k < request.kinds.size(); ++k) {

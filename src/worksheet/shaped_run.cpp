@@ -31,13 +31,23 @@ std::vector<GlyphCluster> Clusters(const std::vector<unsigned>& starts, std::siz
   return clusters;
 }
 
+// The file natively; in the teacher's module, its copy, which lives as long as the module.
+Blob FontBlob(const FontData& data) {
+  if (!data.file.empty()) return Blob(hb_blob_create_from_file(data.file.c_str()), hb_blob_destroy);
+  return Blob(hb_blob_create(reinterpret_cast<const char*>(data.bytes.data()),
+                             static_cast<unsigned>(data.bytes.size()), HB_MEMORY_MODE_READONLY,
+                             nullptr, nullptr),
+              hb_blob_destroy);
+}
+
 }  // namespace
 
-ShapingFont::ShapingFont(const std::string& file, int index) {
-  const Blob blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
-  const HbFace face(hb_face_create(blob.get(), static_cast<unsigned>(index)), hb_face_destroy);
+ShapingFont::ShapingFont(const FontData& data) {
+  const Blob blob = FontBlob(data);
+  const HbFace face(hb_face_create(blob.get(), static_cast<unsigned>(data.index)), hb_face_destroy);
   if (hb_face_get_glyph_count(face.get()) == 0) {
-    throw DocumentError("the font file " + file + " cannot be read");
+    throw DocumentError(data.file.empty() ? std::string("the font data cannot be read")
+                                          : "the font file " + data.file + " cannot be read");
   }
   font_ = hb_font_create(face.get());
   // Positions in the face's own units, scaled to points as the glyphs are placed: no rounding.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worksheet/bidi_runs.h"
+#include "worksheet/font_lookup.h"
 
 // A run of one direction shaped by HarfBuzz into the glyphs a face draws it with: Arabic letters
 // joined, lam and alef as one ligature, brackets mirrored in a right-to-left run, and the glyphs
@@ -16,11 +17,11 @@ typedef struct hb_font_t hb_font_t;
 
 namespace morvane {
 
-// One face, read from its file as HarfBuzz reads it. Throws DocumentError when the file holds
-// no face.
+// One face, read from its font data as HarfBuzz reads it. Throws DocumentError when the data
+// holds no face.
 class ShapingFont {
 public:
-  ShapingFont(const std::string& file, int index);
+  explicit ShapingFont(const FontData& data);
   ~ShapingFont();
   ShapingFont(const ShapingFont&) = delete;
   ShapingFont& operator=(const ShapingFont&) = delete;

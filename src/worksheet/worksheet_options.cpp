@@ -180,6 +180,8 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     request.seed = read.seed;
     request.language = read.language;
     request.direction = About(read.language).direction;
+    request.level = read.level;
+    request.tolerance = read.tolerance;
   } catch (const RequestError& error) {
     // The request's reader has said it in the request's language.
     throw UsageError(Message::text_as_said, {std::string(error.what())});

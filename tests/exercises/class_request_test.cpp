@@ -22,10 +22,9 @@ std::vector<GivenWord> RowWords(const RequestRow& row, RequestSpelling spelling)
     const std::optional<std::string>& value;
     const char* option;
     const char* link;
-  } kWords[] = {{row.kinds, "--kinds", "kinds"},
-                {row.count, "--variants", "n"},
-                {row.seed, "--seed", "seed"},
-                {row.lang, "--lang", "lang"}};
+  } kWords[] = {{row.kinds, "--kinds", "kinds"}, {row.count, "--variants", "n"},
+                {row.seed, "--seed", "seed"},    {row.lang, "--lang", "lang"},
+                {row.level, "--level", "level"}, {row.tolerance, "--tolerance", "tolerance"}};
   std::vector<GivenWord> words;
   for (const auto& word : kWords) {
     if (!word.value) continue;
@@ -61,6 +60,9 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
         EXPECT_EQ(request.count, row.count_read);
         if (row.lang_read) {
           EXPECT_EQ(request.language == Language::en ? "en" : "fr", *row.lang_read);
+        }
+        if (row.tolerance_read) {
+          EXPECT_EQ(request.tolerance.ticks.Text('.'), *row.tolerance_read);
         }
       } catch (const RequestError& error) {
         const std::string message = error.what();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,24 +33,28 @@ void ExpectWordsReadBack(const Settings& settings, const std::vector<std::string
 }
 
 // Every exercise the sets draw from, not only those a few seeds pick: its key lines are the
-// readings worked out again from its command, each on a whole or half division.
+// readings worked out again from its command, each on a whole or half division. With no level,
+// and at Seconde's and a BTS's ends of the rungs.
 TEST(ReadableExercises, KeyLinesAreTheReadingsOfTheCommand) {
   const std::pair<Language, KeyLanguage> kLanguages[] = {{Language::fr, KeyLanguage::French},
                                                          {Language::en, KeyLanguage::English}};
-  for (const ExerciseKind kind : kAllKinds) {
-    SCOPED_TRACE(KindName(kind));
-    VariantRandom random(1700000000);
-    const std::vector<Exercise> exercises = ReadableExercises(kind, random);
-    EXPECT_GE(exercises.size(), 45u);
-    for (const Exercise& exercise : exercises) {
-      const Settings settings = ExerciseSettings(exercise, 0);
-      const std::vector<std::string> arguments = SettingsArguments(settings);
-      ExpectWordsReadBack(settings, arguments);
-      std::vector<std::string> command = {"morvane-render"};
-      command.insert(command.end(), arguments.begin(), arguments.end());
-      for (const auto& [language, key_language] : kLanguages) {
-        ASSERT_EQ(KeyLines(exercise, language),
-                  ExpectedAnswers(KindTitle(exercise.kind, language), command, key_language));
+  const std::optional<ClassLevel> kLevels[] = {std::nullopt, ClassLevel::Seconde, ClassLevel::Bts};
+  for (const std::optional<ClassLevel> level : kLevels) {
+    for (const ExerciseKind kind : kAllKinds) {
+      SCOPED_TRACE(KindName(kind));
+      VariantRandom random(1700000000);
+      const std::vector<Exercise> exercises = ReadableExercises(kind, random, RulesOf(level));
+      EXPECT_GE(exercises.size(), level ? 1u : 45u);
+      for (const Exercise& exercise : exercises) {
+        const Settings settings = ExerciseSettings(exercise, 0);
+        const std::vector<std::string> arguments = SettingsArguments(settings);
+        ExpectWordsReadBack(settings, arguments);
+        std::vector<std::string> command = {"morvane-render"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        for (const auto& [language, key_language] : kLanguages) {
+          ASSERT_EQ(KeyLines(exercise, language),
+                    ExpectedAnswers(KindTitle(exercise.kind, language), command, key_language));
+        }
       }
     }
   }

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "exercises/class_levels.h"
 #include "exercises/exercise_kinds.h"
 #include "exercises/readable_exercises.h"
 #include "exercises/readings.h"
@@ -81,17 +83,24 @@ void ExpectTrusted(const Exercise& exercise, ReadingTolerance reading, double ti
 }
 
 // Every exercise the sets draw from, over several seeds (a seed draws what the questions do not
-// ask), at the default tolerance and at half of it.
+// ask), at the default tolerance and at half of it; with no level and at every level, whose
+// rungs reach a BTS's nanoseconds and hundreds of volts.
 TEST(Tolerances, HoldWhatACarefulReadingGivesAndNoMore) {
-  for (const ExerciseKind kind : kAllKinds) {
-    SCOPED_TRACE(KindName(kind));
-    for (const std::uint64_t seed : {1700000000ull, 1ull, 42ull, 7ull, 99991ull}) {
-      VariantRandom random(seed);
-      const std::vector<Exercise> exercises = ReadableExercises(kind, random);
-      EXPECT_GE(exercises.size(), 45u);
-      for (const Exercise& exercise : exercises) {
-        ExpectTrusted(exercise, {}, 1.0);
-        ExpectTrusted(exercise, ToleranceInTicks({5, -1}), 0.5);
+  const std::optional<ClassLevel> kLevels[] = {std::nullopt, ClassLevel::Seconde,
+                                               ClassLevel::Premiere, ClassLevel::Terminale,
+                                               ClassLevel::Bts};
+  for (const std::optional<ClassLevel> level : kLevels) {
+    SCOPED_TRACE(level ? LevelName(*level) : "no level");
+    for (const ExerciseKind kind : kAllKinds) {
+      SCOPED_TRACE(KindName(kind));
+      for (const std::uint64_t seed : {1700000000ull, 1ull, 42ull, 7ull, 99991ull}) {
+        VariantRandom random(seed);
+        const std::vector<Exercise> exercises = ReadableExercises(kind, random, RulesOf(level));
+        EXPECT_GE(exercises.size(), level ? 1u : 45u);
+        for (const Exercise& exercise : exercises) {
+          ExpectTrusted(exercise, {}, 1.0);
+          ExpectTrusted(exercise, ToleranceInTicks({5, -1}), 0.5);
+        }
       }
     }
   }

@@ -149,10 +149,11 @@ std::vector<RequestRow> ReadRequestRows(const std::string& path) {
   for (const auto& row : RowsText(text.str()).Rows()) {
     rows.push_back({*Field<std::string>(row, "name"), Field<std::string>(row, "kinds"),
                     Field<std::string>(row, "count"), Field<std::string>(row, "seed"),
-                    Field<std::string>(row, "lang"),
+                    Field<std::string>(row, "lang"), Field<std::string>(row, "level"),
+                    Field<std::string>(row, "tolerance"),
                     Field<std::vector<std::string>>(row, "kinds_read"),
                     Field<std::size_t>(row, "count_read"), Field<std::string>(row, "lang_read"),
-                    Field<std::string>(row, "refused")});
+                    Field<std::string>(row, "tolerance_read"), Field<std::string>(row, "refused")});
   }
   if (rows.empty()) throw std::runtime_error("no request rows in " + path);
   return rows;

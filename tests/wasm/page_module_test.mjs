@@ -345,6 +345,8 @@ test("text of any length reaches the practice page's exports and leaves its seri
       "the series' language": (text) => series("period", "2", "42", text),
       "the counts' query": (text) => call("morvane_practice_counts", "string", [text, "fr"]),
       "the kinds' language": (text) => call("morvane_practice_kinds", "string", [text]),
+      "the levels' query": (text) => call("morvane_practice_levels", "string", [text, "fr"]),
+      "the levels' language": (text) => call("morvane_practice_levels", "string", ["", text]),
       "an answer": (text) => check(text, "fr"),
       "an answer's language": (text) => check("1", text),
       "the cursors' language": (text) => call("morvane_practice_cursors", "string", [text]),

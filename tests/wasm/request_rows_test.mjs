@@ -33,7 +33,14 @@ function openLink(query) {
 test("the link gives each row of the requests' table its verdict", () => {
   assert.ok(rows.length > 0);
   for (const row of rows) {
-    const query = linkOf({ kinds: row.kinds, n: row.count, seed: row.seed, lang: row.lang });
+    const query = linkOf({
+      kinds: row.kinds,
+      n: row.count,
+      seed: row.seed,
+      lang: row.lang,
+      level: row.level,
+      tolerance: row.tolerance,
+    });
     const { language, answer } = openLink(query);
     if (row.refused) {
       assert.ok(answer.error?.includes(row.refused), `${row.name}: ${JSON.stringify(answer)}`);
@@ -44,6 +51,7 @@ test("the link gives each row of the requests' table its verdict", () => {
     assert.deepEqual(answer.kinds, row.kinds_read, row.name);
     assert.equal(answer.exercises.length, row.count_read, row.name);
     if (row.lang_read) assert.equal(language, row.lang_read, row.name);
+    if (row.tolerance_read) assert.equal(answer.tolerance, row.tolerance_read, row.name);
   }
 });
 
@@ -65,4 +73,41 @@ test("the chooser's limits are the reader's", () => {
   }
   // With no kind ticked yet, every kind's limit.
   assert.equal(JSON.parse(call("morvane_practice_counts", ["kinds=", "fr"])).most, 45);
+});
+
+// A time as the page writes it ("40 ms", "2.5 µs"), in seconds.
+function seconds(text) {
+  const [, number, prefix] = text.match(/([\d.]+) ?(n|µ|m|)s/);
+  return Number(number) * { n: 1e-9, µ: 1e-6, m: 1e-3, "": 1 }[prefix];
+}
+
+const checkFirstBox = (typed) =>
+  JSON.parse(
+    module.ccall(
+      "morvane_practice_check",
+      "string",
+      ["number", "number", "string", "number", "string"],
+      [0, 0, typed, 0, "en"],
+    ),
+  );
+
+// The link's tolerance is the one the answers are checked with: a period read 0.15 division
+// off is within one small tick (a fifth of a division) and not within half of one, 0.09
+// division off within both.
+test("the link's tolerance grades the answers", () => {
+  for (const [words, verdicts] of [
+    [{}, { 0.09: "right", 0.15: "right", 0.25: "wrong" }],
+    [{ tolerance: "1" }, { 0.09: "right", 0.15: "right", 0.25: "wrong" }],
+    [{ tolerance: "0.5" }, { 0.09: "right", 0.15: "wrong", 0.25: "wrong" }],
+    [{ tolerance: "0,5", level: "seconde" }, { 0.09: "right", 0.15: "wrong", 0.25: "wrong" }],
+  ]) {
+    const link = linkOf({ kinds: "period", n: "1", seed: "42", lang: "en", ...words });
+    const { exercises } = openLink(link).answer;
+    const timeBase = seconds(exercises[0].legends.at(-1).split(": ")[1]);
+    const period = seconds(checkFirstBox("").worked.split(" = ").at(-1));
+    for (const [off, verdict] of Object.entries(verdicts)) {
+      const typed = `${(period + Number(off) * timeBase).toPrecision(6)} s`;
+      assert.equal(checkFirstBox(typed).verdict, verdict, `${link}: ${typed}`);
+    }
+  }
 });

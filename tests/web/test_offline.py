@@ -76,8 +76,10 @@ class SiteTest(unittest.TestCase):
                   return requests.map((request) => new URL(request.url).pathname);
                 })()"""
             )
-            # The worker itself is the browser's to keep; the licence is no page's.
-            site = {f"/{p.name}" for p in session.site_folder.iterdir()} - {"/sw.js", "/glibc-COPYING.LIB"}
+            # The worker itself is the browser's to keep; the licence is no page's, nor is the
+            # teacher's folder, which neither page loads.
+            site = {f"/{p.name}" for p in session.site_folder.iterdir() if p.is_file()}
+            site -= {"/sw.js", "/glibc-COPYING.LIB"}
             self.assertEqual(sorted(cached), sorted(site | {"/"}))
         finally:
             tab.close()

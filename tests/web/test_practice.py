@@ -253,6 +253,57 @@ class LinkTest(unittest.TestCase):
         page.click("StartButton")
         self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 3: Phase shift")
 
+    def test_a_teachers_level_stays_with_the_series_and_its_chooser(self):
+        page = self.page
+        page.open_practice("level=seconde&tolerance=0.5&n=2&seed=3&lang=en")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 2: Period and frequency")
+        self.assertRegex(page.text("Legends"), r"Channel 1: \d+ V/div.*Time base: \d+ ms/div")
+        picture = page.picture_rgba()
+        page.click("LanguageButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercice 1 sur 2 : Période et fréquence")
+        self.assertEqual(page.picture_rgba(), picture)
+        # A kind the level leaves out: the chooser, set to the level, its kinds and its limits.
+        page.open_practice("level=2de&kinds=phase&lang=en")
+        self.assertTrue(
+            page.text("PageMessage").startswith(
+                "kinds=phase: “phase” is not offered in grade 10; it is from grade 11 on."
+            ),
+            page.text("PageMessage"),
+        )
+        ticked = '[...document.querySelectorAll("#KindsBox input:checked")].map((box) => box.value)'
+        limits = '["min", "max"].map((name) => document.getElementById("SeriesLength")[name])'
+        self.assertEqual(page.value("LevelChoice"), "seconde")
+        self.assertEqual(page.tab.evaluate(ticked), ["period", "amplitude", "offset"])
+        self.assertEqual(page.tab.evaluate(limits), ["1", "10"])
+        page.type("SeriesLength", "4")
+        page.click("StartButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 4: Period and frequency")
+        self.assertRegex(page.text("Legends"), r"Time base: \d+ ms/div")
+
+    def test_the_chooser_offers_the_levels(self):
+        page = self.page
+        page.open_practice("lang=en")
+        options = '[...document.getElementById("LevelChoice").options].map((o) => [o.value, o.text])'
+        self.assertEqual(
+            page.tab.evaluate(options),
+            [["", "Every kind, no level"], ["seconde", "Grade 10"], ["premiere", "Grade 11"],
+             ["terminale", "Grade 12"], ["bts", "BTS"]],
+        )
+        ticked = '[...document.querySelectorAll("#KindsBox input:checked")].map((box) => box.value)'
+        pick = ('(level) => { const choice = document.getElementById("LevelChoice"); '
+                'choice.value = level; choice.dispatchEvent(new Event("change")); }')
+        page.tab.evaluate(f"({pick})('premiere')")
+        self.assertEqual(page.tab.evaluate(ticked), ["period", "amplitude", "offset", "phase"])
+        page.click("LanguageButton")
+        self.assertEqual(page.value("LevelChoice"), "premiere")
+        self.assertEqual(page.text("LevelLabel"), "Niveau")
+        page.type("SeriesLength", "2")
+        page.click("StartButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercice 1 sur 2 : Période et fréquence")
+        page.open_practice("lang=en")
+        page.tab.evaluate(f"({pick})('')")
+        self.assertEqual(len(page.tab.evaluate(ticked)), 6)
+
 
 class WindowLinkTest(unittest.TestCase):
     def test_the_windows_page_links_here_in_its_language(self):

@@ -4,9 +4,10 @@
 the program, grades it as Moodle's numerical question type would, and prints every way it falls
 short; exits 1 if any.
 
-Usage: check_question_bank.py BANK RENDER --lang fr|en --variants N --category PATH
+Usage: check_question_bank.py BANK RENDER --lang fr|en --variants N --category PATH [--ticks T]
 
-PATH is the category the kinds' categories must sit in, as Moodle's path ("$course$/top/...").
+PATH is the category the kinds' categories must sit in, as Moodle's path ("$course$/top/...");
+T the small ticks a reading is accepted to (1 by default, as morvane-worksheet --tolerance).
 Checked: the fields Moodle reads for a category, a numerical and a multiple-choice question; every
 picture decoded and equal to RENDER's for the command in its kind's category; every answer's
 value, tolerance and unit against answers worked out here from that command's settings; the
@@ -36,6 +37,7 @@ from moodle_numerical import NumericalQuestion
 PREFIXES = {"n": Fraction(1, 10**9), "u": Fraction(1, 10**6), "µ": Fraction(1, 10**6),
             "m": Fraction(1, 1000), "": Fraction(1), "k": Fraction(1000), "M": Fraction(10**6)}
 TICKS_ACROSS, TICKS_UP = 5, 4
+reading_ticks = Fraction(1)
 TOLERANCE_DIGITS = 3
 
 KINDS = {
@@ -112,7 +114,7 @@ def expected_boxes(kind, command, lang):
     channels, time_base = settings_of(command)
     ch1 = channels["ch1"]
     gain = quantity(ch1["gain"], "V")
-    across, up = time_base / TICKS_ACROSS, gain / TICKS_UP
+    across, up = time_base / TICKS_ACROSS * reading_ticks, gain / TICKS_UP * reading_ticks
     frequency = quantity(ch1["f"], "Hz")
     period = 1 / frequency
     vpp = quantity(ch1["vpp"], "V")
@@ -122,25 +124,29 @@ def expected_boxes(kind, command, lang):
     def worked(derived, x, dx):
         return rounded_up(spread(derived, x, dx, period, across), TOLERANCE_DIGITS)
 
-    period_box = ("T", period, across, "s")
+    # A reading's tolerance is exact, but for a fraction of a tick that has more digits (a
+    # quarter of a tick on 5 V/div: 0.3125 V), which is rounded up as a worked-out value's is.
+    read_across, read_up = (rounded_up(value, TOLERANCE_DIGITS) for value in (across, up))
+
+    period_box = ("T", period, read_across, "s")
     frequency_box = ("f", frequency, worked(lambda _, t: 1 / t, 0, 0), "Hz")
-    vpp_box = (symbols["vpp"], vpp, up, "V")
+    vpp_box = (symbols["vpp"], vpp, read_up, "V")
     if kind == "period":
         return [period_box, frequency_box], None
     if kind == "amplitude":
-        return [vpp_box, (symbols["max"], offset + vpp / 2, up, "V")], None
+        return [vpp_box, (symbols["max"], offset + vpp / 2, read_up, "V")], None
     if kind == "offset":
-        return [vpp_box, (symbols["dc"], offset, up, "V")], None
+        return [vpp_box, (symbols["dc"], offset, read_up, "V")], None
     if kind == "phase":
         phase = quantity(channels["ch2"]["phase"], "°")
         shift = abs(phase) / 360 * period
-        return [period_box, ("Δt", shift, across, "s"),
+        return [period_box, ("Δt", shift, read_across, "s"),
                 ("φ", abs(phase), worked(lambda dt, t: 360 * dt / t, shift, across), "°")], \
             f"{CHANNEL[lang]} {2 if phase > 0 else 1}"
     if kind == "duty":
         duty = quantity(ch1["duty"], "%")
         high = duty / 100 * period
-        return [period_box, ("τ", high, across, "s"),
+        return [period_box, ("τ", high, read_across, "s"),
                 ("α", duty, worked(lambda tau, t: 100 * tau / t, high, across), "%")], None
     return [period_box, frequency_box, vpp_box], None
 
@@ -270,7 +276,7 @@ TYPED_PREFIXES = {"s": ["n", "µ", "m", ""], "Hz": ["", "k", "M"], "V": ["µ", "
 def split_unit(unit):
     """("m", "s") for "ms"; ("", "°") for "°"."""
     for base in TYPED_PREFIXES:
-        if unit.endswith(base) and unit[:-len(base)] in TYPED_PREFIXES[base]:
+        if unit.endswith(base) and unit[:-len(base)] in PREFIXES:
             return unit[:-len(base)], base
     return "", unit
 
@@ -281,7 +287,8 @@ def other_prefix(unit):
     own, base = split_unit(unit)
     if base not in TYPED_PREFIXES:
         return None
-    prefixes = TYPED_PREFIXES[base]
+    # The answer's own prefix is typed too, a BTS's millihertz among them.
+    prefixes = sorted(set(TYPED_PREFIXES[base]) | {own}, key=lambda prefix: PREFIXES[prefix])
     at = prefixes.index(own)
     other = prefixes[at - 1] if at > 0 else prefixes[at + 1]
     return other + base, PREFIXES[own] / PREFIXES[other]
@@ -478,7 +485,10 @@ def main():
     parser.add_argument("--lang", choices=["fr", "en"], required=True)
     parser.add_argument("--variants", type=int, required=True)
     parser.add_argument("--category", required=True)
+    parser.add_argument("--ticks", type=Fraction, default=Fraction(1))
     arguments = parser.parse_args()
+    global reading_ticks
+    reading_ticks = arguments.ticks
     kinds = check(arguments.bank, arguments.render, arguments.lang, arguments.variants,
                   arguments.category)
     for line in problems:

@@ -161,7 +161,9 @@ std::vector<std::string> ExpectedAnswers(const std::string& title,
                                    " = " + w.Quantity(maximum, "V")};
   }
   if (title == w.Pick("Composante continue", "DC component")) {
-    EXPECT_LE(std::fabs(offset) + vpp / 2, 3.5 * ValueOf(gain)) << "the trace leaves the screen";
+    // In divisions, which the microvolts' doubles give to an ulp or so.
+    EXPECT_LE((std::fabs(offset) + vpp / 2) / ValueOf(gain), 3.5 * (1 + 1e-12))
+        << "the trace leaves the screen";
     return {peak_to_peak_line, w.Pick("U0", "V0") + " = " + w.Reading(offset, gain, 4) + " = " +
                                    w.Quantity(offset, "V")};
   }

@@ -15,7 +15,8 @@ namespace {
 // A whole class set's bank, French and English, read back by a checker of its own
 // (check_question_bank.py), which knows Moodle's importer, works every answer out again from the
 // picture's command, and grades what students type by Moodle's own rules of the numerical
-// question (moodle_numerical.py).
+// question (moodle_numerical.py). A BTS's every rung, from nanoseconds and microvolts to
+// hundreds of seconds and volts, and a tolerance of less than a tick, too.
 TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
   struct Case {
     const char* name;
@@ -23,6 +24,9 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
     std::string output;
     const char* language;
     const char* category;
+    const char* variants = "30";
+    const char* ticks = "1";
+    const char* checked = "6 kinds of 30 variants checked, 0 problems";
   };
   const Case kCases[] = {
       {"every kind in French, with the class",
@@ -36,6 +40,21 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
        "bank",
        "en",
        "$course$/top/TP 3//4 & <mesures> ]]> // "},
+      {"a BTS's rungs, a quarter of a tick",
+       {"--variants", "30", "--seed", "7", "--level", "bts", "--tolerance", "0.25", "--lang", "en"},
+       "bank.xml",
+       "en",
+       "$course$/top/Reading oscillograms",
+       "30",
+       "1/4"},
+      {"Seconde's whole divisions, half a tick",
+       {"--variants", "10", "--seed", "7", "--level", "seconde", "--tolerance", "0,5"},
+       "bank.xml",
+       "fr",
+       "$course$/top/Lecture d'oscillogrammes",
+       "10",
+       "1/2",
+       "3 kinds of 10 variants checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -46,12 +65,11 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(folder.Names(), std::set<std::string>{c.output});
     const ToolResult check =
-        RunTool(MORVANE_PYTHON3,
-                {MORVANE_CHECK_QUESTION_BANK, (folder / c.output).string(), MORVANE_RENDER_PROGRAM,
-                 "--lang", c.language, "--variants", "30", "--category", c.category});
+        RunTool(MORVANE_PYTHON3, {MORVANE_CHECK_QUESTION_BANK, (folder / c.output).string(),
+                                  MORVANE_RENDER_PROGRAM, "--lang", c.language, "--variants",
+                                  c.variants, "--category", c.category, "--ticks", c.ticks});
     EXPECT_EQ(check.exit_code, 0) << check.output;
-    EXPECT_NE(check.output.find("6 kinds of 30 variants checked, 0 problems"), std::string::npos)
-        << check.output;
+    EXPECT_NE(check.output.find(c.checked), std::string::npos) << check.output;
   }
 }
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +96,8 @@ TEST(WorksheetRightToLeftLines, ALeftToRightParagraphKeepsItsOrder) {
             (std::vector<ShownRun>{{"Titre : ", L}, {"2", L}, {"اختبار ", R}}));
 }
 
-constexpr const char* kSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const FontData kSans{
+    .file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", .bytes = {}, .index = 0};
 
 ShapedRun Shaped(const ShapingFont& font, const std::string& text, bool right_to_left) {
   return ShapedRun(font, text, {0, text.size(), right_to_left}, 10);
@@ -105,7 +108,7 @@ unsigned long GlyphOf(const ShapingFont& font, const std::string& character) {
 }
 
 TEST(WorksheetShaping, ArabicLettersJoin) {
-  const ShapingFont font(kSansFile, 0);
+  const ShapingFont font(kSans);
   const unsigned long alone = GlyphOf(font, "ب");
   const ShapedRun beh = Shaped(font, "ببب", R);
   ASSERT_EQ(beh.glyphs.size(), 3u);
@@ -119,7 +122,7 @@ TEST(WorksheetShaping, ArabicLettersJoin) {
 }
 
 TEST(WorksheetShaping, LamAndAlefMakeOneGlyphThatShowsBoth) {
-  const ShapingFont font(kSansFile, 0);
+  const ShapingFont font(kSans);
   const ShapedRun lam_alef = Shaped(font, "لا", R);
   ASSERT_EQ(lam_alef.glyphs.size(), 1u);
   EXPECT_NE(lam_alef.glyphs[0].index, GlyphOf(font, "ل"));
@@ -127,13 +130,33 @@ TEST(WorksheetShaping, LamAndAlefMakeOneGlyphThatShowsBoth) {
 }
 
 TEST(WorksheetShaping, BracketsAreMirroredRightToLeft) {
-  const ShapingFont font(kSansFile, 0);
+  const ShapingFont font(kSans);
   // "(ب)" read from the right: its last character, drawn leftmost, is shown as "(".
   const ShapedRun run = Shaped(font, "(ب)", R);
   ASSERT_EQ(run.glyphs.size(), 3u);
   EXPECT_EQ(run.glyphs[0].index, GlyphOf(font, "("));
   EXPECT_EQ(run.glyphs[2].index, GlyphOf(font, ")"));
   EXPECT_EQ(Shaped(font, "(ب)", L).glyphs[0].index, GlyphOf(font, "("));
+}
+
+// The teacher's module hands HarfBuzz the face's bytes, not its file: the same glyphs either way.
+TEST(WorksheetShaping, TheFontsBytesShapeAsItsFile) {
+  std::ifstream in(kSans.file, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(bytes.empty());
+  const ShapingFont from_file(kSans);
+  const ShapingFont from_bytes(FontData{.file = "", .bytes = bytes, .index = 0});
+  const std::string line = "ابن (لا) ok";
+  const ShapedRun a = Shaped(from_file, line, R);
+  const ShapedRun b = Shaped(from_bytes, line, R);
+  ASSERT_EQ(a.glyphs.size(), b.glyphs.size());
+  for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+    EXPECT_EQ(a.glyphs[i].index, b.glyphs[i].index);
+    EXPECT_EQ(a.glyphs[i].x, b.glyphs[i].x);
+  }
+  EXPECT_EQ(a.clusters, b.clusters);
+  EXPECT_THROW(ShapingFont(FontData{.file = "", .bytes = std::span(bytes).first(100), .index = 0}),
+               DocumentError);
 }
 
 TEST(WorksheetRightToLeftDocument, EveryFaceHasTheArabicLetters) {

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,21 +114,50 @@ TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
   }
 }
 
-// A colleague reads the key's header as a sentence: which variants, and how to draw them again.
+// A colleague reads the key's header as a sentence: which variants, and how to draw them again,
+// the level and the tolerance as the program reads them.
 TEST(WorksheetProgram, TheKeysHeaderSaysWhichVariantsAndHowToDrawThemAgain) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"1", "Variante 1 ; la même série : --seed 7\n"},
-      {"3", "Variantes 1 à 3 ; la même série : --seed 7\n"},
+  const struct {
+    std::vector<std::string> options;
+    const char* header;
+  } kCases[] = {
+      {{"--kinds", "phase", "--variants", "1"}, "Variante 1 ; la même série : --seed 7\n"},
+      {{"--kinds", "phase", "--variants", "3"}, "Variantes 1 à 3 ; la même série : --seed 7\n"},
+      {{"--variants", "3", "--level", "2de", "--tolerance", "0,50"},
+       "Variantes 1 à 3 ; la même série : --seed 7 --level seconde --tolerance 0.5\n"},
   };
-  for (const auto& [variants, header] : kCases) {
+  for (const auto& [options, header] : kCases) {
     const ScratchFolder folder;
     const std::string key = (folder / "key.pdf").string();
-    const SpawnedRun run = RunWorksheet({"--kinds", "phase", "--variants", variants, "--seed", "7",
-                                         "--key", key, "-o", (folder / "set.pdf").string()});
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(),
+                     {"--seed", "7", "--key", key, "-o", (folder / "set.pdf").string()});
+    const SpawnedRun run = RunWorksheet(arguments);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const ToolResult text = RunTool(MORVANE_PDFTOTEXT, {key, "-"});
     EXPECT_NE(text.output.find(header), std::string::npos) << text.output;
   }
+}
+
+// The options a bank says give its questions again do: the same bytes, a level and a tolerance
+// among them.
+TEST(WorksheetProgram, TheBanksOptionsGiveTheSameQuestionsAgain) {
+  const ScratchFolder folder;
+  const auto bank = [&folder](std::vector<std::string> options, const char* name) {
+    options.insert(options.end(), {"--variants", "3", "-o", (folder / name).string()});
+    const SpawnedRun run = RunWorksheet(options);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return FileBytes(folder / name);
+  };
+  const std::vector<std::uint8_t> first =
+      bank({"--seed", "7", "--level", "Première", "--tolerance", " 0,25"}, "first.xml");
+  const std::string xml(first.begin(), first.end());
+  const std::string said = "morvane-worksheet ; ";
+  const std::size_t start = xml.find(said) + said.size();
+  std::istringstream words(xml.substr(start, xml.find(" les redonne", start) - start));
+  const std::vector<std::string> again{std::istream_iterator<std::string>(words), {}};
+  EXPECT_EQ(Joined(again, " "), "--seed 7 --level premiere --tolerance 0.25");
+  EXPECT_EQ(bank(again, "again.xml"), first);
 }
 
 TEST(WorksheetProgram, NoTwoVariantsShareTheAnswersOfAnExercise) {
@@ -461,10 +493,9 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     const struct {
       const char* option;
       const std::optional<std::string>& value;
-    } kWords[] = {{"--kinds", row.kinds},
-                  {"--variants", row.count},
-                  {"--seed", row.seed},
-                  {"--lang", row.lang}};
+    } kWords[] = {{"--kinds", row.kinds}, {"--variants", row.count},
+                  {"--seed", row.seed},   {"--lang", row.lang},
+                  {"--level", row.level}, {"--tolerance", row.tolerance}};
     for (const auto& word : kWords) {
       if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
     }
@@ -503,6 +534,19 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
          at = xml.find("-1</idnumber>", at + 1))
       ++questions;
     EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
+    // Each question's feedback states the tolerance it grades to.
+    if (row.tolerance_read) {
+      std::string ticks = *row.tolerance_read;
+      std::replace(ticks.begin(), ticks.end(), '.', DecimalSeparator(language));
+      const bool french = language == Language::fr;
+      const std::string rule =
+          *row.tolerance_read == "1"
+              ? (french ? "acceptée à une petite graduation près"
+                        : "accepted to within one small tick of the graticule")
+              : (french ? "acceptée à " + ticks + " petite graduation près"
+                        : "accepted to within " + ticks + " of a small tick of the graticule");
+      EXPECT_NE(xml.find(rule), std::string::npos) << rule;
+    }
     std::filesystem::remove(bank);
   }
 }

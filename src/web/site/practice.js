@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The practice page: a series of exercises drawn by the module from the link's kinds, length
-// and seed; each answer checked by the module as the student asks, with a hint after a first
+// The practice page: a series of exercises drawn by the module from the link's kinds, length,
+// seed, level and tolerance; each answer checked by the module as the student asks, with a hint after a first
 // wrong answer and the worked answer after a second; the score at the end, which tells the
 // exercises right at once from those right after a hint.
 
@@ -22,6 +22,7 @@ let module = null;
 // The series on show: the module's JSON, the exercises of this round (indices into it, all of
 // them at first, the missed ones on a retry), where the student is, and each box's state.
 let series = null;
+let levels = [];  // the module's, for the chooser
 let round = [];
 let position = 0;
 let boxes = [];
@@ -109,19 +110,50 @@ function offerCursors() {
 
 // -- the chooser -----------------------------------------------------------------------------
 
+// The words of a teacher's link that every series of the page keeps; the level is the chooser's.
+const kLinkedWords = ["seed", "tolerance"];
+
+// The levels' choice, the link's level first, then the one picked; the module's names.
+function fillLevels() {
+  const choice = $("LevelChoice");
+  const { chosen, levels: offered } = JSON.parse(
+    call("morvane_practice_levels", "string", [params.toString(), language]),
+  );
+  const picked = choice.options.length > 0 ? choice.value : (chosen ?? "");
+  const none = new Option(text("noLevel"), "");
+  const options = offered.map(
+    ({ name, title }) => new Option(title.charAt(0).toUpperCase() + title.slice(1), name),
+  );
+  choice.replaceChildren(none, ...options);
+  choice.value = picked;
+  levels = offered;
+}
+
+// A level picked ticks its kinds; none, every kind.
+function pickLevel() {
+  const level = levels.find(({ name }) => name === $("LevelChoice").value);
+  for (const input of $("KindsBox").querySelectorAll("input"))
+    input.checked = !level || level.kinds.includes(input.value);
+  limitCount();
+}
+
 function fillChooser() {
+  fillLevels();
   const box = $("KindsBox");
   const checked = new Set(
     [...box.querySelectorAll("input:checked")].map((input) => input.value),
   );
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
+  // At first the level's kinds, or every kind.
   const first = checked.size === 0;
+  const level = levels.find(({ name }) => name === $("LevelChoice").value);
+  const firstKinds = level ? new Set(level.kinds) : null;
   const items = kinds.map(({ name, title }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `Kind-${name}`;
     input.value = name;
-    input.checked = first || checked.has(name);
+    input.checked = first ? !firstKinds || firstKinds.has(name) : checked.has(name);
     const label = document.createElement("label");
     label.htmlFor = input.id;
     label.textContent = title;
@@ -135,11 +167,12 @@ function fillChooser() {
 }
 
 // The words of a series the chooser's choice asks for: the kinds ticked, the count typed and
-// the link's seed, where it gives one.
+// the link's seed, level and tolerance, where it gives them.
 function chosenWords() {
   const kinds = [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
   const words = new URLSearchParams({ kinds: kinds.join(","), n: $("SeriesLength").value });
-  if (params.has("seed")) words.set("seed", params.get("seed"));
+  for (const key of kLinkedWords) if (params.has(key)) words.set(key, params.get(key));
+  if ($("LevelChoice").value) words.set("level", $("LevelChoice").value);
   return words;
 }
 
@@ -435,6 +468,8 @@ function switchLanguage() {
   if (!$("Chooser").hidden) fillChooser();
   if (series) {
     const words = { kinds: series.kinds.join(","), n: series.exercises.length, seed: series.seed };
+    if (series.level) words.level = series.level;
+    words.tolerance = series.tolerance;
     drawSeries(new URLSearchParams(words).toString());
     if (!$("ExerciseArea").hidden) renderExercise();
     enqueue(refreshCursors);
@@ -454,6 +489,7 @@ $("ChooserForm").addEventListener("submit", (event) => {
   startSeries(chosenWords().toString());
 });
 $("KindsBox").addEventListener("change", limitCount);
+$("LevelChoice").addEventListener("change", pickLevel);
 $("AnswerForm").addEventListener("submit", (event) => {
   event.preventDefault();
   check();
@@ -478,7 +514,7 @@ async function start() {
   }
   if (params.get("cursors") === "1") offerCursors();
   // A link that names the series starts it; a bare page asks first.
-  if (["kinds", "n", "seed"].some((key) => params.has(key)))
+  if (["kinds", "n", "seed", "level"].some((key) => params.has(key)))
     startSeries(params.toString());
   else showChooser();
   started = true;

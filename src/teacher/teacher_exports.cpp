@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's module: morvane-worksheet's writers, the same code as the program's, made to
+// give the files instead of writing them. The page hands over the program's option words and
+// takes the files out of the module's memory.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <ctime>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/export_error.h"
+#include "settings/render_oscillogram.h"
+#include "settings/usage_error.h"
+#include "worksheet/pdf_document.h"
+#include "worksheet/question_bank.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheet_options.h"
+#include "worksheet/worksheet_refusals.h"
+
+namespace {
+
+// The program's exit statuses.
+constexpr int kMade = 0;
+constexpr int kNotMade = 1;
+constexpr int kBadRequest = 2;
+
+struct MadeFile {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<MadeFile> made;
+std::string message;
+// The page shows the module's messages as the program's are under an English locale.
+constexpr morvane::Language kSaid = morvane::Language::en;
+
+// The files that morvane-worksheet would write for the same words, under the names they give.
+std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
+  if (options.action != morvane::WorksheetAction::Write) {
+    throw morvane::UsageError(morvane::Message::teacher_makes_files);
+  }
+  if (options.format == morvane::WorksheetFormat::Moodle) {
+    return {{options.output, morvane::MakeQuestionBank(options.request)}};
+  }
+  const bool key_apart = !options.key_output.empty();
+  if (key_apart && options.key_output == options.output) {
+    throw morvane::UsageError(morvane::SameFileRefusal(options.key_output, options.output));
+  }
+  morvane::WorksheetFiles files = morvane::MakeWorksheet(options.request, key_apart);
+  std::vector<MadeFile> result{{options.output, std::move(files.sheets)}};
+  if (key_apart) result.push_back({options.key_output, std::move(files.key)});
+  return result;
+}
+
+int MakeFromWords(const std::vector<std::string_view>& words) {
+  try {
+    made = Make(morvane::ParseWorksheetOptions(words, std::time(nullptr)));
+    return kMade;
+  } catch (const morvane::UsageError& error) {
+    message = error.what();
+    return kBadRequest;
+  } catch (const morvane::DrawingFault& fault) {
+    message = morvane::Say(morvane::Message::worksheet_cannot_draw, kSaid, {fault.what()});
+  } catch (const morvane::DocumentError& error) {
+    message = error.what();
+  } catch (const morvane::ExportError& error) {
+    message = error.what();
+  } catch (const std::bad_alloc&) {
+    message = std::string(morvane::Text(morvane::Message::out_of_memory, kSaid));
+  }
+  return kNotMade;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Makes the files for morvane-worksheet's option words (`count` of them, without the program's
+// name), which keep them until the next call. Returns the program's exit status: 0 made, 2 a
+// request the program refuses, 1 the files cannot be made; morvane_teacher_message() says why.
+EMSCRIPTEN_KEEPALIVE int morvane_teacher_make(int count, const char* const* words) {
+  made.clear();
+  message.clear();
+  return MakeFromWords(std::vector<std::string_view>(words, words + count));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* morvane_teacher_message() { return message.c_str(); }
+
+// The files made: the class set (or the bank), then the key where it is apart.
+EMSCRIPTEN_KEEPALIVE int morvane_teacher_file_count() { return static_cast<int>(made.size()); }
+
+EMSCRIPTEN_KEEPALIVE const char* morvane_teacher_file_name(int index) {
+  return made.at(static_cast<std::size_t>(index)).name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* morvane_teacher_file_bytes(int index) {
+  return made.at(static_cast<std::size_t>(index)).bytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int morvane_teacher_file_size(int index) {
+  return static_cast<int>(made.at(static_cast<std::size_t>(index)).bytes.size());
+}
+
+}  // extern "C"

@@ -352,9 +352,9 @@ def page_words():
 
 
 class PracticePage(unittest.TestCase):
-    # What the scripts add that is no message: the language button names the next language
-    # by its row's name, and a warning sign.
-    NOT_MESSAGES = {"LanguageButton", "unread"}
+    # What the scripts add that is no message: a warning sign. (The language button names a
+    # row of the table; the pages' tests check it.)
+    NOT_MESSAGES = {"unread"}
 
     def test_its_words_are_the_catalogues_in_every_language(self):
         words = page_words()
@@ -366,8 +366,6 @@ class PracticePage(unittest.TestCase):
         for key, text in words["zz"].items():
             if key not in self.NOT_MESSAGES:
                 self.assertIn(ZZ, text, key)
-        self.assertEqual(words["fr"]["LanguageButton"], "English")
-        self.assertEqual(words["zz"]["LanguageButton"], "Français")
         # Three plural forms: 2 takes the second.
         self.assertEqual(words["zz"]["summary"], ZZ + "2 right answers out of 3.")
         for text in words["everyLanguage"]:

@@ -75,10 +75,12 @@ square, channels 3 and 4 off, 1 V/div, 1 ms/div, graticule 1, 1-pixel lines.
                       out from the samples as drawn: frequency and period (from
                       two or more crossings of a level in the same direction;
                       "—" when the screen holds none, as with less than one
-                      whole period), peak-to-peak, maximum, minimum, mean and
-                      RMS; "*" marks a value from samples off the screen
-      --measure=csv   the same as CSV, one row a channel, in Hz, s and V; a last
-                      column names the values from samples off the screen
+                      whole period), peak-to-peak, maximum, minimum, mean, RMS,
+                      duty cycle, rise and fall times (10 to 90 %), and the
+                      time shift and phase of each channel from the first;
+                      "*" marks a value from samples off the screen
+      --measure=csv   the same as CSV, one row a channel, in Hz, s, V, % and °;
+                      a column names the values from samples off the screen
   -h, --help          show this help and exit
       --version       show the version and exit
 

@@ -17,6 +17,8 @@ namespace {
 
 // The page's own word, beside morvane-render's, which draws no language.
 constexpr std::string_view kLanguageWord = "lang";
+// And the measurements panel's, which the teacher may give or leave out.
+constexpr std::string_view kMeasureWord = "measure";
 
 // Letters, digits and the few marks the words use stay readable; the rest ('%', '°', 'µ',
 // blanks, '&', '+', '#') is encoded.
@@ -51,6 +53,15 @@ LinkReading ReadLink(std::string_view query) {
       else
         reading.errors.push_back("lang " + ShownAsData(*word.value) + ": expected one of " +
                                  KnownLanguageWords());
+      continue;
+    }
+    if (name == kMeasureWord && word.value && (*word.value == "0" || *word.value == "1")) {
+      reading.measurements = *word.value == "1";
+      continue;
+    }
+    if (name == kMeasureWord) {
+      reading.errors.push_back("measure " + ShownAsData(word.value.value_or("")) +
+                               ": expected 1 (the measurements shown) or 0");
       continue;
     }
     if (name != kLanguageWord && !IsSettingsOption(name)) {
@@ -91,7 +102,8 @@ std::string LinkErrorText(const std::vector<std::string>& errors) {
   return text + "La page s'ouvre avec les réglages de départ.";
 }
 
-std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english) {
+std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english,
+                      bool measurements) {
   Settings with_seed = settings;
   with_seed.seed = seed;
   std::string query;
@@ -100,6 +112,7 @@ std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english)
     query += word.name + "=" + Encoded(word.value);
   }
   if (english) query += "&" + std::string(kLanguageWord) + "=en";
+  if (measurements) query += "&" + std::string(kMeasureWord) + "=1";
   return query;
 }
 

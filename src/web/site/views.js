@@ -152,10 +152,11 @@ export function refreshMeasurements() {
   if (!calls) return;
   const shown = JSON.parse(calls.measurements());
   panel.hidden = !shown.shown;
-  document.documentElement.classList.toggle("measuring", Boolean(shown.shown));
-  window.dispatchEvent(new Event("morvane-side"));
+  // The window fits the room the panel leaves (fit.js).
+  const refit = () => window.dispatchEvent(new Event("morvane-side"));
   if (!shown.shown) {
     panel.replaceChildren();
+    refit();
     return;
   }
   const focused = document.activeElement?.id;
@@ -211,6 +212,7 @@ export function refreshMeasurements() {
   pair.append(legend, choosers, pairTable);
   children.push(pair);
   panel.replaceChildren(...children);
+  refit();
   // A redraw rebuilds the panel: the pair's choosers keep the focus they had.
   if (focused === "MeasurePairA" || focused === "MeasurePairB")
     document.getElementById(focused).focus();

@@ -64,6 +64,10 @@ MeasurementsWindow::MeasurementsWindow(ControlPanel& panel, QWidget* parent)
   empty_->setObjectName("MeasurementsEmpty");
   for (QTableWidget* table : {table_, pair_table_}) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // As large as its cells: the window holds the whole table without scrolling.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   }
@@ -119,10 +123,8 @@ void MeasurementsWindow::Refresh() {
     pair_b_->setCurrentIndex(m.pair_b - 1);
   }
   FillTable(pair_table_, {m.shift, m.phase}, 1);
-  if (!isVisible()) {
-    adjustSize();
-    show();
-  }
+  adjustSize();
+  if (!isVisible()) show();
 }
 
 }  // namespace morvane

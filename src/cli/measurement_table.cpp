@@ -13,6 +13,7 @@
 #include "cli/number_field.h"
 #include "measure/measured_channels.h"
 #include "model/reading_text.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -22,30 +23,30 @@ constexpr std::string_view kNoValue = "\u2014";
 constexpr char kPoint = '.';
 constexpr std::string_view kColumnGap = "  ";
 constexpr std::string_view kClippedMark = "*";
-constexpr std::string_view kClippedNote =
-    "* clipped: from samples beyond the screen's edge, which the picture cuts off\n";
 constexpr std::string_view kClippedColumn = "clipped";
 
+// `name` heads the CSV's column, for programs, and `said` the table's row, for a person.
 struct Row {
   std::string_view name;
+  Message said;
   Unit unit;
 };
 
 // Each channel's quantities in Quantity's order, then its shift and phase from the first
 // active channel.
 constexpr std::array<Row, kQuantityCount + 2> kRows = {{
-    {"frequency", Unit::Hertz},
-    {"period", Unit::Second},
-    {"peak-to-peak", Unit::Volt},
-    {"maximum", Unit::Volt},
-    {"minimum", Unit::Volt},
-    {"mean", Unit::Volt},
-    {"RMS", Unit::Volt},
-    {"duty cycle", Unit::Percent},
-    {"rise time", Unit::Second},
-    {"fall time", Unit::Second},
-    {"shift", Unit::Second},
-    {"phase", Unit::Degree},
+    {"frequency", Message::measure_frequency, Unit::Hertz},
+    {"period", Message::measure_period, Unit::Second},
+    {"peak-to-peak", Message::measure_peak_to_peak, Unit::Volt},
+    {"maximum", Message::measure_maximum, Unit::Volt},
+    {"minimum", Message::measure_minimum, Unit::Volt},
+    {"mean", Message::measure_mean, Unit::Volt},
+    {"RMS", Message::measure_rms, Unit::Volt},
+    {"duty cycle", Message::measure_duty_cycle, Unit::Percent},
+    {"rise time", Message::measure_rise_time, Unit::Second},
+    {"fall time", Message::measure_fall_time, Unit::Second},
+    {"shift", Message::measure_shift_from, Unit::Second},
+    {"phase", Message::measure_phase_from, Unit::Degree},
 }};
 constexpr std::size_t kShiftRow = kQuantityCount;
 // Frequency to RMS: the CSV's columns before its clipped names.
@@ -118,19 +119,21 @@ std::string WithoutTrailingBlanks(std::string line) {
   return line;
 }
 
-std::string TextTable(const std::vector<Measured>& measured) {
+std::string TextTable(const std::vector<Measured>& measured, Language language) {
   // Where some value is clipped, every value keeps a place for the mark, so the units align.
   const bool marks = AnyClipped(measured);
   // cells[row][column]: the header row, then a row a measurement; column 0 names them.
   std::vector<std::vector<std::string>> cells(1, std::vector<std::string>{""});
   for (const Measured& c : measured) {
-    cells[0].push_back("channel " + std::to_string(c.channel) + (marks ? " " : ""));
+    cells[0].push_back(Say(Message::measure_channel, language, {std::to_string(c.channel)}) +
+                       (marks ? " " : ""));
   }
   // One channel has nothing to be shifted from.
   const std::size_t rows = measured.size() > 1 ? kRows.size() : kShiftRow;
   for (std::size_t r = 0; r < rows; ++r) {
-    std::string name(kRows[r].name);
-    if (r >= kShiftRow) name += " from channel " + std::to_string(measured.front().channel);
+    const std::string name =
+        r >= kShiftRow ? Say(kRows[r].said, language, {std::to_string(measured.front().channel)})
+                       : std::string(Text(kRows[r].said, language));
     std::vector<std::string>& row = cells.emplace_back(1, name);
     for (const Measured& c : measured) {
       const std::optional<double> value = c.values[r].value;
@@ -154,7 +157,7 @@ std::string TextTable(const std::vector<Measured>& measured) {
     }
     table += WithoutTrailingBlanks(std::move(line)) + "\n";
   }
-  if (marks) table += kClippedNote;
+  if (marks) table += std::string(Text(Message::measure_clipped_note, language)) + "\n";
   return table;
 }
 
@@ -198,9 +201,9 @@ std::string CsvTable(const std::vector<Measured>& measured) {
 
 }  // namespace
 
-std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format) {
+std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format, Language language) {
   const std::vector<Measured> measured = MeasureAll(samples);
-  return format == MeasureFormat::Csv ? CsvTable(measured) : TextTable(measured);
+  return format == MeasureFormat::Csv ? CsvTable(measured) : TextTable(measured, language);
 }
 
 }  // namespace morvane

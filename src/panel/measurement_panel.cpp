@@ -9,6 +9,7 @@
 
 #include "measure/measured_channels.h"
 #include "model/reading_text.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -16,56 +17,38 @@ namespace {
 
 constexpr std::string_view kNoValue = "\u2014";
 
-struct Label {
-  std::string_view french, english;
+constexpr std::array<Message, kQuantityCount> kLabels = {
+    Message::meter_frequency, Message::meter_period,     Message::meter_peak_to_peak,
+    Message::meter_maximum,   Message::meter_minimum,    Message::meter_mean,
+    Message::meter_rms,       Message::meter_duty_cycle, Message::meter_rise_time,
+    Message::meter_fall_time,
 };
 
-constexpr std::array<Label, kQuantityCount> kLabels = {{
-    {"Fréquence", "Frequency"},
-    {"Période", "Period"},
-    {"Crête à crête", "Peak-to-peak"},
-    {"Maximum", "Maximum"},
-    {"Minimum", "Minimum"},
-    {"Moyenne", "Mean"},
-    {"Valeur efficace", "RMS"},
-    {"Rapport cyclique", "Duty cycle"},
-    {"Temps de montée", "Rise time"},
-    {"Temps de descente", "Fall time"},
-}};
-
-std::string Say(bool french, std::string_view fr, std::string_view en) {
-  return std::string(french ? fr : en);
+std::string Said(Message message, Language language) {
+  return std::string(Text(message, language));
 }
 
-std::string ReasonOf(Missing missing, bool french) {
+std::string ReasonOf(Missing missing, Language language) {
   switch (missing) {
     case Missing::None:
       return "";
     case Missing::NoWholePeriod:
-      return Say(french, "Pas de période entière à l'écran, ou pas de rythme régulier.",
-                 "No whole period on the screen, or no steady pace.");
+      return Said(Message::meter_no_whole_period, language);
     case Missing::NoWholePulse:
-      return Say(french, "Pas d'impulsion entière (une montée puis une descente) à l'écran.",
-                 "No whole pulse (a rise then a fall) on the screen.");
+      return Said(Message::meter_no_whole_pulse, language);
     case Missing::NoWholeEdge:
-      return Say(french, "Pas de front entier de 10 % à 90 % à l'écran.",
-                 "No whole edge from 10 % to 90 % on the screen.");
+      return Said(Message::meter_no_whole_edge, language);
     case Missing::EdgeTooFast:
-      return Say(french, "Front plus court que deux échantillons : réduisez la base de temps.",
-                 "Edge shorter than two samples: use a shorter time base.");
+      return Said(Message::meter_edge_too_fast, language);
     case Missing::FlatLine:
-      return Say(french, "La trace ne varie pas.", "The trace does not change.");
+      return Said(Message::meter_flat_line, language);
     case Missing::NotSamePeriod:
-      return Say(french, "Les deux voies n'ont pas la même période.",
-                 "The two channels do not have the same period.");
+      return Said(Message::meter_not_same_period, language);
   }
   return "";
 }
 
-std::string ClippedReason(bool french) {
-  return Say(french, "Écrêtée : calculée sur des points hors de l'écran.",
-             "Clipped: from samples beyond the screen's edge.");
-}
+std::string ClippedReason(Language language) { return Said(Message::meter_clipped, language); }
 
 // Four digits under an SI prefix; percent and degrees with two decimals.
 std::string ValueText(double value, Unit unit, char separator) {
@@ -81,47 +64,41 @@ std::string ValueText(double value, Unit unit, char separator) {
 // residue (the mean of a sine over whole periods comes out near 1e-17 V): shown as 0.
 constexpr double kResidue = 1e-12;
 
-MeasurementCell CellOf(const QuantityValue& q, Unit unit, double largest, bool french,
+MeasurementCell CellOf(const QuantityValue& q, Unit unit, double largest, Language language,
                        char separator) {
-  if (!q.value) return {std::string(kNoValue), false, ReasonOf(q.missing, french)};
+  if (!q.value) return {std::string(kNoValue), false, ReasonOf(q.missing, language)};
   const double shown = std::fabs(*q.value) <= kResidue * largest ? 0 : *q.value;
-  return {ValueText(shown, unit, separator), q.clipped, q.clipped ? ClippedReason(french) : ""};
-}
-
-std::string ChannelName(int ch, bool french) {
-  return Say(french, "Voie ", "Channel ") + std::to_string(ch);
+  return {ValueText(shown, unit, separator), q.clipped, q.clipped ? ClippedReason(language) : ""};
 }
 
 }  // namespace
 
 MeasurementPanel MeasurementPanelOf(const SweepSamples& samples, int pair_a, int pair_b,
-                                    bool french, char separator) {
+                                    Language language, char separator) {
   MeasurementPanel panel;
-  panel.title = Say(french, "Mesures", "Measurements");
+  panel.title = Said(Message::views_mesures1, language);
   panel.pair_a = pair_a;
   panel.pair_b = pair_b;
   const std::vector<MeasuredChannel> measured = MeasureDrawnChannels(samples);
   if (measured.empty()) {
-    panel.empty = Say(french, "Aucune trace : aucune voie active, ou le déclenchement attend.",
-                      "No trace: no channel is on, or the trigger is waiting.");
+    panel.empty = Said(Message::meter_no_trace, language);
   }
   for (const MeasuredChannel& c : measured) {
     panel.channels.push_back(c.channel);
-    panel.headers.push_back(ChannelName(c.channel, french));
+    panel.headers.emplace_back(ChannelName(c.channel, language));
   }
   for (std::size_t q = 0; q < kQuantityCount; ++q) {
     MeasurementRow& row = panel.rows.emplace_back();
-    row.label = Say(french, kLabels[q].french, kLabels[q].english);
+    row.label = Said(kLabels[q], language);
     for (const MeasuredChannel& c : measured) {
       const double largest = std::max(std::fabs(c.m.maximum), std::fabs(c.m.minimum));
       row.cells.push_back(
-          CellOf(c.values[q], UnitOf(static_cast<Quantity>(q)), largest, french, separator));
+          CellOf(c.values[q], UnitOf(static_cast<Quantity>(q)), largest, language, separator));
     }
   }
-  panel.pair_label = Say(french, "Décalage de la voie B par rapport à la voie A",
-                         "Shift of channel B from channel A");
-  panel.shift.label = Say(french, "Décalage temporel", "Time shift");
-  panel.phase.label = Say(french, "Déphasage", "Phase");
+  panel.pair_label = Said(Message::meter_pair, language);
+  panel.shift.label = Said(Message::meter_shift, language);
+  panel.phase.label = Said(Message::meter_phase, language);
   const auto find = [&](int ch) {
     return std::find_if(measured.begin(), measured.end(),
                         [ch](const MeasuredChannel& c) { return c.channel == ch; });
@@ -131,14 +108,14 @@ MeasurementPanel MeasurementPanelOf(const SweepSamples& samples, int pair_a, int
   if (a == measured.end() || b == measured.end()) {
     const int off = a == measured.end() ? pair_a : pair_b;
     const std::string reason =
-        ChannelName(off, french) + Say(french, " n'est pas tracée.", " is not drawn.");
+        Say(Message::meter_not_drawn, language, {std::string(ChannelName(off, language))});
     panel.shift.cells = {{std::string(kNoValue), false, reason}};
     panel.phase.cells = panel.shift.cells;
     return panel;
   }
   const PairMeasurements pair = MeasurePair(*a, *b);
-  panel.shift.cells = {CellOf(pair.shift, Unit::Second, 0, french, separator)};
-  panel.phase.cells = {CellOf(pair.phase, Unit::Degree, 0, french, separator)};
+  panel.shift.cells = {CellOf(pair.shift, Unit::Second, 0, language, separator)};
+  panel.phase.cells = {CellOf(pair.phase, Unit::Degree, 0, language, separator)};
   return panel;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/sweep_samples.h"
+#include "texts/texts.h"
 
 // The measurements panel beside the picture, never in it: for each active channel its
 // frequency, period, voltages, duty cycle and edges; then the time shift and phase between
@@ -37,6 +38,6 @@ struct MeasurementPanel {
 };
 
 MeasurementPanel MeasurementPanelOf(const SweepSamples& samples, int pair_a, int pair_b,
-                                    bool french, char separator);
+                                    Language language, char separator);
 
 }  // namespace morvane

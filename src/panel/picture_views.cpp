@@ -7,6 +7,7 @@
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "model/quantity_text.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -14,39 +15,36 @@ namespace {
 
 struct ItemTexts {
   ViewItem item;
-  std::string_view name, french, english;
+  std::string_view name;
+  Message caption;
 };
 
 constexpr std::array<ItemTexts, kViewItems.size()> kItems = {{
-    {ViewItem::Declenchement1, "Declenchement1", "Déclenchement…", "Trigger…"},
-    {ViewItem::ModeXY1, "ModeXY1", "Mode XY…", "XY mode…"},
-    {ViewItem::VoieMath1, "VoieMath1", "Voie math…", "Math channel…"},
-    {ViewItem::Spectre1, "Spectre1", "Spectre…", "Spectrum…"},
-    {ViewItem::Couplage1, "Couplage1", "Couplage…", "Coupling…"},
-    {ViewItem::Mesures1, "Mesures1", "Mesures", "Measurements"},
+    {ViewItem::Declenchement1, "Declenchement1", Message::views_declenchement1},
+    {ViewItem::ModeXY1, "ModeXY1", Message::views_modexy1},
+    {ViewItem::VoieMath1, "VoieMath1", Message::views_voiemath1},
+    {ViewItem::Spectre1, "Spectre1", Message::views_spectre1},
+    {ViewItem::Couplage1, "Couplage1", Message::views_couplage1},
+    {ViewItem::Mesures1, "Mesures1", Message::views_mesures1},
 }};
 
 const ItemTexts& TextsOf(ViewItem item) { return kItems[static_cast<std::size_t>(item)]; }
 
-std::string Say(bool french, std::string_view fr, std::string_view en) {
-  return std::string(french ? fr : en);
-}
-
-std::string ChannelName(int ch, bool french) {
-  return Say(french, "Voie ", "Channel ") + std::to_string(ch);
+std::string Said(Message message, Language language) {
+  return std::string(Text(message, language));
 }
 
 // "Off", then the four channels: index 0 is off, index n channel n.
-std::vector<std::string> OffOrChannel(bool french) {
-  std::vector<std::string> choices = {Say(french, "Arrêt", "Off")};
-  for (int ch = 1; ch <= 4; ++ch) choices.push_back(ChannelName(ch, french));
+std::vector<std::string> OffOrChannel(Language language) {
+  std::vector<std::string> choices = {Said(Message::views_off, language)};
+  for (int ch = 1; ch <= 4; ++ch) choices.push_back(std::string(ChannelName(ch, language)));
   return choices;
 }
 
 // The four channels: index n - 1 is channel n.
-std::vector<std::string> Channels(bool french) {
+std::vector<std::string> Channels(Language language) {
   std::vector<std::string> choices;
-  for (int ch = 1; ch <= 4; ++ch) choices.push_back(ChannelName(ch, french));
+  for (int ch = 1; ch <= 4; ++ch) choices.push_back(std::string(ChannelName(ch, language)));
   return choices;
 }
 
@@ -71,54 +69,54 @@ DialogField Check(std::string name, std::string label, bool checked) {
 }
 
 // The dialog's fields as the settings in force give them, without their values read back.
-std::vector<DialogField> FieldsOf(ViewItem item, bool french, char separator) {
+std::vector<DialogField> FieldsOf(ViewItem item, Language language, char separator) {
   switch (item) {
     case ViewItem::Declenchement1:
       return {
-          Choice("TriggerSource", Say(french, "Source", "Source"), OffOrChannel(french),
+          Choice("TriggerSource", Said(Message::views_source, language), OffOrChannel(language),
                  VoieDeclenchement),
-          Number("TriggerLevel", Say(french, "Niveau (V)", "Level (V)"), NiveauDeclenchement,
+          Number("TriggerLevel", Said(Message::views_level, language), NiveauDeclenchement,
                  separator),
-          Choice("TriggerSlope", Say(french, "Front", "Slope"),
-                 {Say(french, "Montant", "Rising"), Say(french, "Descendant", "Falling")},
+          Choice("TriggerSlope", Said(Message::views_slope, language),
+                 {Said(Message::views_rising, language), Said(Message::views_falling, language)},
                  FrontDescendant ? 1 : 0),
-          Choice("TriggerMode", Say(french, "Mode", "Mode"),
-                 {Say(french, "Auto", "Auto"), Say(french, "Normal", "Normal")},
+          Choice("TriggerMode", Said(Message::views_mode, language),
+                 {Said(Message::views_auto, language), Said(Message::views_normal, language)},
                  DeclenchementNormal ? 1 : 0),
-          Check("TriggerHFReject", Say(french, "Réjection HF", "HF reject"), RejetHF),
+          Check("TriggerHFReject", Said(Message::views_hf_reject, language), RejetHF),
       };
     case ViewItem::ModeXY1:
       return {
-          Choice("XYChannelX", Say(french, "Voie en X", "X channel"), OffOrChannel(french), VoieX),
-          Choice("XYChannelY", Say(french, "Voie en Y", "Y channel"), Channels(french),
+          Choice("XYChannelX", Said(Message::views_x_channel, language), OffOrChannel(language),
+                 VoieX),
+          Choice("XYChannelY", Said(Message::views_y_channel, language), Channels(language),
                  (VoieY == 0 ? 2 : VoieY) - 1),
       };
     case ViewItem::VoieMath1: {
       std::vector<std::string> gains(LibellesGain.begin(), LibellesGain.end());
       return {
-          Choice("MathOperation", Say(french, "Opération", "Operation"),
-                 {Say(french, "Arrêt", "Off"), "A + B", "A − B"}, OperationMath),
-          Choice("MathChannelA", "A", Channels(french), VoieMathA - 1),
-          Choice("MathChannelB", "B", Channels(french), VoieMathB - 1),
-          Choice("MathGain", Say(french, "Sensibilité (/div)", "Sensitivity (/div)"),
-                 std::move(gains), IndexGainMath),
-          Number("MathPosition", Say(french, "Position (V)", "Position (V)"), DecalageMath,
-                 separator),
+          Choice("MathOperation", Said(Message::views_operation, language),
+                 {Said(Message::views_off, language), "A + B", "A − B"}, OperationMath),
+          Choice("MathChannelA", "A", Channels(language), VoieMathA - 1),
+          Choice("MathChannelB", "B", Channels(language), VoieMathB - 1),
+          Choice("MathGain", Said(Message::views_sensitivity, language), std::move(gains),
+                 IndexGainMath),
+          Number("MathPosition", Said(Message::views_position, language), DecalageMath, separator),
       };
     }
     case ViewItem::Spectre1:
       return {
-          Choice("SpectrumChannel", Say(french, "Voie", "Channel"), OffOrChannel(french),
+          Choice("SpectrumChannel", Said(Message::views_channel, language), OffOrChannel(language),
                  VoieSpectre),
-          Choice("SpectrumScale", Say(french, "Échelle", "Scale"),
-                 {Say(french, "Linéaire (V)", "Linear (V)"), "dB"}, SpectreDecibels ? 1 : 0),
+          Choice("SpectrumScale", Said(Message::views_scale, language),
+                 {Said(Message::views_linear, language), "dB"}, SpectreDecibels ? 1 : 0),
       };
     case ViewItem::Couplage1: {
       std::vector<DialogField> fields;
       for (int ch = 1; ch <= 4; ++ch) {
-        fields.push_back(Choice("Coupling" + std::to_string(ch), ChannelName(ch, french),
-                                {"DC", "AC", Say(french, "Masse (GND)", "Ground (GND)")},
-                                Couplage[ch]));
+        fields.push_back(Choice("Coupling" + std::to_string(ch),
+                                std::string(ChannelName(ch, language)),
+                                {"DC", "AC", Said(Message::views_ground, language)}, Couplage[ch]));
       }
       return fields;
     }
@@ -128,9 +126,8 @@ std::vector<DialogField> FieldsOf(ViewItem item, bool french, char separator) {
   return {};
 }
 
-std::string Refused(const DialogField& field, bool french, std::string_view fr,
-                    std::string_view en) {
-  return field.label + " : " + Say(french, fr, en);
+std::string Refused(const DialogField& field, Language language, Message reason) {
+  return Say(Message::views_refused, language, {field.label, Said(reason, language)});
 }
 
 }  // namespace
@@ -144,8 +141,8 @@ std::optional<ViewItem> ViewItemNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view ViewItemCaption(ViewItem item, bool french) {
-  return french ? TextsOf(item).french : TextsOf(item).english;
+std::string_view ViewItemCaption(ViewItem item, Language language) {
+  return Text(TextsOf(item).caption, language);
 }
 
 bool ViewItemChecked(ViewItem item, bool measurements_shown) {
@@ -169,17 +166,17 @@ bool ViewItemChecked(ViewItem item, bool measurements_shown) {
 
 bool HasDialog(ViewItem item) { return item != ViewItem::Mesures1; }
 
-ViewDialog ViewDialogOf(ViewItem item, bool french, char separator) {
-  std::string title(ViewItemCaption(item, french));
+ViewDialog ViewDialogOf(ViewItem item, Language language, char separator) {
+  std::string title(ViewItemCaption(item, language));
   if (title.ends_with("…")) title.resize(title.size() - std::string_view("…").size());
-  return {title, FieldsOf(item, french, separator)};
+  return {title, FieldsOf(item, language, separator)};
 }
 
 std::optional<DialogRefusal> ApplyViewDialog(ViewItem item, const std::vector<std::string>& values,
-                                             bool french, char separator) {
-  const std::vector<DialogField> fields = FieldsOf(item, french, separator);
+                                             Language language, char separator) {
+  const std::vector<DialogField> fields = FieldsOf(item, language, separator);
   if (values.size() != fields.size()) {
-    return DialogRefusal{"", Say(french, "Réglages incomplets.", "Incomplete settings.")};
+    return DialogRefusal{"", Said(Message::views_incomplete, language)};
   }
   // Every field read first, so that a refusal changes nothing.
   std::vector<int> indexes(fields.size(), 0);
@@ -196,8 +193,7 @@ std::optional<DialogRefusal> ApplyViewDialog(ViewItem item, const std::vector<st
           index = std::stoi(value);
         }
         if (index < 0 || index >= count) {
-          return DialogRefusal{field.name,
-                               Refused(field, french, "choix inconnu.", "unknown choice.")};
+          return DialogRefusal{field.name, Refused(field, language, Message::views_unknown_choice)};
         }
         indexes[k] = index;
         break;
@@ -207,17 +203,15 @@ std::optional<DialogRefusal> ApplyViewDialog(ViewItem item, const std::vector<st
         if (separator != '.') std::replace(text.begin(), text.end(), separator, '.');
         const QuantityReading reading = ReadQuantity(text, Unit::Volt);
         if (reading.status != QuantityStatus::Read || !std::isfinite(reading.value)) {
-          return DialogRefusal{
-              field.name, Refused(field, french, "une tension est attendue, par exemple 0,5 V.",
-                                  "a voltage is expected, for example 0.5 V.")};
+          return DialogRefusal{field.name,
+                               Refused(field, language, Message::views_voltage_expected)};
         }
         numbers[k] = reading.value;
         break;
       }
       case FieldKind::Check:
         if (value != "0" && value != "1") {
-          return DialogRefusal{field.name,
-                               Refused(field, french, "coché ou non.", "checked or not.")};
+          return DialogRefusal{field.name, Refused(field, language, Message::views_checked_or_not)};
         }
         indexes[k] = value == "1" ? 1 : 0;
         break;
@@ -234,8 +228,7 @@ std::optional<DialogRefusal> ApplyViewDialog(ViewItem item, const std::vector<st
     case ViewItem::ModeXY1:
       if (indexes[0] != 0 && indexes[0] == indexes[1] + 1) {
         return DialogRefusal{fields[1].name,
-                             Refused(fields[1], french, "une autre voie que la voie en X.",
-                                     "a channel other than the X channel.")};
+                             Refused(fields[1], language, Message::views_other_than_x)};
       }
       VoieX = indexes[0];
       VoieY = indexes[0] == 0 ? 0 : indexes[1] + 1;

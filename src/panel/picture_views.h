@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/texts.h"
+
 // The oscilloscope's further views, offered from the picture's context menu beside the
 // cursors: the trigger, XY mode, the math channel, the spectrum, each channel's coupling and
 // the measurements. Each item but the measurements' opens a small dialog of fields; what the
@@ -23,7 +25,7 @@ inline constexpr std::array<ViewItem, 6> kViewItems = {
 std::string_view ViewItemName(ViewItem item);
 std::optional<ViewItem> ViewItemNamed(std::string_view name);
 // Its caption in the context menu; an item that opens a dialog ends in "…".
-std::string_view ViewItemCaption(ViewItem item, bool french);
+std::string_view ViewItemCaption(ViewItem item, Language language);
 // Checked while its view is on: a trigger set, XY, a math operation, a spectrum, a coupling
 // other than DC on any channel; the measurements while shown (`measurements_shown`).
 bool ViewItemChecked(ViewItem item, bool measurements_shown);
@@ -47,7 +49,7 @@ struct ViewDialog {
 
 // The dialog of an item that has one, its fields showing the settings in force; `separator`
 // is the decimal separator numbers are written and read with.
-ViewDialog ViewDialogOf(ViewItem item, bool french, char separator);
+ViewDialog ViewDialogOf(ViewItem item, Language language, char separator);
 
 struct DialogRefusal {
   std::string field;  // the field to correct, which the view gives the focus
@@ -58,6 +60,6 @@ struct DialogRefusal {
 // and returns nothing; otherwise changes nothing and says which field and why. XY and the
 // spectrum share the screen: turning one on turns the other off.
 std::optional<DialogRefusal> ApplyViewDialog(ViewItem item, const std::vector<std::string>& values,
-                                             bool french, char separator);
+                                             Language language, char separator);
 
 }  // namespace morvane

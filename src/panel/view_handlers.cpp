@@ -18,17 +18,17 @@ bool ControlPanel::IsViewChecked(ViewItem item) const {
 }
 
 std::string_view ControlPanel::ViewCaption(ViewItem item) const {
-  return ViewItemCaption(item, IsChecked(Control::Franais1));
+  return ViewItemCaption(item, CurrentLanguage());
 }
 
 ViewDialog ControlPanel::ViewDialogOf(ViewItem item) {
-  return morvane::ViewDialogOf(item, IsChecked(Control::Franais1), view_.DecimalSeparator());
+  return morvane::ViewDialogOf(item, CurrentLanguage(), view_.DecimalSeparator());
 }
 
 std::optional<DialogRefusal> ControlPanel::ApplyViewDialog(ViewItem item,
                                                            const std::vector<std::string>& values) {
-  std::optional<DialogRefusal> refusal = morvane::ApplyViewDialog(
-      item, values, IsChecked(Control::Franais1), view_.DecimalSeparator());
+  std::optional<DialogRefusal> refusal =
+      morvane::ApplyViewDialog(item, values, CurrentLanguage(), view_.DecimalSeparator());
   if (!refusal) RefreshScreen();
   return refusal;
 }
@@ -48,8 +48,8 @@ void ControlPanel::Measure() {
     samples = SynthesiseSweep();
   } catch (const ArithmeticFault&) {
   }
-  measurements_ = MeasurementPanelOf(samples, pair_a_, pair_b_, IsChecked(Control::Franais1),
-                                     view_.DecimalSeparator());
+  measurements_ =
+      MeasurementPanelOf(samples, pair_a_, pair_b_, CurrentLanguage(), view_.DecimalSeparator());
 }
 
 }  // namespace morvane

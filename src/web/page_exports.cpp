@@ -65,7 +65,8 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   }
   if (!errors.empty()) view.ShowMessage(morvane::LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
-  panel->Handle([&linked, english = link.english, measurements = link.measurements] {
+  panel->Handle([&linked, english = link.language == morvane::Language::en,
+                 measurements = link.measurements] {
     panel->FormCreate();
     if (english) panel->English1Click();
     if (measurements) panel->ViewItemClick(morvane::ViewItem::Mesures1);
@@ -91,9 +92,9 @@ EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {
 // Every setting in force, the seed of the picture on show and the language, as a URL's query.
 EMSCRIPTEN_KEEPALIVE const char* morvane_link() {
   static std::string link;
-  const bool english = panel && !panel->IsChecked(Control::Franais1);
   const bool measurements = panel && panel->MeasurementsShown();
-  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(), english, measurements);
+  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(),
+                            panel ? panel->CurrentLanguage() : morvane::Language::fr, measurements);
   return link.c_str();
 }
 

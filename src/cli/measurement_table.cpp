@@ -8,30 +8,33 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/channel_measurements.h"
+#include <cstdio>
+
 #include "cli/number_field.h"
+#include "measure/measured_channels.h"
 #include "model/reading_text.h"
-#include "render/row_mapping.h"
 #include "texts/texts.h"
 
 namespace morvane {
 
 namespace {
 
-constexpr std::string_view kNoPeriod = "\u2014";
+constexpr std::string_view kNoValue = "\u2014";
 constexpr char kPoint = '.';
 constexpr std::string_view kColumnGap = "  ";
 constexpr std::string_view kClippedMark = "*";
 constexpr std::string_view kClippedColumn = "clipped";
 
 // `name` heads the CSV's column, for programs, and `said` the table's row, for a person.
-struct Measurement {
+struct Row {
   std::string_view name;
   Message said;
   Unit unit;
 };
 
-constexpr std::array<Measurement, 7> kMeasurements = {{
+// Each channel's quantities in Quantity's order, then its shift and phase from the first
+// active channel.
+constexpr std::array<Row, kQuantityCount + 2> kRows = {{
     {"frequency", Message::measure_frequency, Unit::Hertz},
     {"period", Message::measure_period, Unit::Second},
     {"peak-to-peak", Message::measure_peak_to_peak, Unit::Volt},
@@ -39,49 +42,64 @@ constexpr std::array<Measurement, 7> kMeasurements = {{
     {"minimum", Message::measure_minimum, Unit::Volt},
     {"mean", Message::measure_mean, Unit::Volt},
     {"RMS", Message::measure_rms, Unit::Volt},
+    {"duty cycle", Message::measure_duty_cycle, Unit::Percent},
+    {"rise time", Message::measure_rise_time, Unit::Second},
+    {"fall time", Message::measure_fall_time, Unit::Second},
+    {"shift", Message::measure_shift_from, Unit::Second},
+    {"phase", Message::measure_phase_from, Unit::Degree},
 }};
+constexpr std::size_t kShiftRow = kQuantityCount;
+// Frequency to RMS: the CSV's columns before its clipped names.
+constexpr std::size_t kEarlierColumns = 7;
 
 // Four digits of a value this small beside the channel's own largest are the arithmetic's
 // residue (the mean of a sine over whole periods comes out near 1e-17 V): shown as 0.
 constexpr double kResidue = 1e-12;
 
-double Shown(double value, const ChannelMeasurements& m) {
-  const double largest = std::max(std::fabs(m.maximum), std::fabs(m.minimum));
-  return std::fabs(value) <= kResidue * largest ? 0 : value;
-}
-
-// A channel's measurements and, for each, whether it was worked out from samples the screen
-// does not show.
+// A channel's values in kRows' order; the first channel's shift and phase are none of
+// anything, it is what the others are measured from.
 struct Measured {
   int channel;
-  ChannelMeasurements m;
-  std::array<bool, kMeasurements.size()> clipped;  // in kMeasurements' order
+  double largest;
+  std::array<QuantityValue, kRows.size()> values;
+  bool reference;
 };
 
-// The mapping from volts to rows is monotonic, so the samples all lie on the screen when the
-// extremes do, and a period is clipped when its crossings' level lies off it.
-Measured Measure(int ch, std::span<const double> times, std::span<const double> values) {
-  const ChannelMeasurements m = MeasureChannel(times, values);
-  const RowScale scale(ch);
-  const auto off = [&](double v) { return !OnScreenRow(scale.RowValue(v)); };
-  const bool period = m.period && off(m.crossing_level);
-  const bool top = off(m.maximum);
-  const bool bottom = off(m.minimum);
-  const bool any = top || bottom;
-  return {ch, m, {period, period, any, top, bottom, any, any}};
+std::vector<Measured> MeasureAll(const SweepSamples& samples) {
+  const std::vector<MeasuredChannel> channels = MeasureDrawnChannels(samples);
+  std::vector<Measured> measured;
+  for (const MeasuredChannel& c : channels) {
+    Measured row{c.channel,
+                 std::max(std::fabs(c.m.maximum), std::fabs(c.m.minimum)),
+                 {},
+                 &c == &channels.front()};
+    std::copy(c.values.begin(), c.values.end(), row.values.begin());
+    if (!row.reference) {
+      const PairMeasurements pair = MeasurePair(channels.front(), c);
+      row.values[kShiftRow] = pair.shift;
+      row.values[kShiftRow + 1] = pair.phase;
+    }
+    measured.push_back(row);
+  }
+  return measured;
+}
+
+double Shown(double value, const Measured& c) {
+  return std::fabs(value) <= kResidue * c.largest ? 0 : value;
 }
 
 bool AnyClipped(const std::vector<Measured>& measured) {
   return std::ranges::any_of(measured, [](const Measured& c) {
-    return std::ranges::find(c.clipped, true) != c.clipped.end();
+    return std::ranges::any_of(c.values, [](const QuantityValue& v) { return v.clipped; });
   });
 }
 
-// In kMeasurements' order.
-std::array<std::optional<double>, kMeasurements.size()> Values(const ChannelMeasurements& m) {
-  const std::optional<double> frequency =
-      m.period ? std::optional<double>(1 / *m.period) : std::nullopt;
-  return {frequency, m.period, m.maximum - m.minimum, m.maximum, m.minimum, m.mean, m.rms};
+// Percent and degrees with two decimals; the rest under its SI prefix.
+std::string ValueText(double value, Unit unit) {
+  if (unit != Unit::Percent && unit != Unit::Degree) return ReadingText(value, unit, kPoint);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f ", value);
+  return text + std::string(UnitSymbol(unit));
 }
 
 // What a terminal shows: UTF-8 continuation bytes take no column of their own.
@@ -110,14 +128,19 @@ std::string TextTable(const std::vector<Measured>& measured, Language language) 
     cells[0].push_back(Say(Message::measure_channel, language, {std::to_string(c.channel)}) +
                        (marks ? " " : ""));
   }
-  for (std::size_t r = 0; r < kMeasurements.size(); ++r) {
-    std::vector<std::string>& row =
-        cells.emplace_back(1, std::string(Text(kMeasurements[r].said, language)));
+  // One channel has nothing to be shifted from.
+  const std::size_t rows = measured.size() > 1 ? kRows.size() : kShiftRow;
+  for (std::size_t r = 0; r < rows; ++r) {
+    const std::string name =
+        r >= kShiftRow ? Say(kRows[r].said, language, {std::to_string(measured.front().channel)})
+                       : std::string(Text(kRows[r].said, language));
+    std::vector<std::string>& row = cells.emplace_back(1, name);
     for (const Measured& c : measured) {
-      const std::optional<double> value = Values(c.m)[r];
-      std::string cell = value ? ReadingText(Shown(*value, c.m), kMeasurements[r].unit, kPoint)
-                               : std::string(kNoPeriod);
-      if (marks) cell += c.clipped[r] ? kClippedMark : " ";
+      const std::optional<double> value = c.values[r].value;
+      std::string cell = c.reference && r >= kShiftRow ? std::string()
+                         : value                       ? ValueText(Shown(*value, c), kRows[r].unit)
+                                                       : std::string(kNoValue);
+      if (marks) cell += c.values[r].clipped ? kClippedMark : " ";
       row.push_back(std::move(cell));
     }
   }
@@ -141,29 +164,37 @@ std::string TextTable(const std::vector<Measured>& measured, Language language) 
 // The names of the clipped measurements, separated by blanks.
 std::string ClippedNames(const Measured& c) {
   std::string names;
-  for (std::size_t r = 0; r < kMeasurements.size(); ++r) {
-    if (!c.clipped[r]) continue;
+  for (std::size_t r = 0; r < kRows.size(); ++r) {
+    if (!c.values[r].clipped) continue;
     if (!names.empty()) names += ' ';
-    names += kMeasurements[r].name;
+    names += kRows[r].name;
   }
   return names;
 }
 
 std::string CsvTable(const std::vector<Measured>& measured) {
   std::string table = "channel";
-  for (const Measurement& measurement : kMeasurements) {
-    table += "," + std::string(measurement.name) + " (" +
-             std::string(UnitSymbol(measurement.unit)) + ")";
-  }
-  // Added last, so that readers of the columns before it read them where they were.
-  table += "," + std::string(kClippedColumn) + '\n';
+  // The columns after the clipped names came later, so that readers of the earlier ones read
+  // them where they were.
+  const auto header = [&table](std::size_t r) {
+    table += "," + std::string(kRows[r].name) + " (" + std::string(UnitSymbol(kRows[r].unit)) + ")";
+  };
+  const auto numbers = [&table](const Measured& c, std::size_t from, std::size_t to) {
+    for (std::size_t r = from; r < to; ++r) {
+      table += ',';
+      if (c.values[r].value) AppendNumber(table, *c.values[r].value);
+    }
+  };
+  for (std::size_t r = 0; r < kEarlierColumns; ++r) header(r);
+  table += "," + std::string(kClippedColumn);
+  for (std::size_t r = kEarlierColumns; r < kRows.size(); ++r) header(r);
+  table += '\n';
   for (const Measured& c : measured) {
     table += std::to_string(c.channel);
-    for (const std::optional<double>& value : Values(c.m)) {
-      table += ',';
-      if (value) AppendNumber(table, *value);
-    }
-    table += "," + ClippedNames(c) + '\n';
+    numbers(c, 0, kEarlierColumns);
+    table += "," + ClippedNames(c);
+    numbers(c, kEarlierColumns, kRows.size());
+    table += '\n';
   }
   return table;
 }
@@ -171,10 +202,7 @@ std::string CsvTable(const std::vector<Measured>& measured) {
 }  // namespace
 
 std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format, Language language) {
-  std::vector<Measured> measured;
-  for (std::size_t k = 0; k < samples.channels.size(); ++k) {
-    measured.push_back(Measure(samples.channels[k], samples.times, samples.values[k]));
-  }
+  const std::vector<Measured> measured = MeasureAll(samples);
   return format == MeasureFormat::Csv ? CsvTable(measured) : TextTable(measured, language);
 }
 

@@ -8,19 +8,18 @@
 
 // The automatic measurements of every active channel, for a person or for a program.
 //
-// A value worked out from samples beyond the screen's top or bottom edge, which the picture
-// cuts off, is clipped: the extremes beyond it, the peak-to-peak, mean and RMS of a trace that
-// leaves it, the frequency and period of crossings that lie beyond it. The screen is the
-// instrument state's, which must still be the one the samples were drawn with.
+// What is clipped, and why a value may be missing: measure/measured_channels.h.
 //
 // Text: one column a channel, one row a measurement, each value with four digits under its SI
-// prefix; "—" where there is no whole period to measure; a clipped value marked "*", with a
-// line under the table that says so.
+// prefix (percent and degrees with two decimals); "—" where it cannot be measured; a clipped
+// value marked "*", with a line under the table that says so. With two channels or more, the
+// last two rows give each one's time shift and phase from the first.
 //
 // CSV: a header line naming the columns and their units, then one row a channel: its number,
-// frequency (Hz), period (s), peak-to-peak, maximum, minimum, mean and RMS (V), each number the
-// shortest text that reads back to the very double; frequency and period left empty where
-// there is no whole period; last, the names of its clipped measurements, separated by blanks.
+// frequency (Hz), period (s), peak-to-peak, maximum, minimum, mean and RMS (V), the names of its
+// clipped measurements separated by blanks, then its duty cycle (%), rise and fall times (s),
+// time shift (s) and phase (°) from the first channel; each number the shortest text that reads
+// back to the very double, a field left empty where there is no value.
 
 namespace morvane {
 

@@ -90,6 +90,7 @@ char ControlPanel::DecimalSeparator() { return view_.DecimalSeparator(); }
 
 void ControlPanel::RefreshScreen() {
   morvane::RefreshScreen(picture_, *this);
+  if (measurements_shown_) Measure();
   view_.ShowPicture();
 }
 

@@ -11,7 +11,9 @@
 #include "panel/controls.h"
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
+#include "panel/measurement_panel.h"
 #include "panel/panel_view.h"
+#include "panel/picture_views.h"
 #include "panel/save_dialog_memory.h"
 #include "render/arithmetic.h"
 #include "render/canvas.h"
@@ -101,6 +103,21 @@ public:
   // The window's language: French while Franais1 is checked, English otherwise.
   Language CurrentLanguage() const;
 
+  // The further views beside the cursors in the picture's context menu (picture_views.h): an
+  // item with a dialog is the view's to open, with ViewDialogOf; its OK hands the fields'
+  // values to ApplyViewDialog, which redraws once they are in force. The measurements item
+  // shows and hides the measurements panel.
+  void ViewItemClick(ViewItem item);
+  bool IsViewChecked(ViewItem item) const;
+  std::string_view ViewCaption(ViewItem item) const;
+  ViewDialog ViewDialogOf(ViewItem item);
+  std::optional<DialogRefusal> ApplyViewDialog(ViewItem item,
+                                               const std::vector<std::string>& values);
+  bool MeasurementsShown() const { return measurements_shown_; }
+  // The measurements of the last redraw, while shown; channels a and b for the shift.
+  const MeasurementPanel& Measurements() const { return measurements_; }
+  void SetMeasuredPair(int a, int b);
+
 private:
   static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
@@ -140,6 +157,11 @@ private:
   int forme_item_index_ = -1;
   SaveDialogMemory SaveDialog1;
   Cursors cursors_;
+  bool measurements_shown_ = false;
+  int pair_a_ = 1;
+  int pair_b_ = 2;
+  MeasurementPanel measurements_;
+  void Measure();
 };
 
 }  // namespace morvane

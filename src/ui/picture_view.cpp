@@ -17,7 +17,9 @@
 
 #include "render/picture_geometry.h"
 #include "ui/control_look.h"
+#include "ui/measurements_window.h"
 #include "ui/qt_text.h"
+#include "ui/view_dialog.h"
 
 namespace morvane {
 
@@ -46,13 +48,33 @@ std::optional<CursorKey> CursorKeyOf(int key) {
 }  // namespace
 
 PictureView::PictureView(ControlPanel& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), cursors_item_(new QAction(this)) {
+    : QWidget(parent),
+      panel_(panel),
+      cursors_item_(new QAction(this)),
+      view_items_(),
+      measurements_(new MeasurementsWindow(panel, parent)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Clicked into for the keys and the context-menu key, but left out of the window's tab order.
   setFocusPolicy(Qt::ClickFocus);
   cursors_item_->setObjectName("Curseurs1");
   cursors_item_->setCheckable(true);
   connect(cursors_item_, &QAction::triggered, this, [this] { ToggleCursors(); });
+  for (std::size_t k = 0; k < kViewItems.size(); ++k) {
+    const ViewItem item = kViewItems[k];
+    view_items_[k] = new QAction(this);
+    view_items_[k]->setObjectName(ToQString(ViewItemName(item)));
+    view_items_[k]->setCheckable(true);
+    connect(view_items_[k], &QAction::triggered, this, [this, item] { ChooseView(item); });
+  }
+}
+
+void PictureView::ChooseView(ViewItem item) {
+  if (HasDialog(item)) {
+    RunViewDialog(panel_, item, window());
+  } else {
+    panel_.Handle([this, item] { panel_.ViewItemClick(item); });
+  }
+  Refresh();
 }
 
 void PictureView::ToggleCursors() {
@@ -69,6 +91,7 @@ void PictureView::Refresh() {
     }
   }
   if (readout != accessibleDescription()) setAccessibleDescription(readout);
+  measurements_->Refresh();
   update();
 }
 
@@ -137,6 +160,12 @@ void PictureView::OpenMenu(QPoint global) {
   cursors_item_->setChecked(panel_.PictureCursors().Shown());
   QMenu menu(this);
   menu.addAction(cursors_item_);
+  menu.addSeparator();
+  for (std::size_t k = 0; k < kViewItems.size(); ++k) {
+    view_items_[k]->setText(ToQString(panel_.ViewCaption(kViewItems[k])));
+    view_items_[k]->setChecked(panel_.IsViewChecked(kViewItems[k]));
+    menu.addAction(view_items_[k]);
+  }
   menu.exec(global);
 }
 

@@ -18,6 +18,7 @@
 #include "web/page_cursors.h"
 #include "web/page_link.h"
 #include "web/page_view.h"
+#include "web/page_views.h"
 #include "web/seed_clock.h"
 
 namespace {
@@ -64,9 +65,11 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   }
   if (!errors.empty()) view.ShowMessage(morvane::LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
-  panel->Handle([&linked, english = link.language == morvane::Language::en] {
+  panel->Handle([&linked, english = link.language == morvane::Language::en,
+                 measurements = link.measurements] {
     panel->FormCreate();
     if (english) panel->English1Click();
+    if (measurements) panel->ViewItemClick(morvane::ViewItem::Mesures1);
     morvane::ShowExactEntries(*panel, view, linked);
   });
 }
@@ -89,8 +92,9 @@ EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {
 // Every setting in force, the seed of the picture on show and the language, as a URL's query.
 EMSCRIPTEN_KEEPALIVE const char* morvane_link() {
   static std::string link;
+  const bool measurements = panel && panel->MeasurementsShown();
   link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(),
-                            panel ? panel->CurrentLanguage() : morvane::Language::fr);
+                            panel ? panel->CurrentLanguage() : morvane::Language::fr, measurements);
   return link.c_str();
 }
 
@@ -132,6 +136,55 @@ EMSCRIPTEN_KEEPALIVE int morvane_readout_place(int width, int height) {
   if (!panel) return 0;
   const morvane::Point corner = morvane::ReadoutPlace(panel->Picture(), width, height);
   return corner.x + 65536 * corner.y;
+}
+
+// The further views of the picture's context menu (page_views.h), as JSON valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* morvane_views() {
+  static std::string state;
+  state = panel ? morvane::ViewItemsJson(*panel) : std::string("[]");
+  return state.c_str();
+}
+
+// An item chosen: 1 when it opens a dialog, which the page asks for; the measurements' item
+// shows or hides them at once.
+EMSCRIPTEN_KEEPALIVE int morvane_view_click(const char* name) {
+  const std::optional<morvane::ViewItem> item = morvane::ViewItemNamed(name);
+  if (!panel || !item) return 0;
+  if (morvane::HasDialog(*item)) return 1;
+  panel->Handle([&] { panel->ViewItemClick(*item); });
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* morvane_view_dialog(const char* name) {
+  static std::string dialog;
+  const std::optional<morvane::ViewItem> item = morvane::ViewItemNamed(name);
+  dialog = panel && item ? morvane::ViewDialogJson(panel->ViewDialogOf(*item)) : std::string();
+  return dialog.c_str();
+}
+
+// The dialog's OK: its fields' values joined by U+001F; "" once in force and redrawn, else the
+// refusal as JSON.
+EMSCRIPTEN_KEEPALIVE const char* morvane_view_apply(const char* name, const char* values) {
+  static std::string refusal;
+  refusal.clear();
+  const std::optional<morvane::ViewItem> item = morvane::ViewItemNamed(name);
+  if (!panel || !item) return refusal.c_str();
+  panel->Handle([&] {
+    refusal = morvane::RefusalJson(panel->ApplyViewDialog(*item, morvane::DialogValues(values)));
+  });
+  return refusal.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* morvane_measurements() {
+  static std::string state;
+  state = panel ? morvane::MeasurementsJson(*panel) : std::string("{\"shown\":false}");
+  return state.c_str();
+}
+
+// The two channels whose shift and phase the panel gives.
+EMSCRIPTEN_KEEPALIVE void morvane_measure_pair(int a, int b) {
+  if (panel) panel->Handle([&] { panel->SetMeasuredPair(a, b); });
 }
 
 }  // extern "C"

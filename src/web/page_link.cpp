@@ -17,6 +17,8 @@ namespace {
 
 // The page's own word, beside morvane-render's, which draws no language.
 constexpr std::string_view kLanguageWord = "lang";
+// And the measurements panel's, which the teacher may give or leave out.
+constexpr std::string_view kMeasureWord = "measure";
 
 // The box is French, as the page starts in French; the reasons are morvane-render's, in its
 // words.
@@ -65,6 +67,15 @@ LinkReading ReadLink(std::string_view query) {
             Say(Message::link_expected_language, kReasons, {ShownAsData(*word.value), "fr, en"}));
       continue;
     }
+    if (name == kMeasureWord && word.value && (*word.value == "0" || *word.value == "1")) {
+      reading.measurements = *word.value == "1";
+      continue;
+    }
+    if (name == kMeasureWord) {
+      reading.errors.push_back(
+          Say(Message::link_expected_measure, kReasons, {ShownAsData(word.value.value_or(""))}));
+      continue;
+    }
     if (name != kLanguageWord && !IsSettingsOption(name)) {
       reading.errors.push_back(Say(Message::link_unknown_setting, kReasons, {ShownAsData(name)}));
       continue;
@@ -100,7 +111,8 @@ std::string LinkErrorText(const std::vector<std::string>& errors) {
   return text + std::string(Text(Message::link_error_outro, kBox));
 }
 
-std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language) {
+std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language,
+                      bool measurements) {
   Settings with_seed = settings;
   with_seed.seed = seed;
   std::string query;
@@ -110,6 +122,7 @@ std::string WriteLink(const Settings& settings, ClockSeconds seed, Language lang
   }
   if (language != Language::fr)
     query += "&" + std::string(kLanguageWord) + "=" + std::string(About(language).code);
+  if (measurements) query += "&" + std::string(kMeasureWord) + "=1";
   return query;
 }
 

@@ -12,7 +12,8 @@
 
 // The page's link: a URL's query of morvane-render's option words, one name=value pair each
 // ("ch1=sine,f=200Hz,...&timebase=1ms&grid=1&trace=lines:1&seed=1700000000"), percent-encoded
-// where a URL needs it, and the page's own word for its language, lang=fr or lang=en.
+// where a URL needs it, and the page's own words: its language, lang=fr or lang=en, and
+// measure=1 for the measurements panel beside the picture.
 
 namespace morvane {
 
@@ -20,6 +21,7 @@ struct LinkReading {
   Settings settings;                 // every value the words give; the seed apart
   std::optional<ClockSeconds> seed;  // a good seed=N, even beside bad words
   Language language = Language::fr;  // a good lang=fr or lang=en, even beside bad words
+  bool measurements = false;         // a good measure=1, even beside bad words
   // morvane-render's message for each word that cannot be read or holds a value the window
   // refuses; the settings are then not to be used.
   std::vector<std::string> errors;
@@ -34,7 +36,8 @@ LinkReading ReadLink(std::string_view query);
 std::string LinkErrorText(const std::vector<std::string>& errors);
 
 // Every setting given in `settings`, then the seed, then lang=en for English (French, the
-// start-up's language, goes without saying).
-std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language);
+// start-up's language, goes without saying), then measure=1 while the measurements are shown.
+std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language,
+                      bool measurements = false);
 
 }  // namespace morvane

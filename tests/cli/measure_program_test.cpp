@@ -83,24 +83,32 @@ struct Row {
   std::optional<double> period;
   double peak_to_peak, maximum, minimum, mean, rms;
   std::string clipped;
+  std::optional<double> duty_cycle, rise_time, fall_time, shift, phase;
 };
 
-// The one data row of --measure=csv for one channel; an empty field is no value.
-Row ReadRow(const std::string& csv) {
+constexpr std::size_t kColumns = 14;
+constexpr std::size_t kClippedColumn = 8;
+
+// Data row `index` of --measure=csv; an empty field is no value.
+Row ReadRow(const std::string& csv, int index = 0) {
   std::istringstream lines(csv);
   std::string header;
   std::string line;
   std::getline(lines, header);
-  std::getline(lines, line);
+  for (int k = 0; k <= index; ++k) std::getline(lines, line);
   std::vector<std::string> cells;
   std::istringstream row(line);
   for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-  if (line.ends_with(',')) cells.emplace_back();  // nothing clipped
-  EXPECT_EQ(cells.size(), 9u) << line;
-  cells.resize(9);
+  if (line.ends_with(',')) cells.emplace_back();
+  EXPECT_EQ(cells.size(), kColumns) << line;
+  cells.resize(kColumns);
   std::vector<std::optional<double>> fields;
-  for (std::size_t k = 0; k < 8; ++k) {
+  for (std::size_t k = 0; k < kColumns; ++k) {
     const std::string& cell = cells[k];
+    if (k == kClippedColumn) {
+      fields.emplace_back();
+      continue;
+    }
     if (cell.empty()) {
       fields.emplace_back();
       continue;
@@ -110,9 +118,9 @@ Row ReadRow(const std::string& csv) {
     EXPECT_TRUE(error == std::errc{} && end == cell.data() + cell.size()) << cell;
     fields.emplace_back(value);
   }
-  EXPECT_EQ(fields.at(0), 1);
-  return {fields.at(1),  fields.at(2),  *fields.at(3), *fields.at(4),
-          *fields.at(5), *fields.at(6), *fields.at(7), cells[8]};
+  return {fields.at(1),  fields.at(2),  *fields.at(3), *fields.at(4), *fields.at(5),
+          *fields.at(6), *fields.at(7), cells[8],      fields.at(9),  fields.at(10),
+          fields.at(11), fields.at(12), fields.at(13)};
 }
 
 SpawnedRun MeasureChannel1(const std::string& settings) {
@@ -179,7 +187,8 @@ TEST(MeasureProgram, MeasuresEachWaveformAsItsFormulasGive) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(
         run.out.starts_with("channel,frequency (Hz),period (s),peak-to-peak (V),"
-                            "maximum (V),minimum (V),mean (V),RMS (V),clipped\n"));
+                            "maximum (V),minimum (V),mean (V),RMS (V),clipped,duty cycle (%),"
+                            "rise time (s),fall time (s),shift (s),phase (\u00B0)\n"));
     const Row row = ReadRow(run.out);
     EXPECT_EQ(row.clipped, "");
     const Expected clean = Sampled(c.wave);
@@ -204,6 +213,70 @@ TEST(MeasureProgram, MeasuresEachWaveformAsItsFormulasGive) {
       EXPECT_NEAR(row.mean, clean.mean, c.tolerance);
       EXPECT_NEAR(row.rms, clean.rms, c.tolerance);
     }
+  }
+}
+
+// Duty cycle and edges within a tenth of a percent of what the settings give, on clean
+// signals at 1 ms/div. A rectangle's edges fall between two samples, which places each within
+// a step (2.5 us): its duty cycle is held to a tenth of a point at 1667 samples a period, and
+// its edges, too fast to time, have none.
+TEST(MeasureProgram, MeasuresDutyCycleAndEdgesAsTheSettingsGive) {
+  // A sine's 10 % to 90 % takes asin(0.8) / pi of a period; a triangle's 0.8 of its ramp.
+  const double sine_edge = std::asin(0.8) / std::numbers::pi / 1000;
+  const struct {
+    const char* settings;
+    std::optional<double> duty, rise, fall;
+  } kCases[] = {
+      {"sine,f=1k,vpp=4,noise=0", 50, sine_edge, sine_edge},
+      {"square,f=240,duty=10,vpp=4,noise=0", 10, std::nullopt, std::nullopt},
+      {"square,f=240,duty=50,vpp=4,noise=0", 50, std::nullopt, std::nullopt},
+      {"square,f=240,duty=80,vpp=4,offset=1,noise=0", 80, std::nullopt, std::nullopt},
+      {"triangle,f=1k,vpp=4,noise=0", 50, 0.8 * 0.5e-3, 0.8 * 0.5e-3},
+      {"triangle,f=1k,duty=25,vpp=4,noise=0", 50, 0.8 * 0.25e-3, 0.8 * 0.75e-3},
+      {"dc,offset=1,noise=0", std::nullopt, std::nullopt, std::nullopt},
+  };
+  const auto expect_near = [](std::optional<double> got, std::optional<double> want,
+                              double tolerance) {
+    ASSERT_EQ(got.has_value(), want.has_value());
+    if (want) {
+      EXPECT_NEAR(*got, *want, tolerance);
+    }
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.settings);
+    const SpawnedRun run = MeasureChannel1(c.settings);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Row row = ReadRow(run.out);
+    expect_near(row.duty_cycle, c.duty, 0.1);
+    expect_near(row.rise_time, c.rise, c.rise.value_or(0) * 1e-3);
+    expect_near(row.fall_time, c.fall, c.fall.value_or(0) * 1e-3);
+    EXPECT_FALSE(row.shift || row.phase);
+  }
+}
+
+// Each channel's shift and phase from the first, as the phases at origin give them, within a
+// tenth of a degree; none at another frequency.
+TEST(MeasureProgram, MeasuresShiftAndPhaseFromTheFirstChannel) {
+  const struct {
+    const char* second;
+    std::optional<double> phase;
+  } kCases[] = {
+      {"sine,f=1k,noise=0,phase=90", 90},
+      {"sine,f=1k,noise=0,phase=-45", -45},
+      {"sine,f=1k,vpp=1,offset=0.5,noise=0,phase=150", 150},
+      {"sine,f=1.5k,noise=0", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.second);
+    const SpawnedRun run = RunRenderProgram(
+        {"--ch1", "sine,f=1k,noise=0", "--ch2", c.second, "--seed", "1", "--measure=csv"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Row row = ReadRow(run.out, 1);
+    ASSERT_EQ(row.phase.has_value(), c.phase.has_value());
+    ASSERT_EQ(row.shift.has_value(), c.phase.has_value());
+    if (!c.phase) continue;
+    EXPECT_NEAR(*row.phase, *c.phase, 0.1);
+    EXPECT_NEAR(*row.shift, -*c.phase / 360 * 1e-3, 1e-3 * 1e-3 / 3.6);
   }
 }
 
@@ -238,10 +311,11 @@ TEST(MeasureProgram, NamesTheValuesWorkedOutFromSamplesOffTheScreen) {
       {"dc,noise=0,offset=1.9921875,gain=500mV", ""},
       {"dc,noise=0,offset=2,gain=500mV", kAllVolts},
       {"dc,noise=0,offset=0,pos=-4V", kAllVolts},
-      {"square,noise=0,vpp=5,offset=2.5", "peak-to-peak maximum mean RMS"},
-      {"square,noise=0,vpp=8,pos=0.5V", "peak-to-peak maximum mean RMS"},
-      {"square,noise=0,vpp=8,pos=-0.5V", "peak-to-peak minimum mean RMS"},
-      {"sine,noise=0,vpp=4,offset=7", "frequency period peak-to-peak maximum minimum mean RMS"},
+      {"square,noise=0,vpp=5,offset=2.5", "peak-to-peak maximum mean RMS duty cycle"},
+      {"square,noise=0,vpp=8,pos=0.5V", "peak-to-peak maximum mean RMS duty cycle"},
+      {"square,noise=0,vpp=8,pos=-0.5V", "peak-to-peak minimum mean RMS duty cycle"},
+      {"sine,noise=0,vpp=4,offset=7",
+       "frequency period peak-to-peak maximum minimum mean RMS duty cycle rise time fall time"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.settings);
@@ -258,14 +332,19 @@ TEST(MeasureProgram, MarksClippedValuesInTheTableToRead) {
                                            "--ch2", "sine,noise=0", "--seed", "1", "--measure"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
-            "              channel 1   channel 2\n"
-            "frequency      999.7 Hz    200.0 Hz\n"
-            "period         1.000 ms    5.000 ms\n"
-            "peak-to-peak    5.000 V*    4.000 V\n"
-            "maximum         5.000 V*    2.000 V\n"
-            "minimum         0.000 V    -2.000 V\n"
-            "mean            2.512 V*   43.89 \u00B5V\n"
-            "RMS             3.544 V*    1.413 V\n"
+            "                      channel 1   channel 2\n"
+            "frequency              999.7 Hz    200.0 Hz\n"
+            "period                 1.000 ms    5.000 ms\n"
+            "peak-to-peak            5.000 V*    4.000 V\n"
+            "maximum                 5.000 V*    2.000 V\n"
+            "minimum                 0.000 V    -2.000 V\n"
+            "mean                    2.512 V*   43.89 \u00B5V\n"
+            "RMS                     3.544 V*    1.413 V\n"
+            "duty cycle              50.15 %*    50.00 %\n"
+            "rise time                     \u2014    1.476 ms\n"
+            "fall time                     \u2014    1.476 ms\n"
+            "shift from channel 1                      \u2014\n"
+            "phase from channel 1                      \u2014\n"
             "* clipped: from samples beyond the screen's edge, which the picture cuts off\n");
 }
 
@@ -279,14 +358,19 @@ TEST(MeasureProgram, PrintsAnAlignedTableBesideThePicture) {
        "--ch4", "sine,f=80,vpp=20mV,noise=0", "--seed", "1", "--measure", "-o", picture});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
-            "              channel 1  channel 2  channel 4\n"
-            "frequency             \u2014   399.2 Hz          \u2014\n"
-            "period                \u2014   2.505 ms          \u2014\n"
-            "peak-to-peak    0.000 V    4.000 V   20.00 mV\n"
-            "maximum       -250.0 mV    2.000 V   10.00 mV\n"
-            "minimum       -250.0 mV   -2.000 V  -10.00 mV\n"
-            "mean          -250.0 mV    0.000 V   1.354 mV\n"
-            "RMS            250.0 mV    1.414 V   7.279 mV\n");
+            "                      channel 1  channel 2  channel 4\n"
+            "frequency                     \u2014   399.2 Hz          \u2014\n"
+            "period                        \u2014   2.505 ms          \u2014\n"
+            "peak-to-peak            0.000 V    4.000 V   20.00 mV\n"
+            "maximum               -250.0 mV    2.000 V   10.00 mV\n"
+            "minimum               -250.0 mV   -2.000 V  -10.00 mV\n"
+            "mean                  -250.0 mV    0.000 V   1.354 mV\n"
+            "RMS                    250.0 mV    1.414 V   7.279 mV\n"
+            "duty cycle                    \u2014    50.00 %          \u2014\n"
+            "rise time                     \u2014   739.4 \u00B5s          \u2014\n"
+            "fall time                     \u2014   739.4 \u00B5s   3.690 ms\n"
+            "shift from channel 1                     \u2014          \u2014\n"
+            "phase from channel 1                     \u2014          \u2014\n");
   EXPECT_FALSE(FileBytes(folder / "p.png").empty());
 }
 

@@ -119,7 +119,7 @@ private Q_SLOTS:
     auto visit = AtTheMenu("Curseurs1");
     RightClick(harness, QPoint(250, 150));
     QVERIFY(visit->shown);
-    QCOMPARE(visit->listed, QString("Curseurs1 Curseurs [ ]"));
+    QVERIFY(visit->listed.startsWith("Curseurs1 Curseurs [ ]"));
     QCOMPARE(ShownReadout(harness), Readout({"t1 = 2.000 ms", "t2 = 8.000 ms", "\u0394t = 6.000 ms",
                                              "1/\u0394t = 166.7 Hz", "Voie 1", "V1 = 2.000 V",
                                              "V2 = -2.000 V", "\u0394V = -4.000 V"}));
@@ -140,7 +140,7 @@ private Q_SLOTS:
     visit = AtTheMenu("Curseurs1");
     Press(harness, Qt::Key_Menu);
     QVERIFY(visit->shown);
-    QCOMPARE(visit->listed, QString("Curseurs1 Cursors [x]"));
+    QVERIFY(visit->listed.startsWith("Curseurs1 Cursors [x]"));
     QCOMPARE(ShownReadout(harness), QString());
     QCOMPARE(Rgb32(harness.Picture()), Copied(harness));
   }

@@ -30,6 +30,8 @@ const item = document.createElement("button");
 item.id = "Curseurs1";
 item.setAttribute("role", "menuitemcheckbox");
 menu.append(item);
+// What else the menu holds (the window's page adds its views), told when the menu opens.
+const openListeners = [];
 
 // Picture pixels under a pointer, whatever the window's scale.
 function pixelAt(event) {
@@ -116,6 +118,17 @@ export function refreshCursors() {
   writeReadout();
 }
 
+// The window's page adds its views' items below the cursors' own; `onOpen` runs in the
+// queue each time the menu opens, to caption and check them.
+export function addPictureMenuItems(items, onOpen) {
+  menu.append(...items);
+  openListeners.push(onOpen);
+}
+
+export function closePictureMenu() {
+  closeMenu({ restoreFocus: false });
+}
+
 function closeMenu({ restoreFocus }) {
   if (menu.hidden) return;
   menu.hidden = true;
@@ -129,6 +142,7 @@ function openMenu(clientX, clientY) {
   menu.style.transform = `scale(${Number(scale) || 1})`;
   item.textContent = state.caption ?? "";
   item.setAttribute("aria-checked", String(Boolean(state.shown)));
+  for (const listener of openListeners) listener();
   menu.style.left = `${clientX}px`;
   menu.style.top = `${clientY}px`;
   menu.hidden = false;
@@ -240,6 +254,18 @@ export function setUpCursors(enqueue, moduleCalls, canvas = document.getElementB
     if (event.key === "Escape" || event.key === "Tab") {
       event.preventDefault();
       closeMenu({ restoreFocus: true });
+      return;
+    }
+    // The arrows go from item to item, round at either end, as in the window's menus.
+    const items = [...menu.querySelectorAll("button")];
+    const at = items.indexOf(document.activeElement);
+    const steps = { ArrowDown: 1, ArrowUp: -1 };
+    if (event.key in steps) {
+      event.preventDefault();
+      items[(at + steps[event.key] + items.length) % items.length].focus();
+    } else if (event.key === "Home" || event.key === "End") {
+      event.preventDefault();
+      items[event.key === "Home" ? 0 : items.length - 1].focus();
     }
   });
   document.addEventListener("pointerdown", (event) => {

@@ -24,15 +24,22 @@ export function fitToViewport(stage, form) {
   const picture = form.querySelector("#Image1");
   orderByPlace(form);
   const fit = () => {
-    const narrow = window.innerWidth < width;
+    // The measurements panel, when shown, takes the screen's right side: the window fits the
+    // rest, and keeps its place and scale while it is hidden.
+    const side = document.getElementById("MeasurementsPanel");
+    const sideWidth = side && !side.hidden ? side.offsetWidth : 0;
+    const room = window.innerWidth - sideWidth;
+    const narrow = room < width;
     document.documentElement.classList.toggle("narrow", narrow);
-    const scale = narrow ? 1 : Math.min(window.innerWidth / width, window.innerHeight / height);
+    const scale = narrow ? 1 : Math.min(room / width, window.innerHeight / height);
     stage.style.setProperty("--scale", String(scale));
+    stage.style.left = sideWidth && !narrow ? `${room / 2}px` : "";
     // Below one screen pixel per picture pixel, dropping pixels would lose thin lines and
     // legends: the picture is then smoothed instead of kept blocky.
     const pictureScale = narrow ? picture.offsetWidth / picture.width : scale;
     stage.classList.toggle("reduced", pictureScale * window.devicePixelRatio < 1);
   };
   window.addEventListener("resize", fit);
+  window.addEventListener("morvane-side", fit);
   fit();
 }

@@ -13,6 +13,7 @@ import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { followLanguage, kModuleFailed, kNoWebAssembly, pageText } from "./page_texts.js";
 import { createView } from "./view.js";
+import { refreshMeasurements, setUpViews } from "./views.js";
 
 const view = createView();
 // Resolved once the module has put its first picture on the canvas.
@@ -34,9 +35,9 @@ function showPageMessage(text) {
 }
 
 // Each export returns a promise: it may suspend while a dialog waits.
-function call(name, argTypes, args) {
+function call(name, argTypes, args, returns = null) {
   if (!module) return undefined;
-  return callModule(module, name, null, argTypes, args, { async: true });
+  return callModule(module, name, returns, argTypes, args, { async: true });
 }
 
 // The calls that never wait for a dialog, which return at once.
@@ -56,6 +57,7 @@ function link() {
 function forwarded(task) {
   const done = enqueue(task);
   enqueue(refreshCursors);
+  enqueue(refreshMeasurements);
   return done;
 }
 
@@ -78,6 +80,16 @@ const cursorCalls = {
     callNow("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
   place: (width, height) =>
     callNow("morvane_readout_place", number, [number, number], [width, height]),
+};
+
+const viewCalls = {
+  items: () => callNow("morvane_views", "string", [], []),
+  click: (name) => call("morvane_view_click", ["string"], [name], number),
+  dialog: (name) => callNow("morvane_view_dialog", "string", ["string"], [name]),
+  apply: (name, values) =>
+    call("morvane_view_apply", ["string", "string"], [name, values], "string"),
+  measurements: () => callNow("morvane_measurements", "string", [], []),
+  pair: (a, b) => call("morvane_measure_pair", [number, number], [a, b]),
 };
 
 // The menu commands the page carries out itself; every other item is the panel's.
@@ -150,6 +162,7 @@ const ready = enqueue(start).then(() => {
 ready.then(
   () => {
     setUpCursors(enqueue, cursorCalls);
+    setUpViews(enqueue, viewCalls);
     // The window gives the first field the focus; a touch screen would open its keyboard.
     if (window.matchMedia("(pointer: fine)").matches)
       document.getElementById("EditFrequence").focus();

@@ -19,6 +19,7 @@ const kPageTexts = {
   noPicture: () => say(language, "page_no_picture"),
   linkTooLong: () => (limit) => say(language, "page_link_too_long", limit),
   moduleStopped: () => say(language, "page_module_stopped"),
+  cancel: () => say(language, "page_cancel"),
 };
 
 export function pageText(key) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/channel_measurements.h"
+#include "measure/channel_measurements.h"
 
 #include <algorithm>
 #include <array>
@@ -105,6 +105,48 @@ void MeasurePeriod(std::span<const double> times, std::span<const double> values
   if (crossings.size() >= 2) m.period = SteadyPeriod(crossings);
 }
 
+// The mean of `later[j] - earlier[i]` over each instant of `earlier` and the first instant of
+// `later` after it, where no other instant of `earlier` comes between: a pulse or an edge
+// whole on the screen.
+std::optional<double> MeanSpan(const std::vector<double>& earlier,
+                               const std::vector<double>& later) {
+  double sum = 0;
+  int count = 0;
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < earlier.size(); ++i) {
+    while (j < later.size() && later[j] <= earlier[i]) ++j;
+    if (j == later.size()) break;
+    if (i + 1 < earlier.size() && earlier[i + 1] < later[j]) continue;
+    sum += later[j] - earlier[i];
+    ++count;
+  }
+  if (count == 0) return std::nullopt;
+  return sum / count;
+}
+
+constexpr double kEdgeLow = 0.1;
+constexpr double kEdgeHigh = 0.9;
+
+void MeasureEdges(std::span<const double> times, std::span<const double> values,
+                  ChannelMeasurements& m) {
+  const auto at = [&](double fraction) {
+    return (1 - fraction) * m.minimum + fraction * m.maximum;
+  };
+  const double middle = at(kMiddle);
+  m.rises = Crossings(times, values, 1, middle, m.minimum, m.maximum);
+  const std::vector<double> falls = Crossings(times, values, -1, middle, m.minimum, m.maximum);
+  if (m.period) {
+    const std::optional<double> high = MeanSpan(m.rises, falls);
+    if (high) m.duty_cycle = 100 * *high / *m.period;
+  }
+  const double low = at(kEdgeLow);
+  const double top = at(kEdgeHigh);
+  m.rise_time = MeanSpan(Crossings(times, values, 1, low, m.minimum, m.maximum),
+                         Crossings(times, values, 1, top, m.minimum, m.maximum));
+  m.fall_time = MeanSpan(Crossings(times, values, -1, top, m.minimum, m.maximum),
+                         Crossings(times, values, -1, low, m.minimum, m.maximum));
+}
+
 }  // namespace
 
 ChannelMeasurements MeasureChannel(std::span<const double> times, std::span<const double> values) {
@@ -123,7 +165,10 @@ ChannelMeasurements MeasureChannel(std::span<const double> times, std::span<cons
   m.mean = static_cast<double>(sum / n);
   m.rms = static_cast<double>(std::sqrt(squares / n));
   m.crossing_level = m.mean;
-  if (m.maximum > m.minimum) MeasurePeriod(times, values, m);
+  if (m.maximum > m.minimum) {
+    MeasurePeriod(times, values, m);
+    MeasureEdges(times, values, m);
+  }
   return m;
 }
 

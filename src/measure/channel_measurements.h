@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 // What a bench oscilloscope's automatic measurements show for one channel, worked out from the
 // samples it drew.
@@ -22,6 +23,15 @@ struct ChannelMeasurements {
   double minimum = 0;
   double mean = 0;
   double rms = 0;
+  // The share of each period spent above the middle level, in percent, over the whole pulses
+  // on the screen; none without a period or a whole pulse.
+  std::optional<double> duty_cycle;
+  // The mean time of the edges on the screen from 10 % to 90 % of the way up, and back down;
+  // none without a whole edge.
+  std::optional<double> rise_time;
+  std::optional<double> fall_time;
+  // The rises through the middle level: where another channel's are compared with these.
+  std::vector<double> rises;
 };
 
 // `times` and `values` of the same length, at least one sample.

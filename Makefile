@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test test-web check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
+.PHONY: run site test test-web check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -53,6 +53,11 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
+# The site as it is uploaded, every file beside its compressed copies and the hosts' settings:
+# build/morvane-site.zip (and build/site, unzipped).
+site: web
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web --target morvane_upload
+
 # The package test installs the package on this machine and removes it: it runs alone, last.
 test: build build-asan build-soft build-aarch64 fuzz package test-web
 	ctest --preset dev
@@ -64,11 +69,11 @@ test: build build-asan build-soft build-aarch64 fuzz package test-web
 
 # The browser edition: the built site in headless Chromium, against morvane-render's pictures;
 # the practice page against morvane-worksheet's class sets, from the same build.
-test-web: setup web
+test-web: setup site
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev --target morvane-render morvane-worksheet \
 	  morvane_right_to_left_sample
-	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
+	/usr/bin/python3 tests/web/run_tests.py --site build/web --upload build/site --tables build/wasm/src/web/window_tables.json \
 	  --render build/dev/src/cli/morvane-render --out build/web-tests
 
 package: setup-package

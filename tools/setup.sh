@@ -65,6 +65,10 @@ web_packages=(
   make
   autotools-dev
   fonts-dejavu-core
+  # each page's scripts joined into one file; the uploaded site's files precompressed
+  esbuild
+  brotli
+  gzip
 )
 
 check_packages=(

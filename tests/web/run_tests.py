@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser edition's tests: the built site in headless Chromium against morvane-render.
 
-  run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
+  run_tests.py --site build/web --upload build/site --tables build/wasm/src/web/window_tables.json \
       --render build/dev/src/cli/morvane-render --out build/web-tests [-k NAME]
 
 One browser and one server serve every test; a failing picture leaves its expected, actual
@@ -20,6 +20,7 @@ import session
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True, help="the built site, build/web")
+    parser.add_argument("--upload", required=True, help="the site as it is uploaded, build/site")
     parser.add_argument("--tables", required=True, help="the panel's tables as the web build writes them")
     parser.add_argument("--render", required=True, help="morvane-render")
     parser.add_argument("--out", required=True, help="where failing pictures go")
@@ -30,7 +31,7 @@ def main():
     loader = unittest.TestLoader()
     loader.testNamePatterns = [f"*{p}*" for p in args.patterns or []] or None
     suite = loader.discover(str(Path(__file__).parent), pattern="test_*.py")
-    session.start(args.site, args.tables, args.render, args.out)
+    session.start(args.site, args.upload, args.tables, args.render, args.out)
     try:
         result = unittest.TextTestRunner(verbosity=2).run(suite)
     finally:

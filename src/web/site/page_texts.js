@@ -58,7 +58,8 @@ export function followLanguage(french) {
   document.getElementById("CopierLien1").textContent = texts.CopierLien1;
   const practice = document.getElementById("PracticeLink");
   practice.textContent = texts.PracticeLink;
-  practice.href = french ? "practice.html" : "practice.html?lang=en";
+  const practicePage = practice.getAttribute("href").split("?")[0];
+  practice.href = french ? practicePage : `${practicePage}?lang=en`;
   document.getElementById("SaveDialogCaption").textContent = texts.saveCaption;
   document.getElementById("SaveDialogFileNameLabel").textContent = texts.fileName;
   document.getElementById("SaveDialogFilterLabel").textContent = texts.fileType;

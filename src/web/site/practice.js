@@ -4,7 +4,7 @@
 // wrong answer and the worked answer after a second; the score at the end, which tells the
 // exercises right at once from those right after a hint.
 
-import { enqueue } from "./call_queue.js";
+import { enqueue, idle } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
 import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
@@ -451,7 +451,8 @@ function applyLanguage() {
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
   // The window's page opens in the same language; French is its default.
-  $("WindowLink").href = language === "fr" ? "./" : "./?lang=en";
+  const windowPage = $("WindowLink").getAttribute("href").split("?")[0];
+  $("WindowLink").href = language === "fr" ? windowPage : `${windowPage}?lang=en`;
   $("LanguageButton").lang = language === "fr" ? "en" : "fr";
 }
 
@@ -524,7 +525,7 @@ const ready = start().catch((error) => {
   throw error;
 });
 
-window.morvane = { ready };
+window.morvane = { ready, idle };
 
 // Whether the start worked or not: the page may be opened again offline.
 ready.then(keepOfflineCopy, keepOfflineCopy);

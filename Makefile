@@ -123,6 +123,7 @@ bench: build site
 	build/soft/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/soft/redraw_bench.json --benchmark_out_format=json >/dev/null
 	bench/ratios.py build/dev/redraw_bench.json build/soft/redraw_bench.json
 	/usr/bin/python3 bench/web_bench.py --site build/web --upload build/site --native build/dev/redraw_bench.json --soft build/soft/redraw_bench.json
+	/usr/bin/python3 bench/lighthouse_bench.py --upload build/site
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2
 	bench/process_pair.py "start-up to first picture" 15 build/dev/bench/morvane_first_picture -- build/dev/bench/minimal_qt_window
 	bench/process_pair.py "morvane-render writing a PNG" 15 build/dev/src/cli/morvane-render --seed 1 -o build/dev/bench.png -- build/dev/src/cli/morvane-render --help

@@ -6,6 +6,7 @@
 #   name that carries a hash of its content, which a server may then keep for ever;
 # - each page also as one file (the one-file edition), the module, its script and its styles
 #   inside, which opens from a double click with no server;
+# - the pages' texts from the catalogues (po/, compiled by src/texts) before their scripts run;
 # - the icons rendered from the window's SVG, and the service worker with its lists of files
 #   and a cache name carrying the version and a hash of every file, so that a new build
 #   replaces an old offline copy.
@@ -45,10 +46,14 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DSITE_VERSION=${PROJECT_VERSION}
       -DSITE_ICON=${site_icon}
       -DSITE_WINDOW=${MORVANE_WINDOW_HTML}
+      -DSITE_CATALOGUES=${MORVANE_CATALOGUES_JS}
+      -DSITE_CATALOGUES_CMAKE=${MORVANE_CATALOGUES_CMAKE}
       -DRSVG_CONVERT=${RSVG_CONVERT}
       -DESBUILD=${ESBUILD}
       -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${CMAKE_CURRENT_LIST_FILE} morvane
+    DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${MORVANE_CATALOGUES_JS}
+      ${MORVANE_CATALOGUES_CMAKE}
+      ${CMAKE_CURRENT_LIST_FILE} morvane morvane_texts
     COMMENT "Web site in ${MORVANE_SITE_DIR}"
     VERBATIM)
   add_custom_target(morvane_site ALL DEPENDS ${site_outputs})
@@ -56,7 +61,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Build time: SITE_SOURCE, SITE_OUTPUT, SITE_MODULE, SITE_WORK, SITE_VERSION, SITE_ICON,
-# SITE_WINDOW, RSVG_CONVERT and ESBUILD are given.
+# SITE_WINDOW, SITE_CATALOGUES and SITE_CATALOGUES_CMAKE (the page's messages, compiled from
+# po/), RSVG_CONVERT and ESBUILD are given.
 set(assets ${SITE_OUTPUT}/assets)
 # Whatever an earlier build put beside the pages goes, as the names change with every build.
 file(GLOB earlier ${SITE_OUTPUT}/*.js ${SITE_OUTPUT}/*.css ${SITE_OUTPUT}/*.wasm ${SITE_OUTPUT}/*.png
@@ -94,10 +100,12 @@ foreach(size 192 512)
 endforeach()
 configure_file(${SITE_SOURCE}/manifest.webmanifest ${SITE_OUTPUT}/manifest.webmanifest @ONLY)
 
-# Each page's script and style sheet.
+# Each page's script and style sheet; the scripts import the catalogues as the build wrote them.
+file(GLOB scripts ${SITE_SOURCE}/*.js)
+file(COPY ${scripts} ${SITE_CATALOGUES} DESTINATION ${SITE_WORK}/scripts)
 foreach(page IN LISTS site_pages)
   execute_process(
-    COMMAND ${ESBUILD} ${SITE_SOURCE}/${${page}_script} --bundle --format=esm --charset=utf8
+    COMMAND ${ESBUILD} ${SITE_WORK}/scripts/${${page}_script} --bundle --format=esm --charset=utf8
       --log-level=warning --outfile=${SITE_WORK}/${page}.js
     COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE ${SITE_WORK}/${page}.css "")
@@ -112,6 +120,35 @@ endforeach()
 # The pages as the site serves them, then as one file each.
 set(MORVANE_VERSION ${SITE_VERSION})
 file(READ ${SITE_WINDOW} MORVANE_WINDOW)
+# The pages' texts before their scripts run: @TEXT_<id>@ in French, the language they start in;
+# what shows without JavaScript, or opened as a file, in every language.
+include(${SITE_CATALOGUES_CMAKE})
+foreach(id IN LISTS MORVANE_PAGE_MESSAGES)
+  set(TEXT_${id} "${MORVANE_TEXT_fr_${id}}")
+endforeach()
+# The practice page's language button offers the table's next language.
+list(GET MORVANE_LANGUAGE_CODES 1 NEXT_LANGUAGE_CODE)
+set(NEXT_LANGUAGE_NAME "${MORVANE_NAME_${NEXT_LANGUAGE_CODE}}")
+set(NO_JAVASCRIPT_PAGE "")
+set(NO_JAVASCRIPT_PRACTICE "")
+foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+  set(attributes "lang=\"${code}\" dir=\"${MORVANE_DIRECTION_${code}}\"")
+  string(APPEND NO_JAVASCRIPT_PAGE
+    "  <p class=\"page-message\" ${attributes}>${MORVANE_TEXT_${code}_page_no_javascript}</p>\n")
+  string(APPEND NO_JAVASCRIPT_PRACTICE
+    "  <p class=\"message\" ${attributes}>${MORVANE_TEXT_${code}_practice_no_javascript}</p>\n")
+endforeach()
+
+# The sentence a page opened as a file shows, in every language, naming its one-file edition.
+function(set_file_notice one_file)
+  set(notice "")
+  foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+    string(REPLACE "{0}" "<a href=\"${one_file}\">${one_file}</a>" text
+      "${MORVANE_TEXT_${code}_page_opened_as_file}")
+    string(APPEND notice "<p lang=\"${code}\" dir=\"${MORVANE_DIRECTION_${code}}\">${text}</p>")
+  endforeach()
+  set(FILE_NOTICE "${notice}" PARENT_SCOPE)
+endfunction()
 set(SITE_HEAD [[<link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="@ICON_SVG@" type="image/svg+xml">
 <link rel="apple-touch-icon" href="@ICON_192@">]])
@@ -129,7 +166,7 @@ set(PRACTICE_PAGE ${practice_page})
 foreach(page IN LISTS site_pages)
   set(PAGE_STYLE "<link rel=\"stylesheet\" href=\"${${page}_style_file}\">")
   set(PAGE_SCRIPT "<script type=\"module\" src=\"${${page}_script_file}\"></script>")
-  set(ONE_FILE_PAGE ${${page}_one_file})
+  set_file_notice(${${page}_one_file})
   configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_page} @ONLY)
 endforeach()
 
@@ -151,7 +188,7 @@ foreach(page IN LISTS site_pages)
   read_inline(${SITE_WORK}/${page}.js script script_text)
   set(PAGE_STYLE "<style>\n${style_text}</style>")
   set(PAGE_SCRIPT "<script type=\"module\">\n${script_text}</script>")
-  set(ONE_FILE_PAGE ${${page}_one_file})
+  set_file_notice(${${page}_one_file})
   configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_one_file} @ONLY)
 endforeach()
 

@@ -76,7 +76,8 @@ class OneFileTest(unittest.TestCase):
                               [...notice.querySelectorAll("a")].map((a) => a.getAttribute("href"))];
                     })()"""
                 )
-                self.assertEqual(shown, [False, False, [one_file, one_file]])
+                hidden, stage_shown, links = shown
+                self.assertEqual((hidden, stage_shown, set(links)), (False, False, {one_file}))
 
 
 if __name__ == "__main__":

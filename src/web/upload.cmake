@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The site as it is uploaded (`make site`): the web folder with, beside each file a server may
 # compress, its brotli (.br) and gzip (.gz) copies at their best settings, the hosts' settings
-# from src/web/host (Apache's .htaccess, Netlify's and Cloudflare's _headers, nginx's lines)
-# and the teachers' LISEZ-MOI.txt, in MORVANE_UPLOAD_DIR and zipped into MORVANE_UPLOAD_ZIP.
+# from src/web/host (Apache's .htaccess and assets/.htaccess, Netlify's and Cloudflare's
+# _headers, nginx's lines) and the teachers' LISEZ-MOI.txt, in MORVANE_UPLOAD_DIR and zipped
+# into MORVANE_UPLOAD_ZIP.
 #
 # Included by src/CMakeLists.txt once the site's and the teacher's targets exist; the same file
 # then runs with `cmake -P` at build time to do the work.
@@ -43,6 +44,7 @@ endif()
 file(REMOVE_RECURSE ${UPLOAD_DIR})
 file(COPY ${UPLOAD_SITE}/ DESTINATION ${UPLOAD_DIR})
 configure_file(${UPLOAD_HOST}/apache.htaccess ${UPLOAD_DIR}/.htaccess COPYONLY)
+configure_file(${UPLOAD_HOST}/apache-assets.htaccess ${UPLOAD_DIR}/assets/.htaccess COPYONLY)
 configure_file(${UPLOAD_HOST}/_headers ${UPLOAD_DIR}/_headers COPYONLY)
 configure_file(${UPLOAD_HOST}/nginx.conf ${UPLOAD_DIR}/nginx.conf COPYONLY)
 set(MORVANE_VERSION ${UPLOAD_VERSION})
@@ -62,7 +64,7 @@ endforeach()
 # The zip holds the folder's content, so that it unpacks as the site itself (Moodle's "File"
 # resource unpacks it where it is).
 file(GLOB_RECURSE uploaded RELATIVE ${UPLOAD_DIR} ${UPLOAD_DIR}/*)
-list(APPEND uploaded .htaccess)
+list(APPEND uploaded .htaccess assets/.htaccess)
 list(REMOVE_DUPLICATES uploaded)
 list(SORT uploaded)
 file(REMOVE ${UPLOAD_ZIP})

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test test-web web-languages check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
+.PHONY: run site test test-web web-languages check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -53,6 +53,11 @@ web: setup-web
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web
 
+# The site as it is uploaded, every file beside its compressed copies and the hosts' settings:
+# build/morvane-site.zip (and build/site, unzipped).
+site: web
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web --target morvane_upload
+
 # The package test installs the package on this machine and removes it: it runs alone, last.
 test: build build-asan build-soft build-aarch64 fuzz package test-web
 	ctest --preset dev
@@ -72,11 +77,11 @@ web-languages: setup-web
 	  -DMORVANE_SITE_DIR=$(CURDIR)/build/web-languages >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build/wasm-languages --target morvane_site
 
-test-web: setup web web-languages
+test-web: setup site web-languages
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev --target morvane-render morvane-worksheet \
 	  morvane_right_to_left_sample
-	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
+	/usr/bin/python3 tests/web/run_tests.py --site build/web --upload build/site --tables build/wasm/src/web/window_tables.json \
 	  --render build/dev/src/cli/morvane-render --out build/web-tests --languages-site build/web-languages
 
 package: setup-package
@@ -117,7 +122,7 @@ fuzz: setup
 	  echo "$$target: $$(grep -o 'Done [0-9]* runs' build/fuzz/$$target.log)"; \
 	done
 
-bench: build web
+bench: build site
 	@test -x build/dev/bench/morvane_redraw_bench || \
 	  { echo "bench: needs Google Benchmark (Debian's libbenchmark-dev, which tools/setup.sh installs)"; exit 1; }
 	cmake --preset soft >/dev/null
@@ -125,7 +130,8 @@ bench: build web
 	build/dev/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/dev/redraw_bench.json --benchmark_out_format=json >/dev/null
 	build/soft/bench/morvane_redraw_bench --benchmark_min_time=0.5 --benchmark_out=build/soft/redraw_bench.json --benchmark_out_format=json >/dev/null
 	bench/ratios.py build/dev/redraw_bench.json build/soft/redraw_bench.json
-	/usr/bin/python3 bench/web_bench.py --site build/web --native build/dev/redraw_bench.json --soft build/soft/redraw_bench.json
+	/usr/bin/python3 bench/web_bench.py --site build/web --upload build/site --native build/dev/redraw_bench.json --soft build/soft/redraw_bench.json
+	/usr/bin/python3 bench/lighthouse_bench.py --upload build/site
 	build/dev/bench/morvane_canvas_bench --benchmark_min_time=0.2
 	bench/process_pair.py "start-up to first picture" 15 build/dev/bench/morvane_first_picture -- build/dev/bench/minimal_qt_window
 	bench/process_pair.py "morvane-render writing a PNG" 15 build/dev/src/cli/morvane-render --seed 1 -o build/dev/bench.png -- build/dev/src/cli/morvane-render --help

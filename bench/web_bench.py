@@ -4,9 +4,11 @@
 native redraw of the same `make bench` run, with the channels' values kept from the redraw before
 and under a new time base each time; the time from navigation to the first picture, and
 to the practice page's first exercise as a ratio to it; the redraw again with the processor
-slowed four and six times; the size of the site as it travels, compressed.
+slowed four and six times; the first pictures again over a slow 4G network with the
+processor slowed four and six times, the site served as `make site` uploads it, against a page
+of one inline script; the size of the site as it travels, compressed.
 
-Usage: web_bench.py --site build/web --native build/dev/redraw_bench.json
+Usage: web_bench.py --site build/web --upload build/site --native build/dev/redraw_bench.json
 
 The page redraws the benchmark's own case (four noisy sines, 1-pixel lines, the same seed)
 as often as a menu item that redraws is chosen; the clicks go through the page's one queue,
@@ -24,6 +26,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web"))
 
 from devtools import Browser  # noqa: E402
+from host_server import HostHandler  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -38,6 +41,9 @@ SIZE_GOAL = 400_000  # bytes
 # Slower processors the page must still serve: a low-end Chromebook, an old phone.
 THROTTLING_RATES = (4, 6)
 FRAME_MS = 1000 / 60
+# Slow 4G as Lighthouse's DevTools throttling has it: round trips of 562.5 ms, 1.47 Mbit/s
+# down, 675 kbit/s up (bytes a second).
+SLOW_4G = {"latency": 562.5, "downloadThroughput": 1474.56 * 1024 / 8, "uploadThroughput": 675 * 1024 / 8}
 
 # Notes when the page's first picture is shown, in the page's own clock (0 = navigation).
 FIRST_PICTURE_CLOCK = """
@@ -175,6 +181,28 @@ def first_picture_ms(browser, site_folder, reloads, address=f"?{FOUR_NOISY_SINES
             tab.close()
 
 
+def slow_first_picture_ms(browser, site_folder, rate, address=f"?{FOUR_NOISY_SINES}",
+                          wait=WAIT_FIRST_PICTURE):
+    """A first visit over slow 4G, the processor slowed `rate` times, from a server that
+    honours the uploaded site's _headers and compressed copies."""
+    with SiteServer(site_folder, HostHandler) as site:
+        tab = browser.new_tab(before_load=[FIRST_PICTURE_CLOCK], language="fr-FR")
+        try:
+            tab.call("Network.enable")
+            tab.call("Network.emulateNetworkConditions", offline=False, **SLOW_4G)
+            tab.call("Emulation.setCPUThrottlingRate", rate=rate)
+            tab.navigate(f"{site.origin}/{address}")
+            return tab.evaluate(wait, timeout=120)
+        finally:
+            tab.close()
+
+
+def slow_bare_page_ms(browser, rate):
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "index.html").write_text(BARE_PAGE)
+        return slow_first_picture_ms(browser, folder, rate, address="", wait=WAIT_BARE_PAGE)
+
+
 def bare_page_ms(browser, reloads):
     """first_picture_ms for a page that only notes when its script runs."""
     with tempfile.TemporaryDirectory() as folder:
@@ -184,9 +212,11 @@ def bare_page_ms(browser, reloads):
 
 
 def site_size(site_folder):
-    # The two pages' files; the teacher's module, in a folder of its own, is neither's.
+    # The two pages' files; the teacher's module, in a folder of its own, is neither's, nor is
+    # the one-file edition, which is downloaded to be opened from the disk.
     files = [p for p in sorted(Path(site_folder).rglob("*"))
-             if p.is_file() and "teacher" not in p.relative_to(site_folder).parts]
+             if p.is_file() and "teacher" not in p.relative_to(site_folder).parts
+             and p.name not in ("morvane.html", "morvane-practice.html")]
     plain = sum(p.stat().st_size for p in files)
     compressed = sum(len(gzip.compress(p.read_bytes(), compresslevel=9)) for p in files)
     return len(files), plain, compressed
@@ -195,6 +225,7 @@ def site_size(site_folder):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True, help="the built site, build/web")
+    parser.add_argument("--upload", required=True, help="the site as it is uploaded, build/site")
     parser.add_argument("--native", required=True, help="morvane_redraw_bench's JSON output of this run")
     parser.add_argument("--soft", help="the same from the build with the extended arithmetic in software")
     parser.add_argument("--redraws", type=int, default=200, help="redraws a round")
@@ -220,6 +251,12 @@ def main():
             browser, args.site, reloads=5, address=PRACTICE, wait=WAIT_FIRST_EXERCISE
         )
         bare_cold, bare_warm = bare_page_ms(browser, reloads=5)
+        slow = {
+            rate: (slow_first_picture_ms(browser, args.upload, rate),
+                   slow_first_picture_ms(browser, args.upload, rate, address=PRACTICE, wait=WAIT_FIRST_EXERCISE),
+                   slow_bare_page_ms(browser, rate))
+            for rate in THROTTLING_RATES
+        }
     count, plain, compressed = site_size(args.site)
 
     ratio = page / native
@@ -256,6 +293,12 @@ def main():
         f"visit, ratio {practice_cold / cold:.2f} to the page's first picture; {practice_warm:.0f} ms "
         f"on reload, ratio {practice_warm / warm:.2f}"
     )
+    for rate, (window_ms, practice_ms, bare_ms) in slow.items():
+        print(
+            f"first visit over slow 4G, the processor slowed {rate}x, served as `make site` uploads it: "
+            f"first picture {window_ms:.0f} ms, practice page's first exercise {practice_ms:.0f} ms, "
+            f"a bare page's inline script {bare_ms:.0f} ms"
+        )
     print(
         f"site: {count} files, {plain / 1000:.0f} KB, {compressed / 1000:.0f} KB with gzip -9 "
         f"(goal under {SIZE_GOAL / 1000:.0f} KB: {'met' if compressed < SIZE_GOAL else 'NOT met'})"

@@ -65,6 +65,10 @@ web_packages=(
   make
   autotools-dev
   fonts-dejavu-core
+  # each page's scripts joined into one file; the uploaded site's files precompressed
+  esbuild
+  brotli
+  gzip
 )
 
 check_packages=(
@@ -103,7 +107,8 @@ test_packages=(
   # the page driven in headless Chromium over the DevTools protocol
   chromium
   python3-websocket
-  # axe-core, the page's accessibility checker, pinned by tests/web/package-lock.json
+  # axe-core, the page's accessibility checker, and Lighthouse, which make bench runs, pinned by
+  # tests/web/package-lock.json
   npm
   # the package test: its checkers and the manual's index
   lintian
@@ -150,7 +155,7 @@ install_npm_packages() {
   [[ ${1:-all} == all ]] || return 0
   local folder
   folder="$(dirname "$0")/../tests/web"
-  [[ -d "$folder/node_modules/axe-core" ]] && return 0
+  [[ -d "$folder/node_modules/axe-core" && -d "$folder/node_modules/lighthouse" ]] && return 0
   npm ci --prefix "$folder" --no-audit --no-fund
 }
 

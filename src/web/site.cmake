@@ -1,36 +1,55 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page around the module: src/web/site/ copied into the web folder (the version in the
-# page's title, the window's controls and menus in index.html), the icons rendered from the window's SVG, and the service worker with its
-# list of files and a cache name carrying the version and a hash of every file, so that a new
-# build replaces an old offline copy.
+# The page around the module, built into the web folder from src/web/site/:
+# - each page gets one script and one style sheet of its own: its scripts joined from its entry
+#   module by esbuild, its style sheets joined in cascade order;
+# - every file but the pages, the service worker and the manifest goes into assets/ under a
+#   name that carries a hash of its content, which a server may then keep for ever;
+# - each page also as one file (the one-file edition), the module, its script and its styles
+#   inside, which opens from a double click with no server;
+# - the pages' texts from the catalogues (po/, compiled by src/texts) before their scripts run;
+# - the icons rendered from the window's SVG, and the service worker with its lists of files
+#   and a cache name carrying the version and a hash of every file, so that a new build
+#   replaces an old offline copy.
 #
 # Included by src/web/CMakeLists.txt, whose target `morvane` builds morvane.js and
-# morvane.wasm into MORVANE_SITE_DIR; the same file then runs with `cmake -P` at build time to
+# morvane.wasm into MORVANE_MODULE_DIR; the same file then runs with `cmake -P` at build time to
 # do the work, once the module is there to be hashed.
+
+# The pages: each one's template, entry script, style sheets in cascade order and one-file
+# edition. A page joins the site by a line here and its template in src/web/site.
+set(site_pages window practice)
+set(window_page index.html)
+set(window_script main.js)
+set(window_styles page.css window.css menus.css dialogs.css cursors.css views.css narrow.css)
+set(window_one_file morvane.html)
+set(practice_page practice.html)
+set(practice_script practice.js)
+set(practice_styles practice.css cursors.css)
+set(practice_one_file morvane-practice.html)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  find_program(ESBUILD esbuild REQUIRED)
   set(site_icon ${PROJECT_SOURCE_DIR}/src/ui/morvane.svg)
   file(GLOB site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/site/*)
-  set(site_outputs)
-  foreach(source IN LISTS site_sources)
-    get_filename_component(name ${source} NAME)
-    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${name})
+  set(site_outputs ${MORVANE_SITE_DIR}/sw.js ${MORVANE_SITE_DIR}/manifest.webmanifest)
+  foreach(page IN LISTS site_pages)
+    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${${page}_page} ${MORVANE_SITE_DIR}/${${page}_one_file})
   endforeach()
-  list(APPEND site_outputs
-    ${MORVANE_SITE_DIR}/icon.svg ${MORVANE_SITE_DIR}/icon-192.png ${MORVANE_SITE_DIR}/icon-512.png
-    ${MORVANE_SITE_DIR}/catalogues.js)
 
   add_custom_command(OUTPUT ${site_outputs}
     COMMAND ${CMAKE_COMMAND}
       -DSITE_SOURCE=${CMAKE_CURRENT_LIST_DIR}/site
       -DSITE_OUTPUT=${MORVANE_SITE_DIR}
+      -DSITE_MODULE=${MORVANE_MODULE_DIR}
+      -DSITE_WORK=${CMAKE_CURRENT_BINARY_DIR}/site
       -DSITE_VERSION=${PROJECT_VERSION}
       -DSITE_ICON=${site_icon}
       -DSITE_WINDOW=${MORVANE_WINDOW_HTML}
       -DSITE_CATALOGUES=${MORVANE_CATALOGUES_JS}
       -DSITE_CATALOGUES_CMAKE=${MORVANE_CATALOGUES_CMAKE}
       -DRSVG_CONVERT=${RSVG_CONVERT}
+      -DESBUILD=${ESBUILD}
       -P ${CMAKE_CURRENT_LIST_FILE}
     DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${MORVANE_CATALOGUES_JS}
       ${MORVANE_CATALOGUES_CMAKE}
@@ -41,13 +60,68 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_VERSION, SITE_ICON, SITE_WINDOW, SITE_CATALOGUES and
-# SITE_CATALOGUES_CMAKE (the page's messages, compiled from po/) and RSVG_CONVERT are given.
-file(MAKE_DIRECTORY ${SITE_OUTPUT})
+# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_MODULE, SITE_WORK, SITE_VERSION, SITE_ICON,
+# SITE_WINDOW, SITE_CATALOGUES and SITE_CATALOGUES_CMAKE (the page's messages, compiled from
+# po/), RSVG_CONVERT and ESBUILD are given.
+set(assets ${SITE_OUTPUT}/assets)
+# Whatever an earlier build put beside the pages goes, as the names change with every build.
+file(GLOB earlier ${SITE_OUTPUT}/*.js ${SITE_OUTPUT}/*.css ${SITE_OUTPUT}/*.wasm ${SITE_OUTPUT}/*.png
+  ${SITE_OUTPUT}/*.svg)
+file(REMOVE_RECURSE ${assets} ${SITE_WORK} ${earlier})
+file(MAKE_DIRECTORY ${assets} ${SITE_WORK})
+set(site_assets)
+
+# Copies `source` into assets/ as STEM.HASH.EXT and names the copy in `name_variable`.
+function(add_asset source stem extension name_variable)
+  file(SHA256 ${source} digest)
+  string(SUBSTRING ${digest} 0 12 digest)
+  set(name assets/${stem}.${digest}.${extension})
+  configure_file(${source} ${SITE_OUTPUT}/${name} COPYONLY)
+  set(${name_variable} ${name} PARENT_SCOPE)
+  set(site_assets ${site_assets} ${name} PARENT_SCOPE)
+endfunction()
+
+# A file's text for inside an HTML element, where `</tag` would end the element early.
+function(read_inline file tag text_variable)
+  file(READ ${file} text)
+  string(REPLACE "</${tag}" "<\\/${tag}" text "${text}")
+  set(${text_variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+add_asset(${SITE_MODULE}/morvane.wasm morvane wasm wasm_file)
+add_asset(${SITE_MODULE}/morvane.js morvane js module_file)
+add_asset(${SITE_ICON} icon svg ICON_SVG)
+foreach(size 192 512)
+  execute_process(
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size}
+      --output ${SITE_WORK}/icon-${size}.png ${SITE_ICON}
+    COMMAND_ERROR_IS_FATAL ANY)
+  add_asset(${SITE_WORK}/icon-${size}.png icon-${size} png ICON_${size})
+endforeach()
+configure_file(${SITE_SOURCE}/manifest.webmanifest ${SITE_OUTPUT}/manifest.webmanifest @ONLY)
+
+# Each page's script and style sheet; the scripts import the catalogues as the build wrote them.
+file(GLOB scripts ${SITE_SOURCE}/*.js)
+file(COPY ${scripts} ${SITE_CATALOGUES} DESTINATION ${SITE_WORK}/scripts)
+foreach(page IN LISTS site_pages)
+  execute_process(
+    COMMAND ${ESBUILD} ${SITE_WORK}/scripts/${${page}_script} --bundle --format=esm --charset=utf8
+      --log-level=warning --outfile=${SITE_WORK}/${page}.js
+    COMMAND_ERROR_IS_FATAL ANY)
+  file(WRITE ${SITE_WORK}/${page}.css "")
+  foreach(sheet IN LISTS ${page}_styles)
+    file(READ ${SITE_SOURCE}/${sheet} text)
+    file(APPEND ${SITE_WORK}/${page}.css "${text}")
+  endforeach()
+  add_asset(${SITE_WORK}/${page}.js ${page} js ${page}_script_file)
+  add_asset(${SITE_WORK}/${page}.css ${page} css ${page}_style_file)
+endforeach()
+
+# The pages as the site serves them, then as one file each.
 set(MORVANE_VERSION ${SITE_VERSION})
 file(READ ${SITE_WINDOW} MORVANE_WINDOW)
 # The pages' texts before their scripts run: @TEXT_<id>@ in French, the language they start in;
-# what shows without JavaScript, in every language.
+# what shows without JavaScript, or opened as a file, in every language.
 include(${SITE_CATALOGUES_CMAKE})
 foreach(id IN LISTS MORVANE_PAGE_MESSAGES)
   set(TEXT_${id} "${MORVANE_TEXT_fr_${id}}")
@@ -64,50 +138,78 @@ foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
   string(APPEND NO_JAVASCRIPT_PRACTICE
     "  <p class=\"message\" ${attributes}>${MORVANE_TEXT_${code}_practice_no_javascript}</p>\n")
 endforeach()
-file(GLOB sources ${SITE_SOURCE}/*)
-foreach(source IN LISTS sources)
-  get_filename_component(name ${source} NAME)
-  if(name MATCHES "\\.html$")
-    configure_file(${source} ${SITE_OUTPUT}/${name} @ONLY)
-  elseif(NOT name STREQUAL "sw.js")
-    configure_file(${source} ${SITE_OUTPUT}/${name} COPYONLY)
-  endif()
+
+# The sentence a page opened as a file shows, in every language, naming its one-file edition.
+function(set_file_notice one_file)
+  set(notice "")
+  foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+    string(REPLACE "{0}" "<a href=\"${one_file}\">${one_file}</a>" text
+      "${MORVANE_TEXT_${code}_page_opened_as_file}")
+    string(APPEND notice "<p lang=\"${code}\" dir=\"${MORVANE_DIRECTION_${code}}\">${text}</p>")
+  endforeach()
+  set(FILE_NOTICE "${notice}" PARENT_SCOPE)
+endfunction()
+set(SITE_HEAD [[<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="@ICON_SVG@" type="image/svg+xml">
+<link rel="apple-touch-icon" href="@ICON_192@">]])
+string(CONFIGURE "${SITE_HEAD}" SITE_HEAD @ONLY)
+set(MODULE_HEAD [[<link rel="preload" href="@wasm_file@" as="fetch" type="application/wasm" crossorigin>
+<script>
+  window.morvaneWasmFile = "@wasm_file@";
+  if (typeof WebAssembly === "object" && typeof WebAssembly.compileStreaming === "function")
+    window.morvaneCompiled = WebAssembly.compileStreaming(fetch(window.morvaneWasmFile));
+</script>]])
+string(CONFIGURE "${MODULE_HEAD}" MODULE_HEAD @ONLY)
+set(MODULE_SCRIPT "<script src=\"${module_file}\" defer></script>")
+set(WINDOW_PAGE "./")
+set(PRACTICE_PAGE ${practice_page})
+foreach(page IN LISTS site_pages)
+  set(PAGE_STYLE "<link rel=\"stylesheet\" href=\"${${page}_style_file}\">")
+  set(PAGE_SCRIPT "<script type=\"module\" src=\"${${page}_script_file}\"></script>")
+  set_file_notice(${${page}_one_file})
+  configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_page} @ONLY)
 endforeach()
 
-configure_file(${SITE_ICON} ${SITE_OUTPUT}/icon.svg COPYONLY)
-configure_file(${SITE_CATALOGUES} ${SITE_OUTPUT}/catalogues.js COPYONLY)
-foreach(size 192 512)
-  execute_process(
-    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size}
-      --output ${SITE_OUTPUT}/icon-${size}.png ${SITE_ICON}
-    COMMAND_ERROR_IS_FATAL ANY)
+# The one-file edition: the module's bytes in base64, compiled from memory.
+execute_process(COMMAND base64 -w 0 ${SITE_MODULE}/morvane.wasm
+  OUTPUT_VARIABLE wasm_base64 COMMAND_ERROR_IS_FATAL ANY)
+set(SITE_HEAD "")
+set(MODULE_HEAD "<script>
+  window.morvaneOneFile = true;
+  window.morvaneCompiled = WebAssembly.compile(
+    Uint8Array.from(atob(\"${wasm_base64}\"), (c) => c.charCodeAt(0)));
+</script>")
+read_inline(${SITE_MODULE}/morvane.js script module_text)
+set(MODULE_SCRIPT "<script>\n${module_text}</script>")
+set(WINDOW_PAGE ${window_one_file})
+set(PRACTICE_PAGE ${practice_one_file})
+foreach(page IN LISTS site_pages)
+  read_inline(${SITE_WORK}/${page}.css style style_text)
+  read_inline(${SITE_WORK}/${page}.js script script_text)
+  set(PAGE_STYLE "<style>\n${style_text}</style>")
+  set(PAGE_SCRIPT "<script type=\"module\">\n${script_text}</script>")
+  set_file_notice(${${page}_one_file})
+  configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_one_file} @ONLY)
 endforeach()
 
-# Everything the page loads, the module included: the folder's address stands for the page
-# itself, which is how the app starts.
-set(files)
-foreach(source IN LISTS sources)
-  get_filename_component(name ${source} NAME)
-  if(NOT name STREQUAL "sw.js")
-    list(APPEND files ${name})
-  endif()
-endforeach()
-list(APPEND files catalogues.js icon.svg icon-192.png icon-512.png morvane.js morvane.wasm)
-list(SORT files)
-
+# The service worker keeps both pages and every asset; the folder's address stands for
+# index.html, which is how the app starts.
+set(pages "./" ${practice_page} manifest.webmanifest)
 set(digests "")
-set(listed "\"./\"")
-foreach(name IN LISTS files)
-  if(NOT EXISTS ${SITE_OUTPUT}/${name})
-    message(FATAL_ERROR "${SITE_OUTPUT}/${name} is missing: the module is built before the site")
+foreach(name IN LISTS pages site_assets)
+  if(name STREQUAL "./")
+    set(name ${window_page})
   endif()
   file(SHA256 ${SITE_OUTPUT}/${name} digest)
   string(APPEND digests "${digest} ${name}\n")
-  string(APPEND listed ", \"${name}\"")
 endforeach()
 string(SHA256 site_digest "${digests}")
 string(SUBSTRING ${site_digest} 0 12 site_digest)
-
 set(MORVANE_CACHE_NAME "morvane-${SITE_VERSION}-${site_digest}")
-set(MORVANE_SITE_FILES ${listed})
+list(TRANSFORM pages PREPEND "\"")
+list(TRANSFORM pages APPEND "\"")
+list(JOIN pages ", " MORVANE_SITE_PAGES)
+list(TRANSFORM site_assets PREPEND "\"")
+list(TRANSFORM site_assets APPEND "\"")
+list(JOIN site_assets ", " MORVANE_SITE_ASSETS)
 configure_file(${SITE_SOURCE}/sw.js ${SITE_OUTPUT}/sw.js @ONLY)

@@ -35,7 +35,7 @@ class PracticePage(Page):
 
     def idle(self):
         """Once the cursors' queued calls, if any, have run."""
-        self._await("import('./call_queue.js').then(queue => queue.idle())", "the page's queue")
+        self._await("window.morvane.idle()", "the page's queue")
 
     def text(self, element_id):
         return self.tab.evaluate(f"document.getElementById({js(element_id)}).textContent.trim()")

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser edition's tests: the built site in headless Chromium against morvane-render.
 
-  run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
+  run_tests.py --site build/web --upload build/site --tables build/wasm/src/web/window_tables.json \
       --render build/dev/src/cli/morvane-render --out build/web-tests \
       --languages-site build/web-languages [-k NAME]
 
@@ -21,6 +21,7 @@ import session
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True, help="the built site, build/web")
+    parser.add_argument("--upload", required=True, help="the site as it is uploaded, build/site")
     parser.add_argument("--tables", required=True, help="the panel's tables as the web build writes them")
     parser.add_argument("--render", required=True, help="morvane-render")
     parser.add_argument("--languages-site", required=True,
@@ -33,7 +34,7 @@ def main():
     loader = unittest.TestLoader()
     loader.testNamePatterns = [f"*{p}*" for p in args.patterns or []] or None
     suite = loader.discover(str(Path(__file__).parent), pattern="test_*.py")
-    session.start(args.site, args.tables, args.render, args.out, args.languages_site)
+    session.start(args.site, args.upload, args.tables, args.render, args.out, args.languages_site)
     try:
         result = unittest.TextTestRunner(verbosity=2).run(suite)
     finally:

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The built site served on 127.0.0.1 as `python3 -m http.server` serves it, on a free port,
-from a thread of the test itself, so a test can take it down to see the page offline."""
+"""The built site served on 127.0.0.1 as `python3 -m http.server` serves it (or as another
+handler says, host_server.py's), on a free port, from a thread of the test itself, so a test
+can take it down to see the page offline."""
 
 import functools
 import http.server
@@ -21,8 +22,8 @@ class QuietServer(http.server.ThreadingHTTPServer):
 
 
 class SiteServer:
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    def __init__(self, folder, handler_class=QuietHandler):
+        handler = functools.partial(handler_class, directory=str(folder))
         self.server = QuietServer(("127.0.0.1", 0), handler)
         self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)

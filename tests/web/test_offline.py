@@ -2,39 +2,47 @@
 """The site as served, and the page again once the server is gone: its service worker keeps
 everything it needs to draw."""
 
+import re
 import unittest
 import urllib.request
 
 import session
 from page import FAKE_SAVE_PICKER, Page
+from practice_page import PracticePage
 from pictures import difference, rgb_of_rgba
 from site_server import SiteServer
 
 
 class SiteTest(unittest.TestCase):
     def test_the_module_is_served_as_webassembly(self):
-        with urllib.request.urlopen(f"{session.site.origin}/morvane.wasm") as answer:
+        (module,) = session.site_folder.glob("assets/morvane.*.wasm")
+        with urllib.request.urlopen(f"{session.site.origin}/assets/{module.name}") as answer:
             self.assertEqual(answer.headers["Content-Type"], "application/wasm")
 
-    def test_the_page_asks_for_every_script_from_its_head(self):
-        # A module only found in another's imports would be fetched one level later.
+    def test_each_page_loads_one_script_and_one_style_sheet_of_its_own(self):
+        # Besides the module's script and its bytes, which the head preloads; no other sheet
+        # holds the first picture back.
         server = SiteServer(session.site_folder)
-        tab = session.browser.new_tab(language="fr-FR")
+        page = PracticePage(session.browser.new_tab(language="fr-FR"), server)
         try:
-            Page(tab, server).open(f"seed={session.SEED}")
-            preloaded, scripts = tab.evaluate(
-                """[
-                  [...document.querySelectorAll('link[rel="modulepreload"]')].map((link) => link.href),
-                  performance.getEntriesByType("resource")
-                    .map((entry) => entry.name)
-                    .filter((name) => name.endsWith(".js")),
-                ]"""
-            )
-            # The head's own scripts and worker.
-            head = {f"{server.origin}/{name}" for name in ("morvane.js", "main.js", "number_formats.js")}
-            self.assertEqual(sorted(preloaded), sorted(set(scripts) - head))
+            for name, opens in (("window", page.open), ("practice", page.open_practice)):
+                with self.subTest(name):
+                    opens(f"seed={session.SEED}")
+                    links, loaded = page.tab.evaluate(
+                        """[
+                          [...document.querySelectorAll('link[rel="stylesheet"], link[rel="preload"]')]
+                            .map((link) => link.rel),
+                          performance.getEntriesByType("resource")
+                            .map((entry) => new URL(entry.name).pathname)
+                            .filter((path) => /[.](js|css|wasm)$/.test(path)),
+                        ]"""
+                    )
+                    unhashed = sorted(re.sub(r"[.][0-9a-f]{12}[.]", ".", path) for path in loaded)
+                    expected = ["/assets/morvane.js", "/assets/morvane.wasm", f"/assets/{name}.css", f"/assets/{name}.js"]
+                    self.assertEqual(unhashed, expected)
+                    self.assertEqual(sorted(links), ["preload", "stylesheet"])
         finally:
-            tab.close()
+            page.tab.close()
             server.stop()
 
     def test_the_page_reloads_offline(self):
@@ -76,10 +84,12 @@ class SiteTest(unittest.TestCase):
                   return requests.map((request) => new URL(request.url).pathname);
                 })()"""
             )
-            # The worker itself is the browser's to keep; the licence is no page's, nor is the
-            # teacher's folder, which neither page loads.
-            site = {f"/{p.name}" for p in session.site_folder.iterdir() if p.is_file()}
-            site -= {"/sw.js", "/glibc-COPYING.LIB"}
+            # The worker itself is the browser's to keep; the licence is no page's, nor are the
+            # teacher's folder and the one-file edition, which neither page loads; the folder's
+            # address stands for index.html.
+            site = {f"/{p.relative_to(session.site_folder)}" for p in session.site_folder.rglob("*") if p.is_file()}
+            site -= {"/sw.js", "/glibc-COPYING.LIB", "/index.html", "/morvane.html", "/morvane-practice.html"}
+            site = {name for name in site if not name.startswith("/teacher/")}
             self.assertEqual(sorted(cached), sorted(site | {"/"}))
         finally:
             tab.close()

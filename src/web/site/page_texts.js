@@ -43,5 +43,7 @@ export function followLanguage(french) {
   document.documentElement.dir = directionOf(language);
   for (const [id, message] of Object.entries(kFixedTexts))
     document.getElementById(id).textContent = say(language, message);
-  document.getElementById("PracticeLink").href = french ? "practice.html" : "practice.html?lang=en";
+  const practice = document.getElementById("PracticeLink");
+  const practicePage = practice.getAttribute("href").split("?")[0];
+  practice.href = french ? practicePage : `${practicePage}?lang=en`;
 }

@@ -4,7 +4,7 @@
 // wrong answer and the worked answer after a second; the score at the end, which tells the
 // exercises right at once from those right after a hint.
 
-import { enqueue } from "./call_queue.js";
+import { enqueue, idle } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
 import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
@@ -455,7 +455,8 @@ function applyLanguage() {
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
   // The window's page opens in the same language where it speaks it; French is its default.
-  $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
+  const windowPage = $("WindowLink").getAttribute("href").split("?")[0];
+  $("WindowLink").href = language === "en" ? `${windowPage}?lang=en` : windowPage;
   const switched = switchedLanguage(language, otherLanguage);
   $("LanguageButton").lang = switched.code;
   $("LanguageButton").textContent = switched.name;
@@ -531,7 +532,7 @@ const ready = start().catch((error) => {
   throw error;
 });
 
-window.morvane = { ready };
+window.morvane = { ready, idle };
 
 // Whether the start worked or not: the page may be opened again offline.
 ready.then(keepOfflineCopy, keepOfflineCopy);

@@ -7,6 +7,7 @@ const kTexts = {
   fr: {
     CopierLien1: "Copier le lien",
     PracticeLink: "S'entraîner à lire des oscillogrammes",
+    TeacherLink: "Préparer des exercices",
     saveCaption: "Enregistrer sous",
     fileName: "Nom du fichier :",
     fileType: "Type :",
@@ -24,6 +25,7 @@ const kTexts = {
   en: {
     CopierLien1: "Copy link",
     PracticeLink: "Practise reading oscillograms",
+    TeacherLink: "Prepare exercises",
     saveCaption: "Save As",
     fileName: "File name:",
     fileType: "Save as type:",
@@ -59,6 +61,9 @@ export function followLanguage(french) {
   const practice = document.getElementById("PracticeLink");
   practice.textContent = texts.PracticeLink;
   practice.href = french ? "practice.html" : "practice.html?lang=en";
+  const teacher = document.getElementById("TeacherLink");
+  teacher.textContent = texts.TeacherLink;
+  teacher.href = french ? "teacher.html" : "teacher.html?lang=en";
   document.getElementById("SaveDialogCaption").textContent = texts.saveCaption;
   document.getElementById("SaveDialogFileNameLabel").textContent = texts.fileName;
   document.getElementById("SaveDialogFilterLabel").textContent = texts.fileType;

@@ -452,6 +452,7 @@ function applyLanguage() {
   for (const id of kFixedTexts) $(id).textContent = text(id);
   // The window's page opens in the same language; French is its default.
   $("WindowLink").href = language === "fr" ? "./" : "./?lang=en";
+  $("TeacherLink").href = language === "fr" ? "teacher.html" : "teacher.html?lang=en";
   $("LanguageButton").lang = language === "fr" ? "en" : "fr";
 }
 

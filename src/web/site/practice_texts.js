@@ -6,6 +6,7 @@ export const kTexts = {
     pageTitle: "Morvane : s'entraîner à lire des oscillogrammes",
     PracticeTitle: "S'entraîner à lire des oscillogrammes",
     WindowLink: "Le générateur et l'oscilloscope",
+    TeacherLink: "Préparer des exercices",
     LanguageButton: "English",
     ChooserTitle: "Choisir les exercices",
     LevelLabel: "Niveau",
@@ -58,6 +59,7 @@ export const kTexts = {
     pageTitle: "Morvane: practise reading oscillograms",
     PracticeTitle: "Practise reading oscillograms",
     WindowLink: "The generator and the oscilloscope",
+    TeacherLink: "Prepare exercises",
     LanguageButton: "Français",
     ChooserTitle: "Choose the exercises",
     LevelLabel: "Level",
@@ -108,6 +110,7 @@ export const kTexts = {
 export const kFixedTexts = [
   "PracticeTitle",
   "WindowLink",
+  "TeacherLink",
   "LanguageButton",
   "ChooserTitle",
   "LevelLabel",

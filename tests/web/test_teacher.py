@@ -62,8 +62,12 @@ class TeacherPage(Page):
 
     def download(self, button, folder):
         """Clicks the button and returns the saved file's name and bytes."""
-        connection = self.tab.browser.connection
         self.click(button)
+        return self.saved(button, folder)
+
+    def saved(self, button, folder):
+        """The file the button's click or key is saving, once saved: its name and bytes."""
+        connection = self.tab.browser.connection
         refused = self._await(
             f"""(async () => {{
               const button = document.getElementById({js(button)});
@@ -228,6 +232,21 @@ class FormRequestTest(unittest.TestCase):
         self.assertEqual(refused.returncode, 2)
         self.assertEqual("morvane-worksheet: " + page.tab.evaluate("document.getElementById('PageMessage').textContent"),
                          refused.stderr.splitlines()[0])
+
+    def test_the_keyboard_alone_goes_from_the_first_field_to_a_download(self):
+        page = self.page
+        page.type("Variants", "3")  # whatever the tests before left
+        page.tab.evaluate("document.getElementById('SetTitle').focus()")
+        for _ in range(40):
+            if page.tab.evaluate("document.activeElement.id") == "BankButton":
+                break
+            page.tab.key("Tab")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "BankButton")
+        page.tab.key("Enter")
+        name, bytes = page.saved("BankButton", self.folder.name)
+        self.assertEqual(name, "banque.xml")
+        self.assertTrue(bytes.startswith(b"<?xml"))
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "BankButton", "the focus stays")
 
     def test_a_new_draw_changes_the_seed_and_the_links(self):
         page = self.page

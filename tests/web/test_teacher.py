@@ -140,6 +140,23 @@ class LinkedRequestTest(unittest.TestCase):
                 expected = worksheet_files(WORDS + output, [name])[name]
                 self.assertTrue(bytes == expected, f"{name}: {len(bytes)} bytes, the program's {len(expected)}")
 
+    def test_the_key_preview_is_the_first_variants_key(self):
+        page = self.page
+        page.until("document.querySelector('#KeyPreview li')", "the key's preview")
+        rows = page.tab.evaluate("[...document.querySelectorAll('#KeyPreview li')].map(li => li.textContent)")
+        titles = page.tab.evaluate("[...document.querySelectorAll('#KeyPreview .key-title')].map(p => p.textContent)")
+        self.assertEqual(titles, ["Period and frequency", "Phase shift"])
+        # The key that works each answer out, one exercise a page.
+        key = worksheet_files(WORDS + ["--per-page", "1", "--key", "key.pdf", "-o", "sheets.pdf"], ["key.pdf"])["key.pdf"]
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as pdf:
+            pdf.write(key)
+            pdf.flush()
+            first_page = subprocess.run(["pdftotext", "-l", "1", pdf.name, "-"], capture_output=True, text=True,
+                                        check=True).stdout
+        variant_1 = first_page[first_page.index("Variant 1"):first_page.index("Variant 2")]
+        for row in rows:
+            self.assertIn(row, variant_1)
+
     def test_the_practice_link_opens_the_same_series_and_its_qr_code_reads_it(self):
         page = self.page
         link = page.tab.evaluate("document.getElementById('PracticeLink').href")

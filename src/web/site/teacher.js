@@ -214,6 +214,32 @@ async function showQrCode(link) {
   svg.innerHTML = `<rect width="${side}" height="${side}" fill="#FFFFFF"/><path fill="#000000" d="${dark}"/>`;
 }
 
+// The key's rows of the first variant, as the key writes them: each exercise's title, then its
+// rows.
+async function showKeyPreview() {
+  const words = optionWords();
+  const { key } = await teacher("key", words);
+  if (optionWords().join("\n") !== words.join("\n")) return;  // a later request is on its way
+  const blocks = key.split("\n\n").filter((block) => block.trim());
+  $("KeyPreview").replaceChildren(
+    ...blocks.map((block) => {
+      const [title, ...rows] = block.trim().split("\n");
+      const heading = document.createElement("p");
+      heading.className = "key-title";
+      heading.textContent = title;
+      const list = document.createElement("ul");
+      for (const row of rows) {
+        const item = document.createElement("li");
+        item.textContent = row;
+        list.append(item);
+      }
+      const exercise = document.createElement("div");
+      exercise.append(heading, list);
+      return exercise;
+    }),
+  );
+}
+
 function showRequest() {
   const link = practiceLink();
   $("PracticeLink").href = link;
@@ -221,6 +247,7 @@ function showRequest() {
   showQrCode(link);
   history.replaceState(null, "", `?${pageLink().toString()}`);
   showPreview();
+  showKeyPreview();
 }
 
 // -- the files -------------------------------------------------------------------------------

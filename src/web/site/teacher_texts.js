@@ -29,6 +29,7 @@ export const kTexts = {
     PracticeTitle: "La même série à s'entraîner",
     CopyPracticeLink: "Copier le lien",
     PreviewTitle: "Premier exercice de l'élève 1",
+    KeyPreviewTitle: "Corrigé détaillé de l'élève 1",
     noKind: "Choisissez au moins un type d'exercice.",
     making: (file) => `Préparation de ${file}…`,
     made: (file) => `${file} est prêt.`,
@@ -65,6 +66,7 @@ export const kTexts = {
     PracticeTitle: "The same series to practise",
     CopyPracticeLink: "Copy the link",
     PreviewTitle: "Student 1's first exercise",
+    KeyPreviewTitle: "Student 1's worked answers",
     noKind: "Choose at least one kind of exercise.",
     making: (file) => `Making ${file}…`,
     made: (file) => `${file} is ready.`,
@@ -82,5 +84,5 @@ export const kFixedTexts = [
   "ClassNameLabel", "LevelLabel", "KindsLegend", "VariantsLabel", "SeedLabel", "NewDrawButton",
   "LanguageLabel", "ToleranceLabel", "PerPageLabel", "KeyApartLabel", "FilesTitle",
   "SheetsButton", "KeyButton", "BankButton", "QtiButton", "PracticeTitle", "CopyPracticeLink",
-  "PreviewTitle",
+  "PreviewTitle", "KeyPreviewTitle",
 ];

@@ -2,19 +2,20 @@
 // The teacher's module off the page's thread: a class set takes seconds, and the page stays
 // responsive meanwhile. Each message is {id, call: "make" | "most" | "qr", words}; the answer is
 // {id, status, message, files: [{name, bytes}]} for "make", {id, most, usual, message} for "most",
-// {id, width, modules} for "qr" (the QR code of words[0], one byte a module, 1 dark).
+// {id, width, modules} for "qr" (the QR code of words[0], one byte a module, 1 dark), {id, key}
+// for "key" (the first variant's key: blocks of a title and its rows, "" for words refused).
 
 importScripts("teacher/morvane-teacher.js");
 
 const ready = createMorvaneTeacher({ locateFile: (file) => `teacher/${file}` });
 
 // Calls `name` with the words copied into the module's heap as an array of C strings.
-function withWords(module, name, words) {
+function withWords(module, name, words, returns = "number") {
   const copies = words.map((word) => module.allocateUTF8(word));
   const array = module._malloc(4 * copies.length);
   copies.forEach((copy, n) => module.setValue(array + 4 * n, copy, "i32"));
   try {
-    return module.ccall(name, "number", ["number", "number"], [copies.length, array]);
+    return module.ccall(name, returns, ["number", "number"], [copies.length, array]);
   } finally {
     copies.forEach((copy) => module._free(copy));
     module._free(array);
@@ -40,6 +41,10 @@ self.onmessage = async ({ data: { id, call, words } }) => {
     const width = module.ccall("morvane_teacher_qr", "number", ["string"], [words[0]]);
     const at = module.ccall("morvane_teacher_qr_modules", "number", [], []);
     self.postMessage({ id, width, modules: module.HEAPU8.slice(at, at + width * width) });
+    return;
+  }
+  if (call === "key") {
+    self.postMessage({ id, key: withWords(module, "morvane_teacher_key_preview", words, "string") });
     return;
   }
   if (call === "most") {

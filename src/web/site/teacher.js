@@ -8,9 +8,11 @@ import { callModule, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./teacher_texts.js";
+import { directionOf, isLanguage, kLanguages, nextLanguage } from "./texts.js";
 
 const params = new URLSearchParams(window.location.search);
-let language = params.get("lang") === "en" ? "en" : "fr";
+// The page speaks the link's language, the sheets' language at first.
+let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
 let module = null;
 let levels = [];
 
@@ -152,7 +154,7 @@ function fillFromLink() {
   if (params.has("n")) $("Variants").value = params.get("n");
   if (params.has("seed")) $("Seed").value = params.get("seed");
   else newDraw();
-  $("SetLanguage").value = params.get("lang") === "en" ? "en" : "fr";
+  $("SetLanguage").value = language;
   if (params.has("tolerance")) $("Tolerance").value = params.get("tolerance");
   for (const [word, id] of Object.entries(kFieldWords)) if (params.has(word)) $(id).value = params.get(word);
   $("KeyApart").checked = params.get("key") === "apart";
@@ -305,18 +307,33 @@ async function download(what) {
 
 // -- the page's language ---------------------------------------------------------------------
 
+// Every language of the catalogues, each named in itself.
+function fillLanguages() {
+  const choice = $("SetLanguage");
+  choice.replaceChildren(
+    ...kLanguages.map(({ code, name }) => {
+      const option = new Option(name, code);
+      option.lang = code;
+      option.dir = directionOf(code);
+      return option;
+    }),
+  );
+}
+
 function applyLanguage() {
   document.documentElement.lang = language;
+  document.documentElement.dir = directionOf(language);
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
-  $("LanguageButton").lang = language === "fr" ? "en" : "fr";
-  $("WindowLink").href = language === "fr" ? "./" : "./?lang=en";
-  $("PracticePageLink").href = language === "fr" ? "practice.html" : "practice.html?lang=en";
+  $("LanguageButton").lang = nextLanguage(language).code;
+  // The window's page speaks French and English; French is its default.
+  $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
+  $("PracticePageLink").href = language === "fr" ? "practice.html" : `practice.html?lang=${language}`;
   $("PracticeQr").setAttribute("aria-label", text("qr"));
 }
 
 function switchLanguage() {
-  language = language === "fr" ? "en" : "fr";
+  language = nextLanguage(language).code;
   applyLanguage();
   fillLevels();
   fillKinds();
@@ -324,6 +341,7 @@ function switchLanguage() {
 }
 
 async function start() {
+  fillLanguages();
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));

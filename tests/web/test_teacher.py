@@ -16,6 +16,7 @@ from accessibility import report, violations
 from page import Page, js
 from pictures import difference, rgb_of_rgba
 from practice_page import new_practice_page, worksheet_series
+from test_practice import catalogue_languages
 from site_server import SiteServer
 
 
@@ -277,19 +278,28 @@ class FormRequestTest(unittest.TestCase):
 
 
 class TeacherAccessibilityTest(unittest.TestCase):
-    def test_axe_finds_nothing_in_either_language(self):
-        for language in ("fr-FR", "en-GB"):
-            with self.subTest(language=language):
-                page = new_teacher_page(language)
-                try:
-                    page.open_teacher()
-                    if language == "en-GB":
-                        page.click("LanguageButton")
-                        self.assertEqual(page.tab.evaluate("document.documentElement.lang"), "en")
+    def test_every_language_of_the_catalogues_speaks_and_passes_axe(self):
+        page = new_teacher_page(size=(1366, 768))
+        try:
+            titles = {}
+            for code, direction in catalogue_languages():
+                with self.subTest(language=code):
+                    page.open_teacher(f"lang={code}")
+                    root = "document.documentElement"
+                    self.assertEqual(page.tab.evaluate(f"{root}.lang"), code)
+                    self.assertEqual(page.tab.evaluate(f"{root}.dir"), direction)
+                    self.assertEqual(page.field("SetLanguage"), code)
+                    titles[code] = page.tab.evaluate("document.getElementById('FilesTitle').textContent")
                     found = violations(page.tab)
                     self.assertEqual(found, [], "axe-core:\n" + report(found))
-                finally:
-                    page.tab.close()
+            self.assertEqual(len(set(titles.values())), len(titles), titles)
+            # The switch from French goes to English, and back.
+            page.open_teacher()
+            page.click("LanguageButton")
+            self.assertEqual(page.tab.evaluate("document.documentElement.lang"), "en")
+            self.assertEqual(page.tab.evaluate("document.getElementById('LanguageButton').textContent"), "Français")
+        finally:
+            page.tab.close()
 
 
 class TeacherOfflineTest(unittest.TestCase):

@@ -2,7 +2,7 @@
 // The practice page's own words in each language of the catalogues; the exercises' texts come
 // from the module.
 
-import { kLanguages, nextLanguage, say, sayCount } from "./texts.js";
+import { kLanguages, say, sayCount } from "./texts.js";
 
 function textsOf(code) {
   const t = (id) => say(code, id);
@@ -11,7 +11,6 @@ function textsOf(code) {
     PracticeTitle: t("practice_title"),
     WindowLink: t("practice_window_link"),
     TeacherLink: t("teacher_link"),
-    LanguageButton: nextLanguage(code).name,
     ChooserTitle: t("practice_chooser_title"),
     LevelLabel: t("practice_level"),
     noLevel: t("practice_no_level"),
@@ -57,7 +56,6 @@ export const kFixedTexts = [
   "PracticeTitle",
   "WindowLink",
   "TeacherLink",
-  "LanguageButton",
   "ChooserTitle",
   "LevelLabel",
   "KindsLegend",

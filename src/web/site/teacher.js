@@ -8,11 +8,13 @@ import { callModule, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./teacher_texts.js";
-import { directionOf, isLanguage, kLanguages, nextLanguage } from "./texts.js";
+import { directionOf, isLanguage, kLanguages, switchedLanguage } from "./texts.js";
 
 const params = new URLSearchParams(window.location.search);
 // The page speaks the link's language, the sheets' language at first.
 let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
+// As on the practice page, the switch goes between French and the link's language.
+const otherLanguage = language === "fr" ? "en" : language;
 let module = null;
 let levels = [];
 
@@ -325,7 +327,9 @@ function applyLanguage() {
   document.documentElement.dir = directionOf(language);
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
-  $("LanguageButton").lang = nextLanguage(language).code;
+  const switched = switchedLanguage(language, otherLanguage);
+  $("LanguageButton").lang = switched.code;
+  $("LanguageButton").textContent = switched.name;
   // The window's page speaks French and English; French is its default.
   $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
   $("PracticePageLink").href = language === "fr" ? "practice.html" : `practice.html?lang=${language}`;
@@ -333,7 +337,7 @@ function applyLanguage() {
 }
 
 function switchLanguage() {
-  language = nextLanguage(language).code;
+  language = switchedLanguage(language, otherLanguage).code;
   applyLanguage();
   fillLevels();
   fillKinds();

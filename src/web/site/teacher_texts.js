@@ -2,7 +2,7 @@
 // The teacher's page's own words, from the catalogues; the kinds, levels and limits come from the
 // modules.
 
-import { kLanguages, nextLanguage, say } from "./texts.js";
+import { kLanguages, say } from "./texts.js";
 
 function textsOf(code) {
   const t = (id) => say(code, id);
@@ -11,7 +11,6 @@ function textsOf(code) {
     TeacherTitle: t("teacher_title"),
     WindowLink: t("practice_window_link"),
     PracticePageLink: t("page_practice_link"),
-    LanguageButton: nextLanguage(code).name,
     SetTitleLabel: t("teacher_set_title"),
     ClassNameLabel: t("teacher_class"),
     LevelLabel: t("practice_level"),
@@ -53,7 +52,7 @@ export const kTexts = Object.fromEntries(kLanguages.map(({ code }) => [code, tex
 
 // The elements whose whole text is one entry of the table, named by their ids.
 export const kFixedTexts = [
-  "TeacherTitle", "WindowLink", "PracticePageLink", "LanguageButton", "SetTitleLabel",
+  "TeacherTitle", "WindowLink", "PracticePageLink", "SetTitleLabel",
   "ClassNameLabel", "LevelLabel", "KindsLegend", "VariantsLabel", "SeedLabel", "NewDrawButton",
   "LanguageLabel", "ToleranceLabel", "PerPageLabel", "KeyApartLabel", "FilesTitle",
   "SheetsButton", "KeyButton", "BankButton", "QtiButton", "PracticeTitle", "CopyPracticeLink",

@@ -107,6 +107,8 @@ test_packages=(
   # the page driven in headless Chromium over the DevTools protocol
   chromium
   python3-websocket
+  # the teacher's page's QR code read back
+  zbar-tools
   # axe-core, the page's accessibility checker, and Lighthouse, which make bench runs, pinned by
   # tests/web/package-lock.json
   npm

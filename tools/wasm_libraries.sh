@@ -24,7 +24,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # versions are Debian 12's, so that the module's writers give the native program's bytes.
 # Packages in order, each after those it builds on. pixman's Debian changes come as a
 # 1.0-format .diff.gz, which Debian's mirror answers with "404 Not Found": its upstream tarball,
-# held to the .dsc, is built as it is ("upstream").
+# held to the .dsc, is built as it is ("upstream"); so is qrencode's, whose debian.tar.xz the
+# mirror answers the same way.
 packages=(
   "zlib 1:1.2.13.dfsg-1+deb12u1 6c230384154d40549de3514d9eb4456def3dc65e9fe24ff07449f5fa72ac1907"
   "libpng1.6 1.6.39-2+deb12u6 efd9099f7f74c7bcd4f1540a97be3ce1cb9bc4ff97dfc2062ea66117b17ce686"
@@ -34,12 +35,14 @@ packages=(
   "pugixml 1.13-0.2 f0ef481b50b6d01b04269fe109a2cace8d9dad6f6eb089f1c9aac5a0913aa7c2"
   "fribidi 1.0.8-2.1 7efd56752103ca3ea6190bbc3ee49b613bc131cd7551fb64c6e9d233d4496553"
   "harfbuzz 6.0.0+dfsg-3 a03b89402656feb6e9b1439f69b55f3cfbd7b1c70a71e18819f0396d1a6fd607"
+  "qrencode 4.1.1-1 97439930171a11d0dbbdc18ba3c2cbea9bb974a08638e01a7c8fd6f09962dfc2 upstream"
 )
 
 # The binary package whose version each source must match for equal bytes.
 declare -A native_package=(
   [zlib]=zlib1g [libpng1.6]=libpng16-16 [pixman]=libpixman-1-0 [freetype]=libfreetype6
-  [cairo]=libcairo2 [pugixml]=libpugixml1v5 [fribidi]=libfribidi0 [harfbuzz]=libharfbuzz0b)
+  [cairo]=libcairo2 [pugixml]=libpugixml1v5 [fribidi]=libfribidi0 [harfbuzz]=libharfbuzz0b
+  [qrencode]=libqrencode4)
 
 apt_dir=$folder/apt
 apt_options=(
@@ -236,6 +239,11 @@ build_harfbuzz() {
   cmake_build "$1" "$2" -DBUILD_SHARED_LIBS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF \
     -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_HAVE_FREETYPE=OFF -DHB_BUILD_UTILS=OFF \
     -DHB_BUILD_SUBSET=OFF -DCMAKE_C_FLAGS=-DHB_NO_MT -DCMAKE_CXX_FLAGS=-DHB_NO_MT
+}
+
+# The library alone, for the teacher's page's QR codes: no command-line tool, so no libpng.
+build_qrencode() {
+  cmake_build "$1" "$2" -DBUILD_SHARED_LIBS=OFF -DWITH_TOOLS=OFF -DWITH_TESTS=OFF -DWITHOUT_PNG=ON
 }
 
 # The licence texts that go with the module, into FOLDER/prefix/licences/NAME: Debian's

@@ -12,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/class_request.h"
 #include "export/export_error.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
 #include "worksheet/pdf_document.h"
+#include "worksheet/qti_package.h"
 #include "worksheet/question_bank.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
@@ -46,6 +48,9 @@ std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
   if (options.format == morvane::WorksheetFormat::Moodle) {
     return {{options.output, morvane::MakeQuestionBank(options.request)}};
   }
+  if (options.format == morvane::WorksheetFormat::Qti) {
+    return {{options.output, morvane::MakeQtiPackage(options.request)}};
+  }
   const bool key_apart = !options.key_output.empty();
   if (key_apart && options.key_output == options.output) {
     throw morvane::UsageError(morvane::SameFileRefusal(options.key_output, options.output));
@@ -54,6 +59,23 @@ std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
   std::vector<MadeFile> result{{options.output, std::move(files.sheets)}};
   if (key_apart) result.push_back({options.key_output, std::move(files.key)});
   return result;
+}
+
+// The most variants the words' kinds, seed and level allow a class set, as the program checks
+// them; -1 where the words are refused, with the reason in `message`.
+int MostVariantsOf(std::vector<std::string_view> words) {
+  // Read as a request of one variant, the last count given being the one taken: the count and the
+  // file are not what is asked here.
+  words.insert(words.end(), {"--variants", "1", "-o", "variants.xml"});
+  try {
+    const morvane::WorksheetRequest request =
+        morvane::ParseWorksheetOptions(words, std::time(nullptr)).request;
+    return static_cast<int>(
+        morvane::MostCount(request.kinds, request.seed, morvane::kClassSetCounts, request.level));
+  } catch (const morvane::UsageError& error) {
+    message = error.what();
+  }
+  return -1;
 }
 
 int MakeFromWords(const std::vector<std::string_view>& words) {
@@ -86,6 +108,18 @@ EMSCRIPTEN_KEEPALIVE int morvane_teacher_make(int count, const char* const* word
   made.clear();
   message.clear();
   return MakeFromWords(std::vector<std::string_view>(words, words + count));
+}
+
+// The most variants for the words' kinds, seed and level (their --variants left out), or -1 with
+// morvane_teacher_message() saying why the words are refused.
+EMSCRIPTEN_KEEPALIVE int morvane_teacher_most_variants(int count, const char* const* words) {
+  message.clear();
+  return MostVariantsOf(std::vector<std::string_view>(words, words + count));
+}
+
+// The variants of a class set where the words give no --variants.
+EMSCRIPTEN_KEEPALIVE int morvane_teacher_usual_variants() {
+  return static_cast<int>(morvane::kClassSetCounts.usual);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* morvane_teacher_message() { return message.c_str(); }

@@ -11,9 +11,9 @@ English, with the same placeholders ({0}, {1}...) and, where English has plural 
 forms of its own. Anything missing, empty, fuzzy, stale, extra or mismatched stops the build
 with the file and the message named.
 
-The page's JavaScript gets the messages whose id starts with page_, practice_ or channel_; the
-page's HTML gets them too, escaped for HTML, from JS_OUT_FILE's .cmake beside it, which the
-site's build reads, and the messages whose id starts with app_ as they stand, for the
+The page's JavaScript gets the messages whose id starts with page_, practice_, teacher_ or
+channel_; the page's HTML gets them too, escaped for HTML, from JS_OUT_FILE's .cmake beside it,
+which the site's build reads, and the messages whose id starts with app_ as they stand, for the
 launcher and the software centres' description.
 """
 
@@ -24,7 +24,7 @@ import sys
 
 REFERENCE = "en"
 WINDOW_LANGUAGES = ("fr", "en")
-PAGE_PREFIXES = ("page_", "practice_", "channel_")
+PAGE_PREFIXES = ("page_", "practice_", "teacher_", "channel_")
 PLACEHOLDER = re.compile(r"\{(\d)\}")
 ID = re.compile(r"^[a-z][a-z0-9_]*$")
 

@@ -107,8 +107,12 @@ std::string SeriesJson(const LinkedSeries& series, Language language) {
 std::string KindsJson(Language language) {
   std::string json = "[";
   for (const ExerciseKind kind : kAllKinds) {
+    std::string asks;
+    for (const std::string& question : Questions(kind, language)) {
+      asks += std::string(asks.empty() ? "" : ",") + JsonQuoted(question);
+    }
     json += std::string(json.size() > 1 ? "," : "") + "{\"name\":" + JsonQuoted(KindName(kind)) +
-            ",\"title\":" + JsonQuoted(KindTitle(kind, language)) + "}";
+            ",\"title\":" + JsonQuoted(KindTitle(kind, language)) + ",\"asks\":[" + asks + "]}";
   }
   return json + "]";
 }

@@ -42,7 +42,8 @@ std::string CountsJson(std::string_view query, ClockSeconds now, Language langua
 // "unit", "lead"}]}...]}; "lead" marks the question that also asks which channel leads.
 std::string SeriesJson(const LinkedSeries& series, Language language);
 
-// The choices the page offers before a series: [{"name":"period","title":"..."}...].
+// The choices the pages offer before a series, with what each asks:
+// [{"name":"period","title":"...","asks":["question",...]}...].
 std::string KindsJson(Language language);
 
 // The levels the chooser offers, with the one the query's level word names (null for none or

@@ -103,6 +103,10 @@ const cases = [
   // The seed is 64-bit in the module as in the program, though the module's time_t is 32-bit.
   { name: "bank, a seed past 2038",
     words: ["--kinds", "period", "--variants", "2", "--seed", "4102444800", "-o", "bank.xml"] },
+  {
+    name: "QTI package, a level and a tolerance",
+    words: ["--level", "seconde", "--variants", "4", "--tolerance", "0.5", ...kSeed, "-o", "test.zip"],
+  },
 ];
 
 test("the module makes the program's files for the same words", async (t) => {
@@ -120,11 +124,11 @@ test("the module makes the program's files for the same words", async (t) => {
         if (file.endsWith(".pdf")) {
           pictures += assertSamePdf(label.replace(/\W+/g, "-"), made.files[file], bytes);
         } else {
-          assert.ok(made.files[file].equals(bytes), `${label}: the bank's bytes`);
+          assert.ok(made.files[file].equals(bytes), `${label}: the file's bytes`);
         }
       }
       // The students' pages hold the oscillograms (a compact key holds none).
-      if (!words.includes("bank.xml")) assert.ok(pictures > 0, `${name}: no picture to compare`);
+      if (words.some((word) => word.endsWith(".pdf"))) assert.ok(pictures > 0, `${name}: no picture to compare`);
     });
   }
 });
@@ -144,4 +148,34 @@ test("a refused request gives the program's status and reason", async () => {
     assert.equal(made.status, 2);
     assert.equal(`morvane-worksheet: ${made.message}`, written.stderr.split("\n")[0]);
   }
+});
+
+function mostInModule(teacher, words) {
+  const pointers = words.map((word) => teacher.allocateUTF8(word));
+  const array = teacher._malloc(4 * pointers.length);
+  teacher.HEAPU32.set(pointers, array / 4);
+  const most = teacher._morvane_teacher_most_variants(pointers.length, array);
+  teacher._free(array);
+  pointers.forEach((pointer) => teacher._free(pointer));
+  return { most, message: teacher.UTF8ToString(teacher._morvane_teacher_message()) };
+}
+
+// The page's limit on the count is the program's: it takes that many variants and refuses one
+// more; words it refuses give no limit and the program's reason.
+test("the most variants are those the program takes", async () => {
+  const teacher = await createMorvaneTeacher();
+  for (const words of [["--kinds", "period", ...kSeed], ["--kinds", "offset,duty", "--seed", "42"],
+    ["--level", "seconde", ...kSeed]]) {
+    const { most } = mostInModule(teacher, words);
+    assert.ok(most > 0, `${words}: ${most}`);
+    const label = words.join("-").replace(/\W+/g, "-");
+    const taken = makeNatively(`most-${label}`, [...words, "--variants", `${most}`, "-o", "b.xml"]);
+    assert.equal(taken.status, 0, taken.stderr);
+    const refused = makeNatively(`past-${label}`, [...words, "--variants", `${most + 1}`, "-o", "b.xml"]);
+    assert.equal(refused.status, 2, `${words}: ${most + 1} taken`);
+  }
+  const refused = mostInModule(teacher, ["--kinds", "tension"]);
+  const written = makeNatively("most-refused", ["--kinds", "tension"]);
+  assert.equal(refused.most, -1);
+  assert.equal(`morvane-worksheet: ${refused.message}`, written.stderr.split("\n")[0]);
 });

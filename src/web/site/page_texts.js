@@ -30,6 +30,7 @@ export function pageText(key) {
 const kFixedTexts = {
   CopierLien1: "page_copy_link",
   PracticeLink: "page_practice_link",
+  TeacherLink: "teacher_link",
   SaveDialogCaption: "page_save_caption",
   SaveDialogFileNameLabel: "page_file_name",
   SaveDialogFilterLabel: "page_file_type",
@@ -46,4 +47,5 @@ export function followLanguage(french) {
   const practice = document.getElementById("PracticeLink");
   const practicePage = practice.getAttribute("href").split("?")[0];
   practice.href = french ? practicePage : `${practicePage}?lang=en`;
+  document.getElementById("TeacherLink").href = french ? "teacher.html" : "teacher.html?lang=en";
 }

@@ -457,6 +457,7 @@ function applyLanguage() {
   // The window's page opens in the same language where it speaks it; French is its default.
   const windowPage = $("WindowLink").getAttribute("href").split("?")[0];
   $("WindowLink").href = language === "en" ? `${windowPage}?lang=en` : windowPage;
+  $("TeacherLink").href = language === "fr" ? "teacher.html" : `teacher.html?lang=${language}`;
   const switched = switchedLanguage(language, otherLanguage);
   $("LanguageButton").lang = switched.code;
   $("LanguageButton").textContent = switched.name;

@@ -10,6 +10,7 @@ function textsOf(code) {
     pageTitle: t("practice_page_title"),
     PracticeTitle: t("practice_title"),
     WindowLink: t("practice_window_link"),
+    TeacherLink: t("teacher_link"),
     ChooserTitle: t("practice_chooser_title"),
     LevelLabel: t("practice_level"),
     noLevel: t("practice_no_level"),
@@ -54,6 +55,7 @@ export const kTexts = Object.fromEntries(kLanguages.map(({ code }) => [code, tex
 export const kFixedTexts = [
   "PracticeTitle",
   "WindowLink",
+  "TeacherLink",
   "ChooserTitle",
   "LevelLabel",
   "KindsLegend",

@@ -58,6 +58,20 @@ self.addEventListener("activate", (event) => {
   );
 });
 
+// The teacher's module is a few megabytes that the window's page never loads: it is kept once
+// the teacher's page has fetched it, not with the site's first install.
+const kKeptOnUse = /\/teacher\/morvane-teacher\.(js|wasm)$/;
+
+function fetchKeeping(request, url) {
+  return fetch(request).then((response) => {
+    if (response.ok && kKeptOnUse.test(url.pathname)) {
+      const copy = response.clone();
+      caches.open(kCache).then((cache) => cache.put(request, copy));
+    }
+    return response;
+  });
+}
+
 // A link's settings are in its query: the page is the same file whatever the query says. Only
 // such a request is matched without its query, which has the cache compare every entry it holds
 // instead of looking one up: with every file of a reload through here, that held the page's
@@ -71,6 +85,6 @@ self.addEventListener("fetch", (event) => {
   event.respondWith(
     caches
       .match(kept, { cacheName: kCache, ignoreSearch: url.search !== "", ignoreVary: true })
-      .then((hit) => hit ?? fetch(request)),
+      .then((hit) => hit ?? fetchKeeping(request, url)),
   );
 });

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's module off the page's thread: a class set takes seconds, and the page stays
+// responsive meanwhile. Each message is {id, call: "make" | "most" | "qr", words}; the answer is
+// {id, status, message, files: [{name, bytes}]} for "make", {id, most, usual, message} for "most",
+// {id, width, modules} for "qr" (the QR code of words[0], one byte a module, 1 dark), {id, key}
+// for "key" (the first variant's key: blocks of a title and its rows, "" for words refused).
+
+importScripts("teacher/morvane-teacher.js");
+
+const ready = createMorvaneTeacher({ locateFile: (file) => `teacher/${file}` });
+
+// Calls `name` with the words copied into the module's heap as an array of C strings.
+function withWords(module, name, words, returns = "number") {
+  const copies = words.map((word) => module.allocateUTF8(word));
+  const array = module._malloc(4 * copies.length);
+  copies.forEach((copy, n) => module.setValue(array + 4 * n, copy, "i32"));
+  try {
+    return module.ccall(name, returns, ["number", "number"], [copies.length, array]);
+  } finally {
+    copies.forEach((copy) => module._free(copy));
+    module._free(array);
+  }
+}
+
+function made(module) {
+  const files = [];
+  const count = module.ccall("morvane_teacher_file_count", "number", [], []);
+  for (let i = 0; i < count; i++) {
+    const name = module.ccall("morvane_teacher_file_name", "string", ["number"], [i]);
+    const at = module.ccall("morvane_teacher_file_bytes", "number", ["number"], [i]);
+    const size = module.ccall("morvane_teacher_file_size", "number", ["number"], [i]);
+    files.push({ name, bytes: module.HEAPU8.slice(at, at + size) });
+  }
+  return files;
+}
+
+self.onmessage = async ({ data: { id, call, words } }) => {
+  const module = await ready;
+  const message = () => module.ccall("morvane_teacher_message", "string", [], []);
+  if (call === "qr") {
+    const width = module.ccall("morvane_teacher_qr", "number", ["string"], [words[0]]);
+    const at = module.ccall("morvane_teacher_qr_modules", "number", [], []);
+    self.postMessage({ id, width, modules: module.HEAPU8.slice(at, at + width * width) });
+    return;
+  }
+  if (call === "key") {
+    self.postMessage({ id, key: withWords(module, "morvane_teacher_key_preview", words, "string") });
+    return;
+  }
+  if (call === "most") {
+    const most = withWords(module, "morvane_teacher_most_variants", words);
+    const usual = module.ccall("morvane_teacher_usual_variants", "number", [], []);
+    self.postMessage({ id, most, usual, message: message() });
+    return;
+  }
+  const status = withWords(module, "morvane_teacher_make", words);
+  const files = status === 0 ? made(module) : [];
+  self.postMessage({ id, status, message: message(), files }, files.map((file) => file.bytes.buffer));
+};

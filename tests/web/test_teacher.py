@@ -1,0 +1,330 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The teacher's page through its element ids: a request filled by its link and by the form;
+its four downloads, byte for byte morvane-worksheet's files for the same words; the practice
+link, which opens the same series, and its QR code, which reads back as that link; the limits
+and refusals the module gives; axe-core in both languages; the page again offline."""
+
+import base64
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+from urllib.parse import parse_qs, urlsplit
+
+import session
+from accessibility import report, violations
+from page import Page, js
+from pictures import difference, rgb_of_rgba
+from practice_page import new_practice_page, worksheet_series
+from test_practice import catalogue_languages
+from site_server import SiteServer
+
+
+def worksheet_files(words, names):
+    """morvane-worksheet's files for the option words, by name."""
+    program = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([str(program), *words], cwd=folder, check=True, capture_output=True)
+        return {name: (Path(folder) / name).read_bytes() for name in names}
+
+
+class TeacherPage(Page):
+    def open_teacher(self, query=""):
+        connection = self.tab.browser.connection
+        connection.drop_events(self.tab.session)
+        self.tab.navigate(f"{self.site.origin}/teacher.html" + (f"?{query}" if query else ""))
+        connection.take_event("Page.loadEventFired", session=self.tab.session)
+        self.wait_started()
+
+    def wait_started(self):
+        self._await(
+            """(async () => {
+              if (!window.morvane) throw new Error(`no window.morvane in ${location.href}`);
+              await window.morvane.ready;
+              while (!document.querySelector("#PracticeQr path")) await new Promise(r => setTimeout(r, 10));
+            })()""",
+            "the teacher's page's start",
+        )
+
+    def until(self, condition, what):
+        self._await(f"(async () => {{ while (!({condition})) await new Promise(r => setTimeout(r, 10)); }})()", what)
+
+    def field(self, element_id):
+        return self.tab.evaluate(
+            f"(e => e.type === 'checkbox' ? e.checked : e.value)(document.getElementById({js(element_id)}))"
+        )
+
+    def kinds(self):
+        return self.tab.evaluate("[...document.querySelectorAll('#KindsBox input:checked')].map(i => i.value)")
+
+    def allow_downloads(self, folder):
+        # On the page's own session, whose events then say what it saves.
+        self.tab.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(folder), eventsEnabled=True)
+
+    def download(self, button, folder):
+        """Clicks the button and returns the saved file's name and bytes."""
+        self.click(button)
+        return self.saved(button, folder)
+
+    def saved(self, button, folder):
+        """The file the button's click or key is saving, once saved: its name and bytes."""
+        connection = self.tab.browser.connection
+        refused = self._await(
+            f"""(async () => {{
+              const button = document.getElementById({js(button)});
+              while (button.hasAttribute("aria-disabled")) await new Promise(r => setTimeout(r, 20));
+              const message = document.getElementById("PageMessage");
+              return message.hidden ? "" : message.textContent;
+            }})()""",
+            f"{button}'s file",
+            timeout=120,
+        )
+        if refused:
+            raise AssertionError(f"{button}: the page says {refused!r}")
+        begun = connection.take_event("Browser.downloadWillBegin", session=self.tab.session, timeout=120)
+        connection.take_event(
+            "Browser.downloadProgress",
+            session=self.tab.session,
+            predicate=lambda p: p["guid"] == begun["guid"] and p["state"] != "inProgress",
+            timeout=120,
+        )
+        name = begun["suggestedFilename"]
+        return name, (Path(folder) / name).read_bytes()
+
+
+def new_teacher_page(language="fr-FR", size=None, site=None):
+    tab = session.browser.new_tab(language=language, size=size)
+    return TeacherPage(tab, site or session.site)
+
+
+# A class set as a teacher keeps its link: every word the page reads.
+LINK = "kinds=period,phase&n=6&seed=42&lang=en&level=premiere&tolerance=0.5&title=TP+4&class=1S2&per-page=2"
+WORDS = ["--kinds", "period,phase", "--variants", "6", "--seed", "42", "--lang", "en",
+         "--level", "premiere", "--tolerance", "0.5", "--title", "TP 4", "--class", "1S2"]
+PAGES = ["--per-page", "2"]
+
+
+class LinkedRequestTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.page = new_teacher_page()
+        cls.page.allow_downloads(cls.folder.name)
+        cls.page.open_teacher(LINK)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+        cls.folder.cleanup()
+
+    def test_the_link_fills_the_form(self):
+        page = self.page
+        fields = {id: page.field(id) for id in
+                  ("Variants", "Seed", "SetLanguage", "LevelChoice", "Tolerance", "SetTitle", "ClassName", "PerPage", "KeyApart")}
+        self.assertEqual(fields, {"Variants": "6", "Seed": "42", "SetLanguage": "en", "LevelChoice": "premiere",
+                                  "Tolerance": "0.5", "SetTitle": "TP 4", "ClassName": "1S2",
+                                  "PerPage": "2", "KeyApart": False})
+        self.assertEqual(page.kinds(), ["period", "phase"])
+
+    def test_each_download_is_the_programs_file(self):
+        page = self.page
+        cases = [
+            ("SheetsButton", PAGES + ["-o", "sheets.pdf"], "sheets.pdf"),
+            ("KeyButton", PAGES + ["--key", "key.pdf", "-o", "sheets.pdf"], "key.pdf"),
+            ("BankButton", ["-o", "bank.xml"], "bank.xml"),
+            ("QtiButton", ["-o", "qti-package.zip"], "qti-package.zip"),
+        ]
+        for button, output, name in cases:
+            with self.subTest(button=button):
+                saved, bytes = page.download(button, self.folder.name)
+                self.assertEqual(saved, name)
+                expected = worksheet_files(WORDS + output, [name])[name]
+                self.assertTrue(bytes == expected, f"{name}: {len(bytes)} bytes, the program's {len(expected)}")
+
+    def test_the_key_preview_is_the_first_variants_key(self):
+        page = self.page
+        page.until("document.querySelector('#KeyPreview li')", "the key's preview")
+        rows = page.tab.evaluate("[...document.querySelectorAll('#KeyPreview li')].map(li => li.textContent)")
+        titles = page.tab.evaluate("[...document.querySelectorAll('#KeyPreview .key-title')].map(p => p.textContent)")
+        self.assertEqual(titles, ["Period and frequency", "Phase shift"])
+        # The key that works each answer out, one exercise a page.
+        key = worksheet_files(WORDS + ["--per-page", "1", "--key", "key.pdf", "-o", "sheets.pdf"], ["key.pdf"])["key.pdf"]
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as pdf:
+            pdf.write(key)
+            pdf.flush()
+            first_page = subprocess.run(["pdftotext", "-l", "1", pdf.name, "-"], capture_output=True, text=True,
+                                        check=True).stdout
+        variant_1 = first_page[first_page.index("Variant 1"):first_page.index("Variant 2")]
+        for row in rows:
+            self.assertIn(row, variant_1)
+
+    def test_the_practice_link_opens_the_same_series_and_its_qr_code_reads_it(self):
+        page = self.page
+        link = page.tab.evaluate("document.getElementById('PracticeLink').href")
+        query = parse_qs(urlsplit(link).query)
+        self.assertEqual({key: value[0] for key, value in query.items()},
+                         {"kinds": "period,phase", "n": "6", "seed": "42", "lang": "en",
+                          "level": "premiere", "tolerance": "0.5"})
+        page.tab.call("Page.bringToFront")
+        page.centre("#PracticeQr")
+        box = page.tab.evaluate("(r => [r.x + scrollX, r.y + scrollY, r.width, r.height])(document.getElementById('PracticeQr').getBoundingClientRect())")
+        shot = page.tab.call("Page.captureScreenshot", format="png",
+                             clip={"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1})
+        png = Path(session.out_folder) / "teacher-qr.png"
+        png.write_bytes(base64.b64decode(shot["data"]))
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(png)], capture_output=True, text=True)
+        self.assertEqual(read.stdout.strip(), link, read.stderr)
+
+        practice = new_practice_page()
+        try:
+            practice.tab.navigate(link)
+            practice.tab.browser.connection.take_event("Page.loadEventFired", session=practice.tab.session)
+            practice.wait_started()
+            expected = worksheet_series(["period", "phase"], 6, 42, session.out_folder)[0]
+            canvas = rgb_of_rgba(practice.picture_rgba())
+            problem = difference(expected.picture_rgb, canvas, "teacher-practice-1", session.out_folder)
+            self.assertIsNone(problem, problem)
+        finally:
+            practice.tab.close()
+
+
+class FormRequestTest(unittest.TestCase):
+    """The form typed into from a bare page, the key apart, and what the module refuses."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.page = new_teacher_page()
+        cls.page.allow_downloads(cls.folder.name)
+        cls.page.open_teacher()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+        cls.folder.cleanup()
+
+    def set_kinds(self, kinds):
+        self.page.tab.evaluate(
+            f"""for (const input of document.querySelectorAll('#KindsBox input'))
+                  if (input.checked !== {js(kinds)}.includes(input.value)) input.click();"""
+        )
+
+    def test_a_typed_request_with_the_key_apart(self):
+        page = self.page
+        self.set_kinds(["duty"])
+        page.type("Variants", "3")
+        page.type("Seed", "1700000000")
+        page.type("SetTitle", "Rapport cyclique")
+        page.click("KeyApart")
+        words = ["--kinds", "duty", "--variants", "3", "--seed", "1700000000", "--lang", "fr", "--per-page", "3",
+                 "--title", "Rapport cyclique", "--key", "corrige.pdf", "-o", "fiches.pdf"]
+        expected = worksheet_files(words, ["fiches.pdf", "corrige.pdf"])
+        for button, name in (("SheetsButton", "fiches.pdf"), ("KeyButton", "corrige.pdf")):
+            with self.subTest(button=button):
+                saved, bytes = page.download(button, self.folder.name)
+                self.assertEqual(saved, name)
+                self.assertTrue(bytes == expected[name], f"{name} differs from the program's")
+        # The page's own link keeps the request.
+        kept = parse_qs(urlsplit(page.tab.evaluate("location.href")).query)
+        self.assertEqual(kept["kinds"], ["duty"])
+        self.assertEqual(kept["key"], ["apart"])
+        self.assertEqual(kept["title"], ["Rapport cyclique"])
+
+    def test_the_count_is_limited_and_refused_as_the_program_refuses_it(self):
+        page = self.page
+        self.set_kinds(["offset"])
+        page.type("Seed", "1700000000")
+        page.tab.key("Tab")
+        # The limit for the offset alone, which every kind's together is below.
+        page.until("document.getElementById('Variants').max > 45", "the limit for the offset alone")
+        most = int(page.tab.evaluate("document.getElementById('Variants').max"))
+        page.type("Variants", str(most + 1))
+        page.click("BankButton")
+        page._await(
+            "(async () => { while (document.getElementById('PageMessage').hidden) await new Promise(r => setTimeout(r, 10)); })()",
+            "the refusal",
+        )
+        program = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
+        refused = subprocess.run([str(program), "--kinds", "offset", "--variants", str(most + 1), "--seed", "1700000000",
+                                  "-o", "x.xml"], capture_output=True, text=True, cwd=self.folder.name)
+        self.assertEqual(refused.returncode, 2)
+        self.assertEqual("morvane-worksheet: " + page.tab.evaluate("document.getElementById('PageMessage').textContent"),
+                         refused.stderr.splitlines()[0])
+
+    def test_the_keyboard_alone_goes_from_the_first_field_to_a_download(self):
+        page = self.page
+        page.type("Variants", "3")  # whatever the tests before left
+        page.tab.evaluate("document.getElementById('SetTitle').focus()")
+        for _ in range(40):
+            if page.tab.evaluate("document.activeElement.id") == "BankButton":
+                break
+            page.tab.key("Tab")
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "BankButton")
+        page.tab.key("Enter")
+        name, bytes = page.saved("BankButton", self.folder.name)
+        self.assertEqual(name, "banque.xml")
+        self.assertTrue(bytes.startswith(b"<?xml"))
+        self.assertEqual(page.tab.evaluate("document.activeElement.id"), "BankButton", "the focus stays")
+
+    def test_a_new_draw_changes_the_seed_and_the_links(self):
+        page = self.page
+        page.type("Seed", "1")
+        page.tab.key("Tab")
+        page.click("NewDrawButton")
+        seed = page.field("Seed")
+        self.assertNotEqual(seed, "1")
+        self.assertIn(f"seed={seed}", page.tab.evaluate("document.getElementById('PracticeLink').href"))
+        page.until(f"document.querySelector('#PracticeQr').dataset.link?.includes('seed={seed}')", "the new QR code")
+
+
+class TeacherAccessibilityTest(unittest.TestCase):
+    def test_every_language_of_the_catalogues_speaks_and_passes_axe(self):
+        page = new_teacher_page(size=(1366, 768))
+        try:
+            titles = {}
+            for code, direction in catalogue_languages():
+                with self.subTest(language=code):
+                    page.open_teacher(f"lang={code}")
+                    root = "document.documentElement"
+                    self.assertEqual(page.tab.evaluate(f"{root}.lang"), code)
+                    self.assertEqual(page.tab.evaluate(f"{root}.dir"), direction)
+                    self.assertEqual(page.field("SetLanguage"), code)
+                    titles[code] = page.tab.evaluate("document.getElementById('FilesTitle').textContent")
+                    found = violations(page.tab)
+                    self.assertEqual(found, [], "axe-core:\n" + report(found))
+            self.assertEqual(len(set(titles.values())), len(titles), titles)
+            # The switch from French goes to English, and back.
+            page.open_teacher()
+            page.click("LanguageButton")
+            self.assertEqual(page.tab.evaluate("document.documentElement.lang"), "en")
+            self.assertEqual(page.tab.evaluate("document.getElementById('LanguageButton').textContent"), "Français")
+        finally:
+            page.tab.close()
+
+
+class TeacherOfflineTest(unittest.TestCase):
+    def test_the_page_makes_files_offline_once_visited(self):
+        server = SiteServer(session.site_folder)
+        folder = tempfile.TemporaryDirectory()
+        page = new_teacher_page(site=server)
+        try:
+            page.open_teacher("kinds=offset&n=2&seed=5")
+            page._await("window.morvane.offline", "the teacher's module kept offline", timeout=60)
+            server.stop()
+            page.tab.set_offline(True)
+            page.allow_downloads(folder.name)
+            page.tab.reload()
+            page.tab.browser.connection.take_event("Page.loadEventFired", session=page.tab.session)
+            page.wait_started()
+            name, bytes = page.download("BankButton", folder.name)
+            expected = worksheet_files(["--kinds", "offset", "--variants", "2", "--seed", "5", "--lang", "fr",
+                                        "-o", "banque.xml"], ["banque.xml"])
+            self.assertTrue(bytes == expected["banque.xml"])
+        finally:
+            page.tab.close()
+            server.stop()
+            folder.cleanup()
+
+
+if __name__ == "__main__":
+    unittest.main()

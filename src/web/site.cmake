@@ -17,7 +17,7 @@
 
 # The pages: each one's template, entry script, style sheets in cascade order and one-file
 # edition. A page joins the site by a line here and its template in src/web/site.
-set(site_pages window practice)
+set(site_pages window practice teacher)
 set(window_page index.html)
 set(window_script main.js)
 set(window_styles page.css window.css menus.css dialogs.css cursors.css views.css narrow.css)
@@ -26,6 +26,12 @@ set(practice_page practice.html)
 set(practice_script practice.js)
 set(practice_styles practice.css cursors.css)
 set(practice_one_file morvane-practice.html)
+# The teacher's page: its files come from the teacher's module in a worker, which a page opened
+# from the disk cannot start, so it has no one-file edition.
+set(teacher_page teacher.html)
+set(teacher_script teacher.js)
+set(teacher_styles practice.css teacher.css)
+set(one_file_pages window practice)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -34,7 +40,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   file(GLOB site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/site/*)
   set(site_outputs ${MORVANE_SITE_DIR}/sw.js ${MORVANE_SITE_DIR}/manifest.webmanifest)
   foreach(page IN LISTS site_pages)
-    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${${page}_page} ${MORVANE_SITE_DIR}/${${page}_one_file})
+    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${${page}_page})
+  endforeach()
+  foreach(page IN LISTS one_file_pages)
+    list(APPEND site_outputs ${MORVANE_SITE_DIR}/${${page}_one_file})
   endforeach()
 
   add_custom_command(OUTPUT ${site_outputs}
@@ -166,9 +175,14 @@ set(PRACTICE_PAGE ${practice_page})
 foreach(page IN LISTS site_pages)
   set(PAGE_STYLE "<link rel=\"stylesheet\" href=\"${${page}_style_file}\">")
   set(PAGE_SCRIPT "<script type=\"module\" src=\"${${page}_script_file}\"></script>")
-  set_file_notice(${${page}_one_file})
+  set_file_notice(${window_one_file})
+  if(${page}_one_file)
+    set_file_notice(${${page}_one_file})
+  endif()
   configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_page} @ONLY)
 endforeach()
+# The teacher's worker is a classic script that loads the teacher's module beside it.
+configure_file(${SITE_SOURCE}/teacher_worker.js ${SITE_OUTPUT}/teacher_worker.js COPYONLY)
 
 # The one-file edition: the module's bytes in base64, compiled from memory.
 execute_process(COMMAND base64 -w 0 ${SITE_MODULE}/morvane.wasm
@@ -183,7 +197,7 @@ read_inline(${SITE_MODULE}/morvane.js script module_text)
 set(MODULE_SCRIPT "<script>\n${module_text}</script>")
 set(WINDOW_PAGE ${window_one_file})
 set(PRACTICE_PAGE ${practice_one_file})
-foreach(page IN LISTS site_pages)
+foreach(page IN LISTS one_file_pages)
   read_inline(${SITE_WORK}/${page}.css style style_text)
   read_inline(${SITE_WORK}/${page}.js script script_text)
   set(PAGE_STYLE "<style>\n${style_text}</style>")
@@ -194,7 +208,7 @@ endforeach()
 
 # The service worker keeps both pages and every asset; the folder's address stands for
 # index.html, which is how the app starts.
-set(pages "./" ${practice_page} manifest.webmanifest)
+set(pages "./" ${practice_page} ${teacher_page} teacher_worker.js manifest.webmanifest)
 set(digests "")
 foreach(name IN LISTS pages site_assets)
   if(name STREQUAL "./")

@@ -50,5 +50,8 @@ inline constexpr Wording kNotAToleranceMessage{
     "au plus (1, 0,5 ou 0,25 par exemple).",
     "{word}: expected a number of small ticks, more than 0 and at most 1, with two decimals at "
     "most (such as 1, 0.5 or 0.25)."};
+inline constexpr Wording kNotAMasteryMessage{
+    "{word} : il faut un pourcentage entier de 0 à 100 (80 ou 80 % par exemple).",
+    "{word}: expected a whole percent from 0 to 100 (such as 80 or 80%)."};
 
 }  // namespace morvane

@@ -83,14 +83,15 @@ struct FormatName {
 };
 constexpr FormatName kFormatNames[] = {{WorksheetFormat::Pdf, "pdf", ".pdf"},
                                        {WorksheetFormat::Moodle, "moodle", ".xml"},
-                                       {WorksheetFormat::Qti, "qti", ".zip"}};
+                                       {WorksheetFormat::Qti, "qti", ".zip"},
+                                       {WorksheetFormat::Scorm, "scorm", ".zip"}};
 
 WorksheetFormat ParseFormat(std::string_view text) {
   const std::string word = WordKey(text);
   for (const FormatName& name : kFormatNames) {
     if (word == name.word) return name.format;
   }
-  throw UsageError(AsWritten("--format", text) + ": expected pdf, moodle or qti");
+  throw UsageError(AsWritten("--format", text) + ": expected pdf, moodle, qti or scorm");
 }
 
 std::string_view FormatWord(WorksheetFormat format) {
@@ -100,34 +101,37 @@ std::string_view FormatWord(WorksheetFormat format) {
   return {};
 }
 
-// The output's extension says the format; --format, where it says nothing.
+// The output's extension says the format; --format, where it says nothing. A zip is a QTI
+// package unless --format says SCORM.
 WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
                              std::optional<WorksheetFormat> asked) {
   std::optional<WorksheetFormat> named;
   for (const FormatName& name : kFormatNames) {
-    if (HasExtension(output, name.extension)) named = name.format;
+    if (!named && HasExtension(output, name.extension)) named = name.format;
   }
+  if (named == WorksheetFormat::Qti && asked == WorksheetFormat::Scorm) named = asked;
   if (named && asked && named != asked) {
     throw UsageError(AsWritten(option, output) + ": the name says " +
                      std::string(FormatWord(*named)) +
                      " and --format another; name the file .pdf for pages, .xml for a Moodle"
-                     " bank, .zip for a QTI package");
+                     " bank, .zip for a QTI or SCORM package");
   }
   if (named) return *named;
   if (asked) return *asked;
   throw UsageError(AsWritten(option, output) +
                    ": name the file .pdf, .xml or .zip, or say which with --format"
-                   " pdf|moodle|qti");
+                   " pdf|moodle|qti|scorm");
 }
 
 // "a Moodle bank", "a QTI package": what the output is, in the messages about it.
 std::string_view BankName(WorksheetFormat format) {
+  if (format == WorksheetFormat::Scorm) return "a SCORM package";
   return format == WorksheetFormat::Moodle ? "a Moodle bank" : "a QTI package";
 }
 
 // The options of the worksheet's own that take a value, beside the request's words.
-constexpr std::string_view kOwnOptions[] = {"--per-page", "--title", "--class", "--key",
-                                            "--output",   "-o",      "--format"};
+constexpr std::string_view kOwnOptions[] = {"--per-page", "--title", "--class",  "--key",
+                                            "--output",   "-o",      "--format", "--site"};
 
 }  // namespace
 
@@ -171,6 +175,8 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       request.class_name = PrintableText("--class", value);
     } else if (option.name == "--key") {
       options.key_output = PdfName("--key", value);
+    } else if (option.name == "--site") {
+      options.site = std::string(value);
     } else if (option.name == "--output" || option.name == "-o") {
       options.output = std::string(value);
       output_option = std::string(option.name);
@@ -178,22 +184,36 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       format = ParseFormat(value);
     }
   }
+  if (options.output.empty()) {
+    throw UsageError("no output file: give -o FILE.pdf, -o FILE.xml or -o FILE.zip");
+  }
+  options.format = OutputFormat(output_option, options.output, format);
+  // A SCORM package holds a practice series, whose length is the practice page's.
+  const CountBounds counts =
+      options.format == WorksheetFormat::Scorm ? kPracticeCounts : kClassSetCounts;
   try {
-    const ClassRequest read = ReadClassRequest(asked, RequestSpelling::CommandLine, kClassSetCounts,
-                                               now, Language::French);
+    const ClassRequest read =
+        ReadClassRequest(asked, RequestSpelling::CommandLine, counts, now, Language::French);
     request.kinds = read.kinds;
     request.variants = read.count;
     request.seed = read.seed;
     request.language = read.language;
     request.level = read.level;
     request.tolerance = read.tolerance;
+    request.mastery = read.mastery;
   } catch (const RequestError& error) {
     throw UsageError(error.what());
   }
-  if (options.output.empty()) {
-    throw UsageError("no output file: give -o FILE.pdf, -o FILE.xml or -o FILE.zip");
+  if (options.format != WorksheetFormat::Scorm && request.mastery) {
+    throw UsageError(
+        "--mastery: only a SCORM package reports a score to compare it with;"
+        " leave out --mastery, or add --format scorm");
   }
-  options.format = OutputFormat(output_option, options.output, format);
+  if (options.format != WorksheetFormat::Scorm && !options.site.empty()) {
+    throw UsageError(
+        "--site: only a SCORM package holds the practice page; leave out --site,"
+        " or add --format scorm");
+  }
   if (options.format != WorksheetFormat::Pdf && !options.key_output.empty()) {
     throw UsageError("--key " + ShownAsData(options.key_output) + ": " +
                      std::string(BankName(options.format)) +

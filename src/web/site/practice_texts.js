@@ -53,6 +53,9 @@ export const kTexts = {
       "comme un essai. Écrivez la valeur lue.",
     moduleStopped: "La page s'est arrêtée sur une erreur interne et ne peut pas continuer.",
     ReloadButton: "Recharger la page",
+    noPlatform:
+      "Aucune plateforme d'apprentissage ne répond : la série fonctionne, mais votre score " +
+      "ne lui est pas transmis.",
   },
   en: {
     pageTitle: "Morvane: practise reading oscillograms",
@@ -101,6 +104,8 @@ export const kTexts = {
       "try. Write the value you read.",
     moduleStopped: "The page stopped on an internal error and cannot go on.",
     ReloadButton: "Reload the page",
+    noPlatform:
+      "No learning platform answers: the series works, but your score is not sent to it.",
   },
 };
 

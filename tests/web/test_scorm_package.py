@@ -259,6 +259,8 @@ class ScormPackageTest(unittest.TestCase):
                          "Aucune plateforme d'apprentissage ne répond : la série fonctionne, mais "
                          "votre score ne lui est pas transmis.")
         self.assertTrue(learner.run('return $("PageMessage").hidden;'))
+        # The package holds the practice page alone: no link to the window's.
+        self.assertTrue(learner.run('return $("WindowLink").hidden;'))
         for exercise in self.series:
             typed, leads = right(exercise)
             learner.answer(typed, leads)

@@ -79,12 +79,17 @@ export class ScormAttempt {
     }
   }
 
-  set(element, value) {
+  // A call the runtime refuses, or throws on, leaves the others as they are.
+  call(name, ...args) {
     try {
-      this.api.LMSSetValue(element, String(value));
+      this.api[name](...args);
     } catch {
-      // A value the runtime refuses leaves the others as they are.
+      // The series goes on; the platform keeps what it took.
     }
+  }
+
+  set(element, value) {
+    this.call("LMSSetValue", element, String(value));
   }
 
   // What a former session left: its suspend data and place, where the platform resumes one.
@@ -119,14 +124,14 @@ export class ScormAttempt {
     this.set("cmi.suspend_data", data);
     this.set("cmi.core.session_time", timespan(Date.now() - this.started));
     this.set("cmi.core.exit", score.status === "incomplete" ? "suspend" : "");
-    this.api.LMSCommit("");
+    this.call("LMSCommit", "");
   }
 
   // The session's end: once.
   finish() {
     if (this.finished) return;
     this.set("cmi.core.session_time", timespan(Date.now() - this.started));
-    this.api.LMSFinish("");
+    this.call("LMSFinish", "");
     this.finished = true;
   }
 }

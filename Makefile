@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`; `make check` is the
 # quick subset while working, `make bench` times, `make package` builds the Debian package.
-.PHONY: run test test-web check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
+.PHONY: run test test-web web-languages check bench setup setup-run setup-package setup-web setup-check program build build-check build-asan build-soft build-aarch64 fuzz package web
 
 # `make run` installs what building and running the program need, nothing more; the other
 # rules add the packaging, test, fuzz and benchmark tools.
@@ -64,12 +64,20 @@ test: build build-asan build-soft build-aarch64 fuzz package test-web
 
 # The browser edition: the built site in headless Chromium, against morvane-render's pictures;
 # the practice page against morvane-worksheet's class sets, from the same build.
-test-web: setup web
+# The pages once more with the test catalogues of tests/texts, in build/web-languages.
+web-languages: setup-web
+	/usr/bin/python3 tests/texts/extra_languages_test.py --source . --write-catalogues build/wasm-languages/catalogues
+	NODE_PATH=/usr/share/nodejs cmake --preset web -B build/wasm-languages -DBUILD_TESTING=OFF \
+	  -DMORVANE_CATALOGUES=$(CURDIR)/build/wasm-languages/catalogues \
+	  -DMORVANE_SITE_DIR=$(CURDIR)/build/web-languages >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build/wasm-languages --target morvane_site
+
+test-web: setup web web-languages
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev --target morvane-render morvane-worksheet \
 	  morvane_right_to_left_sample
 	/usr/bin/python3 tests/web/run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
-	  --render build/dev/src/cli/morvane-render --out build/web-tests
+	  --render build/dev/src/cli/morvane-render --out build/web-tests --languages-site build/web-languages
 
 package: setup-package
 	cmake --preset package >/dev/null

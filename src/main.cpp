@@ -6,6 +6,8 @@
 #include <new>
 
 #include "model/memory_reserve.h"
+#include "texts/locale_language.h"
+#include "texts/texts.h"
 #include "ui/Unit1.h"
 #include "ui/application_identity.h"
 #include "ui/message_boxes.h"
@@ -14,7 +16,11 @@ namespace {
 
 // Nothing here allocates: the message must get out when memory is what is missing.
 int ReportOutOfMemory() {
-  std::fputs("morvane: out of memory\n", stderr);
+  const std::string_view said =
+      morvane::Text(morvane::Message::out_of_memory, morvane::LanguageOfEnvironment());
+  std::fputs("morvane: ", stderr);
+  std::fwrite(said.data(), 1, said.size(), stderr);
+  std::fputs("\n", stderr);
   return 1;
 }
 

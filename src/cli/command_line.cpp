@@ -17,8 +17,9 @@ void ApplyScale(CommandLine& line, std::string_view value) {
   const bool one_digit =
       value.size() == 1 && value[0] >= '0' + kMinPictureScale && value[0] <= '0' + kMaxPictureScale;
   if (!one_digit) {
-    throw UsageError(AsWritten("--scale", value) + ": expected a whole number from " +
-                     std::to_string(kMinPictureScale) + " to " + std::to_string(kMaxPictureScale));
+    throw UsageError(Message::usage_expected_whole_number_range,
+                     {AsWritten("--scale", value), std::to_string(kMinPictureScale),
+                      std::to_string(kMaxPictureScale)});
   }
   line.scale = value[0] - '0';
 }
@@ -26,9 +27,7 @@ void ApplyScale(CommandLine& line, std::string_view value) {
 void ApplyOutput(CommandLine& line, std::string_view name, std::string_view value) {
   const std::optional<OutputFormat> format = OutputFormatFor(value);
   if (!format) {
-    throw UsageError(AsWritten(name, value) +
-                     ": unknown picture type; name the file .png, .bmp, .jpg or .jpeg, or give -"
-                     " for PNG on standard output");
+    throw UsageError(Message::usage_unknown_picture_type, {AsWritten(name, value)});
   }
   line.output = value;
   line.format = *format;
@@ -37,8 +36,7 @@ void ApplyOutput(CommandLine& line, std::string_view name, std::string_view valu
 void ApplySamples(CommandLine& line, std::string_view name, std::string_view value) {
   const std::optional<SampleFormat> format = SampleFormatFor(value);
   if (!format) {
-    throw UsageError(AsWritten(name, value) +
-                     ": unknown table type; name the file .csv (commas) or .tsv (tabs)");
+    throw UsageError(Message::usage_unknown_table_type, {AsWritten(name, value)});
   }
   line.samples = value;
   line.samples_format = *format;
@@ -52,8 +50,7 @@ void ApplyMeasure(CommandLine& line, const Option& option) {
   } else if (*option.value == "csv") {
     line.measure = MeasureFormat::Csv;
   } else {
-    throw UsageError(AsWritten(option.name, *option.value) +
-                     ": expected --measure for a table to read, or --measure=csv");
+    throw UsageError(Message::usage_expected_measure, {AsWritten(option.name, *option.value)});
   }
 }
 
@@ -89,17 +86,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (option.name == "--measure") {
       ApplyMeasure(line, option);
     } else {
-      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
+      throw UsageError(Message::usage_unknown_option, {ShownAsData(option.name)});
     }
   }
   if (line.output.empty() && line.samples.empty() && !line.measure) {
-    throw UsageError(
-        "no output file: give -o FILE, or -o - for PNG on standard output, or --samples FILE,"
-        " or --measure");
+    throw UsageError(Message::usage_no_output);
   }
   if (line.measure && !line.output.empty() && line.format == OutputFormat::PngOnStandardOutput) {
-    throw UsageError(
-        "--measure prints on standard output, which -o - already takes for the picture");
+    throw UsageError(Message::usage_measure_and_stdout);
   }
   return line;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <clocale>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "settings/render_oscillogram.h"
 #include "settings/settings_validation.h"
 #include "settings/usage_error.h"
+#include "texts/locale_language.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ constexpr int kBadCommandLine = 2;
 
 constexpr const char* kProgram = "morvane-render";
 
-int ReportBadCommandLine(const std::vector<std::string>& errors) {
+int ReportBadCommandLine(const std::vector<std::string>& errors, morvane::Language language) {
   for (const std::string& error : errors) std::cerr << kProgram << ": " << error << "\n";
-  std::cerr << "Try '" << kProgram << " --help' for more information.\n";
+  std::cerr << morvane::Say(morvane::Message::usage_try_help, language, {kProgram}) << "\n";
   return kBadCommandLine;
 }
 
@@ -40,38 +42,40 @@ bool NameTheSameFile(const morvane::CommandLine& line) {
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
+  const morvane::Language language = morvane::LanguageOfEnvironment();
   morvane::CommandLine line;
   try {
     line = morvane::ParseCommandLine(arguments);
   } catch (const morvane::UsageError& error) {
-    return ReportBadCommandLine({error.what()});
+    return ReportBadCommandLine({error.Said(language)}, language);
   }
   if (line.action == morvane::Action::ShowHelp) {
-    morvane::WriteStandardOutput(morvane::HelpText());
+    morvane::WriteStandardOutput(morvane::HelpText(language));
     return kDrawnAndWritten;
   }
   if (line.action == morvane::Action::ShowVersion) {
     morvane::WriteStandardOutput(morvane::VersionText());
     return kDrawnAndWritten;
   }
-  const std::vector<std::string> errors = morvane::SettingsErrors(line.settings, line.typed);
-  if (!errors.empty()) return ReportBadCommandLine(errors);
+  const std::vector<std::string> errors =
+      morvane::SettingsErrors(line.settings, line.typed, language);
+  if (!errors.empty()) return ReportBadCommandLine(errors, language);
   if (NameTheSameFile(line)) {
-    return ReportBadCommandLine({"-o " + morvane::ShownAsData(line.output) + " and --samples " +
-                                 morvane::ShownAsData(line.samples) +
-                                 " name the same file: the samples need a file of their own"});
+    return ReportBadCommandLine(
+        {morvane::Say(morvane::Message::usage_samples_same_file, language,
+                      {morvane::ShownAsData(line.output), morvane::ShownAsData(line.samples)})},
+        language);
   }
   try {
     const morvane::Canvas picture = morvane::RenderOscillogram(line.settings, line.marks);
     const morvane::SweepSamples samples = morvane::DrawnSamples();
     if (samples.times.empty()) {
-      std::cerr << kProgram
-                << ": the trigger waits: no edge through its level on the screen, so the"
-                   " picture holds no traces and the samples none\n";
+      std::cerr << kProgram << ": "
+                << morvane::Text(morvane::Message::render_trigger_waits, language) << "\n";
     }
-    morvane::WriteOutputs(line, picture, samples);
+    morvane::WriteOutputs(line, picture, samples, language);
   } catch (const morvane::DrawingFault& fault) {
-    std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault) << "\n";
+    std::cerr << kProgram << ": " << morvane::CannotBeDrawnMessage(fault, language) << "\n";
     return kNotDrawnOrNotWritten;
   } catch (const morvane::ExportError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
@@ -82,4 +86,9 @@ int Run(const std::vector<std::string_view>& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return morvane::RunWithinLimits(kProgram, argc, argv, Run); }
+int main(int argc, char** argv) {
+  // The system's reasons (a file that cannot be written) in the user's language, as the
+  // program's own messages are; numbers are read and written the same whatever the locale.
+  std::setlocale(LC_MESSAGES, "");
+  return morvane::RunWithinLimits(kProgram, argc, argv, Run);
+}

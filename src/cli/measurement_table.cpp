@@ -12,6 +12,7 @@
 #include "cli/number_field.h"
 #include "model/reading_text.h"
 #include "render/row_mapping.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -21,23 +22,23 @@ constexpr std::string_view kNoPeriod = "\u2014";
 constexpr char kPoint = '.';
 constexpr std::string_view kColumnGap = "  ";
 constexpr std::string_view kClippedMark = "*";
-constexpr std::string_view kClippedNote =
-    "* clipped: from samples beyond the screen's edge, which the picture cuts off\n";
 constexpr std::string_view kClippedColumn = "clipped";
 
+// `name` heads the CSV's column, for programs, and `said` the table's row, for a person.
 struct Measurement {
   std::string_view name;
+  Message said;
   Unit unit;
 };
 
 constexpr std::array<Measurement, 7> kMeasurements = {{
-    {"frequency", Unit::Hertz},
-    {"period", Unit::Second},
-    {"peak-to-peak", Unit::Volt},
-    {"maximum", Unit::Volt},
-    {"minimum", Unit::Volt},
-    {"mean", Unit::Volt},
-    {"RMS", Unit::Volt},
+    {"frequency", Message::measure_frequency, Unit::Hertz},
+    {"period", Message::measure_period, Unit::Second},
+    {"peak-to-peak", Message::measure_peak_to_peak, Unit::Volt},
+    {"maximum", Message::measure_maximum, Unit::Volt},
+    {"minimum", Message::measure_minimum, Unit::Volt},
+    {"mean", Message::measure_mean, Unit::Volt},
+    {"RMS", Message::measure_rms, Unit::Volt},
 }};
 
 // Four digits of a value this small beside the channel's own largest are the arithmetic's
@@ -100,16 +101,18 @@ std::string WithoutTrailingBlanks(std::string line) {
   return line;
 }
 
-std::string TextTable(const std::vector<Measured>& measured) {
+std::string TextTable(const std::vector<Measured>& measured, Language language) {
   // Where some value is clipped, every value keeps a place for the mark, so the units align.
   const bool marks = AnyClipped(measured);
   // cells[row][column]: the header row, then a row a measurement; column 0 names them.
   std::vector<std::vector<std::string>> cells(1, std::vector<std::string>{""});
   for (const Measured& c : measured) {
-    cells[0].push_back("channel " + std::to_string(c.channel) + (marks ? " " : ""));
+    cells[0].push_back(Say(Message::measure_channel, language, {std::to_string(c.channel)}) +
+                       (marks ? " " : ""));
   }
   for (std::size_t r = 0; r < kMeasurements.size(); ++r) {
-    std::vector<std::string>& row = cells.emplace_back(1, std::string(kMeasurements[r].name));
+    std::vector<std::string>& row =
+        cells.emplace_back(1, std::string(Text(kMeasurements[r].said, language)));
     for (const Measured& c : measured) {
       const std::optional<double> value = Values(c.m)[r];
       std::string cell = value ? ReadingText(Shown(*value, c.m), kMeasurements[r].unit, kPoint)
@@ -131,7 +134,7 @@ std::string TextTable(const std::vector<Measured>& measured) {
     }
     table += WithoutTrailingBlanks(std::move(line)) + "\n";
   }
-  if (marks) table += kClippedNote;
+  if (marks) table += std::string(Text(Message::measure_clipped_note, language)) + "\n";
   return table;
 }
 
@@ -167,12 +170,12 @@ std::string CsvTable(const std::vector<Measured>& measured) {
 
 }  // namespace
 
-std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format) {
+std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format, Language language) {
   std::vector<Measured> measured;
   for (std::size_t k = 0; k < samples.channels.size(); ++k) {
     measured.push_back(Measure(samples.channels[k], samples.times, samples.values[k]));
   }
-  return format == MeasureFormat::Csv ? CsvTable(measured) : TextTable(measured);
+  return format == MeasureFormat::Csv ? CsvTable(measured) : TextTable(measured, language);
 }
 
 }  // namespace morvane

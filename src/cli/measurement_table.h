@@ -4,6 +4,7 @@
 #include <string>
 
 #include "render/sweep_samples.h"
+#include "texts/language.h"
 
 // The automatic measurements of every active channel, for a person or for a program.
 //
@@ -25,6 +26,7 @@ namespace morvane {
 
 enum class MeasureFormat { Text, Csv };
 
-std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format);
+// The text in `language`; the CSV's names are the same in every language.
+std::string MeasurementTable(const SweepSamples& samples, MeasureFormat format, Language language);
 
 }  // namespace morvane

@@ -13,7 +13,8 @@
 
 namespace morvane {
 
-void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSamples& samples) {
+void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSamples& samples,
+                  Language language) {
   std::vector<std::uint8_t> picture_bytes;
   if (!line.output.empty()) {
     picture_bytes = OscillogramBytes(ScaledPicture(picture, line.scale), line.format);
@@ -28,7 +29,7 @@ void WriteOutputs(const CommandLine& line, const Canvas& picture, const SweepSam
                 std::span(reinterpret_cast<const std::uint8_t*>(table.data()), table.size()));
   }
   if (!line.output.empty() && to_standard_output) WriteStandardOutput(picture_bytes);
-  if (line.measure) WriteStandardOutput(MeasurementTable(samples, *line.measure));
+  if (line.measure) WriteStandardOutput(MeasurementTable(samples, *line.measure, language));
   files.Commit();
 }
 

@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "texts/language.h"
+
 // What --help and --version print.
 
 namespace morvane {
 
-std::string HelpText();
+std::string HelpText(Language language);
 std::string VersionText();
 
 }  // namespace morvane

@@ -7,7 +7,7 @@
 #include "exercises/exact_decimal.h"
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // An answer as a student types it into a box, in the unit the key writes it in: 4 and 0.2 in
 // "ms". A time shift goes without its sign: which channel leads is asked apart.

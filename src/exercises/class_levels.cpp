@@ -75,7 +75,7 @@ std::string_view LevelName(ClassLevel level) { return WordsOf(level).name; }
 
 std::string_view LevelWord(ClassLevel level, Language language) {
   const LevelWords& words = WordsOf(level);
-  return (language == Language::French ? words.french : words.english)[0];
+  return (language == Language::fr ? words.french : words.english)[0];
 }
 
 std::string KnownLevelWords(Language language) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // The levels a class may be drawn for, one row each (kLevels, class_levels.cpp): the rungs of
 // the time base and the sensitivity its pictures use, whether its readings may fall on half

@@ -10,11 +10,11 @@
 
 #include "exercises/exercise_kinds.h"
 #include "exercises/language_word.h"
-#include "exercises/request_messages.h"
 #include "exercises/variant_draw.h"
 #include "model/meant_text.h"
 #include "model/shown_as_data.h"
 #include "model/word_key.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -40,20 +40,11 @@ struct RequestWordRule {
 
 namespace {
 
-using Values = std::initializer_list<std::pair<std::string_view, std::string>>;
-
-// The message with each "{name}" replaced by its value.
-RequestError Refusal(Wording message, const WordContext& context, Values values) {
-  std::string text(message.In(context.language));
-  const auto fill = [&text](std::string_view name, const std::string& value) {
-    const std::string mark = "{" + std::string(name) + "}";
-    for (std::size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + value.size()))
-      text.replace(at, mark.size(), value);
-  };
-  fill("word", context.quoted);
-  for (const auto& [name, value] : values) fill(name, value);
-  return RequestError(text);
+// The message in the request's language: {0} the word as written, then `values`.
+RequestError Refusal(Message message, const WordContext& context, std::vector<std::string> values) {
+  Sentence sentence{message, {context.quoted}};
+  for (std::string& value : values) sentence.arguments.emplace_back(std::move(value));
+  return RequestError(Say(sentence, context.language));
 }
 
 enum class NumberStatus { Read, NotANumber, TooManyDigits };
@@ -72,7 +63,7 @@ std::pair<NumberStatus, Number> WholeNumber(std::string_view text) {
 
 void ReadLanguage(RequestDraft& draft, const WordContext& context, std::string_view meant) {
   const std::optional<Language> language = ReadLanguageWord(meant);
-  if (!language) throw Refusal(kUnknownLanguageMessage, context, {{"known", KnownLanguageWords()}});
+  if (!language) throw Refusal(Message::request_unknown_language, context, {KnownLanguageWords()});
   draft.request.language = *language;
 }
 
@@ -80,7 +71,7 @@ void ReadLanguage(RequestDraft& draft, const WordContext& context, std::string_v
 void ReadLevel(RequestDraft& draft, const WordContext& context, std::string_view meant) {
   const std::optional<ClassLevel> level = ParseLevel(meant);
   if (!level) {
-    throw Refusal(kUnknownLevelMessage, context, {{"known", KnownLevelWords(context.language)}});
+    throw Refusal(Message::request_unknown_level, context, {KnownLevelWords(context.language)});
   }
   const std::span<const ExerciseKind> kinds = RulesOf(level).kinds;
   draft.request.level = level;
@@ -96,21 +87,20 @@ void ReadKinds(RequestDraft& draft, const WordContext& context, std::string_view
     if (item.empty()) continue;
     const std::optional<ExerciseKind> kind = ParseKind(item);
     if (!kind) {
-      throw Refusal(kUnknownKindMessage, context,
-                    {{"item", ShownAsData(item)}, {"known", KnownKindWords(context.language)}});
+      throw Refusal(Message::request_unknown_kind, context,
+                    {ShownAsData(item), KnownKindWords(context.language)});
     }
     const std::optional<ClassLevel> level = draft.request.level;
     if (!Offers(level, *kind)) {
-      throw Refusal(
-          kKindNotAtLevelMessage, context,
-          {{"kind", std::string(KindWord(*kind, context.language))},
-           {"level", std::string(LevelWord(*level, context.language))},
-           {"first", std::string(LevelWord(FirstLevelOffering(*kind), context.language))}});
+      throw Refusal(Message::request_kind_not_at_level, context,
+                    {std::string(KindWord(*kind, context.language)),
+                     std::string(LevelWord(*level, context.language)),
+                     std::string(LevelWord(FirstLevelOffering(*kind), context.language))});
     }
     if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
   }
   if (kinds.empty())
-    throw Refusal(kNoKindMessage, context, {{"known", KnownKindWords(context.language)}});
+    throw Refusal(Message::request_no_kind, context, {KnownKindWords(context.language)});
   draft.request.kinds = std::move(kinds);
 }
 
@@ -142,7 +132,7 @@ void ReadTolerance(RequestDraft& draft, const WordContext& context, std::string_
       // More than one tick or none: refused below with the rule.
     }
   }
-  throw Refusal(kNotAToleranceMessage, context, {});
+  throw Refusal(Message::request_not_a_tolerance, context, {});
 }
 
 // A whole percent from 0 to 100: what a platform compares the attempt's score with.
@@ -151,17 +141,17 @@ void ReadMastery(RequestDraft& draft, const WordContext& context, std::string_vi
   if (text.ends_with('%')) text = WithoutBlanks(text.substr(0, text.size() - 1));
   const auto [status, percent] = WholeNumber<unsigned>(text);
   if (status != NumberStatus::Read || percent > 100)
-    throw Refusal(kNotAMasteryMessage, context, {});
+    throw Refusal(Message::request_not_a_mastery, context, {});
   draft.request.mastery = percent;
 }
 
 void ReadSeed(RequestDraft& draft, const WordContext& context, std::string_view meant) {
   const auto [status, seed] = WholeNumber<ClockSeconds>(meant);
   if (status == NumberStatus::TooManyDigits) {
-    throw Refusal(kSeedDigitsMessage, context,
-                  {{"digits", std::to_string(std::numeric_limits<ClockSeconds>::digits10 + 1)}});
+    throw Refusal(Message::request_seed_digits, context,
+                  {std::to_string(std::numeric_limits<ClockSeconds>::digits10 + 1)});
   }
-  if (status != NumberStatus::Read) throw Refusal(kNotASeedMessage, context, {});
+  if (status != NumberStatus::Read) throw Refusal(Message::request_not_a_seed, context, {});
   draft.request.seed = seed;
 }
 
@@ -170,17 +160,17 @@ void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view
   const std::size_t most = MostCount(request.kinds, request.seed, context.counts, request.level);
   const auto [status, count] = WholeNumber<std::size_t>(meant);
   if (status == NumberStatus::TooManyDigits)
-    throw Refusal(kCountDigitsMessage, context, {{"most", std::to_string(most)}});
+    throw Refusal(Message::request_count_digits, context, {std::to_string(most)});
   if (status != NumberStatus::Read || count < 1 || (count > most && most == context.counts.most)) {
-    throw Refusal(kNotACountMessage, context, {{"most", std::to_string(most)}});
+    throw Refusal(Message::request_not_a_count, context, {std::to_string(most)});
   }
   if (count > most) {
     const std::optional<TooFewReadable> fewest =
         MostVariants(request.kinds, static_cast<std::uint64_t>(request.seed), request.level);
-    throw Refusal(request.kinds.size() == 1 ? kTooManyOfOnlyKindMessage : kTooManyOfKindMessage,
+    throw Refusal(request.kinds.size() == 1 ? Message::request_too_many_of_only_kind
+                                            : Message::request_too_many_of_kind,
                   context,
-                  {{"most", std::to_string(most)},
-                   {"kind", std::string(KindWord(fewest->Kind(), context.language))}});
+                  {std::string(KindWord(fewest->Kind(), context.language)), std::to_string(most)});
   }
   draft.request.count = count;
   draft.count_given = true;

@@ -11,8 +11,8 @@
 #include "exercises/class_levels.h"
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
-#include "exercises/wording.h"
 #include "model/clock_seconds.h"
+#include "texts/texts.h"
 
 // A class's request, as morvane-worksheet's options and the practice page's link and form
 // give it: which kinds, how many variants (or exercises), the seed, the language, the class's

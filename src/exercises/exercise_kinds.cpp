@@ -39,7 +39,7 @@ std::string_view KindName(ExerciseKind kind) { return WordsOf(kind).english[0]; 
 
 std::string_view KindWord(ExerciseKind kind, Language language) {
   const KindWords& words = WordsOf(kind);
-  return (language == Language::French ? words.french : words.english)[0];
+  return (language == Language::fr ? words.french : words.english)[0];
 }
 
 std::string KnownKindWords(Language language) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // The kinds of exercise as a request names them, in English or in French.
 

@@ -6,17 +6,6 @@
 
 namespace morvane {
 
-namespace {
-
-constexpr Wording kOneTraceAlt{
-    "Oscillogramme : la courbe de la voie 1 sur l'écran de 10 divisions sur 8.",
-    "Oscillogram: the trace of channel 1 on a screen of 10 by 8 divisions."};
-constexpr Wording kTwoTracesAlt{
-    "Oscillogramme : les courbes des voies 1 et 2 sur l'écran de 10 divisions sur 8.",
-    "Oscillogram: the traces of channels 1 and 2 on a screen of 10 by 8 divisions."};
-
-}  // namespace
-
 TraceMarks ExerciseMarks(const Exercise& exercise) {
   return exercise.traces.size() > 1 ? TraceMarks::PatternsAndNumbers : TraceMarks::ColourOnly;
 }
@@ -28,18 +17,18 @@ std::vector<std::string> RedrawArguments(const Settings& settings, TraceMarks ma
 }
 
 std::string PictureDescription(const Exercise& exercise, Language language) {
-  return std::string((exercise.traces.size() > 1 ? kTwoTracesAlt : kOneTraceAlt).In(language));
+  return std::string(
+      Text(exercise.traces.size() > 1 ? Message::picture_two_traces : Message::picture_one_trace,
+           language));
 }
 
 std::vector<std::string> LegendLines(const Exercise& exercise, Language language) {
-  const std::string colon(kColon.In(language));
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
-    lines.push_back(std::string(kChannel.In(language)) + " " + std::to_string(i + 1) + colon +
-                    std::string(GainLabel(exercise.traces[i])) + "/div");
+    lines.push_back(Say(Message::sheet_channel_legend, language,
+                        {std::to_string(i + 1), GainLabel(exercise.traces[i])}));
   }
-  lines.push_back(std::string(kTimeBase.In(language)) + colon +
-                  std::string(TimeBaseLabel(exercise)) + "/div");
+  lines.push_back(Say(Message::sheet_time_base_legend, language, {TimeBaseLabel(exercise)}));
   return lines;
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
 #include "settings/render_oscillogram.h"
 #include "settings/settings.h"
+#include "texts/texts.h"
 
 // An exercise's oscillogram as every front end shows it: the same marks, the same command to
 // redraw it, the same words for what it shows.

@@ -11,10 +11,6 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kTimes = " \u00D7 ";
-constexpr Wording kTimeShiftQuestion{"Mesurer le décalage temporel \u0394t entre les deux signaux.",
-                                     "Measure the time shift \u0394t between the two signals."};
-constexpr Wording kLeadingQuestion{"Quelle voie est en avance sur l'autre ?",
-                                   "Which channel leads the other?"};
 constexpr std::string_view kDegree = "\u00B0";
 
 class KeyWriter {
@@ -28,9 +24,10 @@ public:
       std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
       if (answer.quantity == Quantity::TimeShift && lead_ == LeadSaid::Yes) {
-        line += std::string(kSemicolon.In(language_)) +
-                std::string(
-                    (LeadingChannel(answer) == 2 ? kChannel2Leads : kChannel2Lags).In(language_));
+        line = Say(Message::sheet_answer_and_lead, language_,
+                   {line, Text(LeadingChannel(answer) == 2 ? Message::sheet_channel_2_leads
+                                                           : Message::sheet_channel_2_lags,
+                               language_)});
       }
       lines.push_back(line);
     }
@@ -107,11 +104,11 @@ std::string_view QuantitySymbol(Quantity quantity, Language language) {
     case Quantity::Frequency:
       return "f";
     case Quantity::PeakToPeak:
-      return Wording{"Ucc", "Vpp"}.In(language);
+      return Text(Message::symbol_peak_to_peak, language);
     case Quantity::Maximum:
-      return Wording{"Umax", "Vmax"}.In(language);
+      return Text(Message::symbol_maximum, language);
     case Quantity::DcLevel:
-      return Wording{"U0", "V0"}.In(language);
+      return Text(Message::symbol_dc_level, language);
     case Quantity::TimeShift:
       return "\u0394t";
     case Quantity::PhaseAngle:
@@ -151,71 +148,49 @@ std::string AnswerValueText(const Answer& answer, Language language) {
 std::string KindTitle(ExerciseKind kind, Language language) {
   switch (kind) {
     case ExerciseKind::Period:
-      return std::string(Wording{"Période et fréquence", "Period and frequency"}.In(language));
+      return std::string(Text(Message::kind_period, language));
     case ExerciseKind::Amplitude:
-      return std::string(
-          Wording{"Tension crête à crête et valeur maximale", "Peak-to-peak and maximum voltage"}
-              .In(language));
+      return std::string(Text(Message::kind_amplitude, language));
     case ExerciseKind::DcComponent:
-      return std::string(Wording{"Composante continue", "DC component"}.In(language));
+      return std::string(Text(Message::kind_dc_component, language));
     case ExerciseKind::PhaseShift:
-      return std::string(Wording{"Déphasage", "Phase shift"}.In(language));
+      return std::string(Text(Message::kind_phase_shift, language));
     case ExerciseKind::DutyRatio:
-      return std::string(Wording{"Rapport cyclique", "Duty cycle"}.In(language));
+      return std::string(Text(Message::kind_duty_ratio, language));
     case ExerciseKind::Noise:
-      return std::string(
-          Wording{"Lectures sur un signal bruité", "Readings on a noisy signal"}.In(language));
+      return std::string(Text(Message::kind_noise, language));
   }
   return {};
 }
 
 std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) {
-  const auto in = [language](std::initializer_list<Wording> wordings) {
+  const auto in = [language](std::initializer_list<Message> messages) {
     std::vector<std::string> questions;
-    for (const Wording& wording : wordings) questions.emplace_back(wording.In(language));
+    for (const Message message : messages) questions.emplace_back(Text(message, language));
     return questions;
   };
   switch (kind) {
     case ExerciseKind::Period:
-      return in({{"Mesurer la période T du signal de la voie 1.",
-                  "Measure the period T of the signal on channel 1."},
-                 {"En déduire sa fréquence f.", "Work out its frequency f."}});
+      return in({Message::question_period, Message::question_frequency});
     case ExerciseKind::Amplitude:
-      return in({{"Mesurer la tension crête à crête Ucc du signal de la voie 1.",
-                  "Measure the peak-to-peak voltage Vpp of the signal on channel 1."},
-                 {"Mesurer sa valeur maximale Umax.", "Measure its maximum value Vmax."}});
+      return in({Message::question_peak_to_peak, Message::question_maximum});
     case ExerciseKind::DcComponent:
-      return in({{"Mesurer la tension crête à crête Ucc du signal de la voie 1.",
-                  "Measure the peak-to-peak voltage Vpp of the signal on channel 1."},
-                 {"Déterminer sa composante continue U0 (la tension au milieu de la courbe, "
-                  "lue depuis le repère de masse de la voie).",
-                  "Find its DC component V0 (the voltage at the middle of the trace, read from "
-                  "the channel's ground marker)."}});
+      return in({Message::question_peak_to_peak, Message::question_dc_component});
     case ExerciseKind::PhaseShift:
-      return in(
-          {{"Mesurer la période T des deux signaux.", "Measure the period T of the two signals."},
-           kTimeShiftQuestion,
-           {"En déduire le déphasage \u03C6 en degrés.",
-            "Work out the phase shift \u03C6 in degrees."}});
+      return in({Message::question_two_periods, Message::question_time_shift,
+                 Message::question_phase_shift});
     case ExerciseKind::DutyRatio:
-      return in({{"Mesurer la période T du signal de la voie 1.",
-                  "Measure the period T of the signal on channel 1."},
-                 {"Mesurer la durée \u03C4 de l'état haut.",
-                  "Measure the time \u03C4 the signal stays high."},
-                 {"En déduire le rapport cyclique \u03B1 = \u03C4/T, en pourcentage.",
-                  "Work out the duty cycle \u03B1 = \u03C4/T, as a percentage."}});
+      return in(
+          {Message::question_period, Message::question_high_time, Message::question_duty_ratio});
     case ExerciseKind::Noise:
-      return in({{"Malgré le bruit, mesurer la période T du signal de la voie 1.",
-                  "Despite the noise, measure the period T of the signal on channel 1."},
-                 {"En déduire sa fréquence f.", "Work out its frequency f."},
-                 {"Mesurer sa tension crête à crête Ucc, au milieu de la bande de bruit.",
-                  "Measure its peak-to-peak voltage Vpp, through the middle of the noise band."}});
+      return in({Message::question_noisy_period, Message::question_frequency,
+                 Message::question_noisy_peak_to_peak});
   }
   return {};
 }
 
 std::string LeadingChannelQuestion(Language language) {
-  return std::string(kLeadingQuestion.In(language));
+  return std::string(Text(Message::question_leading, language));
 }
 
 std::vector<std::string> Questions(ExerciseKind kind, Language language) {

@@ -6,7 +6,7 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // What the pages say about an exercise: its title, its questions and, in the key, its answers
 // with the way each is read.

@@ -5,27 +5,18 @@
 
 namespace morvane {
 
-namespace {
-
-constexpr struct {
-  std::string_view word;
-  Language language;
-} kLanguageWords[] = {{"fr", Language::French}, {"en", Language::English}};
-
-}  // namespace
-
 std::optional<Language> ReadLanguageWord(std::string_view word) {
   const std::string key = WordKey(word);
-  for (const auto& row : kLanguageWords) {
-    if (key == row.word) return row.language;
+  for (const Language language : AllLanguages()) {
+    if (key == WordKey(About(language).code)) return language;
   }
   return std::nullopt;
 }
 
 std::string KnownLanguageWords() {
   std::string known;
-  for (const auto& row : kLanguageWords)
-    known += (known.empty() ? "" : ", ") + std::string(row.word);
+  for (const Language language : AllLanguages())
+    known += (known.empty() ? "" : ", ") + std::string(About(language).code);
   return known;
 }
 

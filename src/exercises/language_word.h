@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "exercises/wording.h"
+#include "texts/language.h"
 
-// The word that names a request's language: "fr" or "en", in any case, blanks around it
-// dropped. The one place that knows the languages' words.
+// The word that names a request's language: a code of the language table ("fr", "en"), in any
+// case, blanks around it dropped.
 
 namespace morvane {
 
 std::optional<Language> ReadLanguageWord(std::string_view word);
 
-// The words ReadLanguageWord takes, as a list: "fr, en".
+// The words ReadLanguageWord takes, in the table's order: "fr, en".
 std::string KnownLanguageWords();
 
 }  // namespace morvane

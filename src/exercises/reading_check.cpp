@@ -13,28 +13,6 @@ namespace morvane {
 
 namespace {
 
-constexpr Wording kEmpty{"La case est vide : tapez la valeur lue.",
-                         "The box is empty: type the value you read."};
-constexpr Wording kNotANumberStart{"« ", "\u201C"};
-constexpr Wording kNotANumberEnd{
-    " » n'est pas une valeur : tapez un nombre, comme 4 ou 4,5, suivi si vous le voulez de son "
-    "unité (",
-    "\u201D is not a value: type a number, such as 4 or 4.5, followed if you wish by its unit ("};
-constexpr Wording kWrongUnitEnd{" » n'est pas dans la bonne unité : la valeur s'écrit en ",
-                                "\u201D is not in the right unit: the value is written in "};
-constexpr Wording kOtherPrefix{", ou en ", ", or in "};
-constexpr Wording kChooseLeading{"Choisissez aussi la voie en avance.",
-                                 "Choose the leading channel as well."};
-constexpr Wording kWithPrefix{" avec un autre préfixe", " with another prefix"};
-constexpr Wording kOnlyChannelWrong{
-    "La voie en avance n'est pas la bonne ; le décalage \u0394t est juste.",
-    "The leading channel is not the right one; the time shift \u0394t is right."};
-constexpr Wording kOnlyShiftWrong{
-    "Le décalage \u0394t est faux ; la voie en avance est la bonne.",
-    "The time shift \u0394t is wrong; the leading channel is the right one."};
-constexpr Wording kBothWrong{"Le décalage \u0394t et la voie en avance sont faux tous les deux.",
-                             "Both the time shift \u0394t and the leading channel are wrong."};
-
 Unit ReaderUnit(Quantity quantity) {
   const std::string_view unit = QuantityUnit(quantity);
   if (unit == "s") return Unit::Second;
@@ -65,27 +43,24 @@ double InBaseUnit(const ExactDecimal& value, int prefix_exponent) {
   return TextToNumber(value.Text('.') + "E" + std::to_string(prefix_exponent), '.');
 }
 
-ReadingCheck Unread(Wording end, std::string_view typed, std::string tail, Language language) {
-  return {Verdict::Unread, std::string(kNotANumberStart.In(language)) + ShownAsData(typed) +
-                               std::string(end.In(language)) + tail};
-}
-
 }  // namespace
 
 ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language language) {
   const std::string text = Normalised(typed);
-  if (text.empty()) return {Verdict::Unread, std::string(kEmpty.In(language))};
+  if (text.empty()) return {Verdict::Unread, std::string(Text(Message::check_empty, language))};
   const Unit unit = ReaderUnit(box.quantity);
   const QuantityReading reading = ReadQuantity(text, unit);
   if (reading.status == QuantityStatus::NotANumber || reading.status == QuantityStatus::TooLarge ||
       !std::isfinite(reading.value))
-    return Unread(kNotANumberEnd, typed, box.unit + ").", language);
+    return {Verdict::Unread,
+            Say(Message::check_not_a_number, language, {ShownAsData(typed), box.unit})};
   if (reading.status == QuantityStatus::WrongUnit) {
     const std::string base(UnitSymbol(unit));
-    std::string tail = box.unit;
-    if (base != box.unit)
-      tail += std::string(kOtherPrefix.In(language)) + base + std::string(kWithPrefix.In(language));
-    return Unread(kWrongUnitEnd, typed, tail + ".", language);
+    if (base == box.unit)
+      return {Verdict::Unread,
+              Say(Message::check_wrong_unit, language, {ShownAsData(typed), box.unit})};
+    return {Verdict::Unread, Say(Message::check_wrong_unit_or_prefix, language,
+                                 {ShownAsData(typed), box.unit, base})};
   }
   // A prefix or a unit written has scaled the value already; a bare number is in the box's unit.
   const double value =
@@ -104,14 +79,14 @@ ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::stri
   ReadingCheck check = CheckReading(BoxFor(exercise, asked, tolerance), typed, language);
   if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
   if (leading != 1 && leading != 2)
-    return {Verdict::Unread, std::string(kChooseLeading.In(language))};
+    return {Verdict::Unread, std::string(Text(Message::check_choose_leading, language))};
   const bool channel_right = leading == LeadingChannel(asked);
   const bool shift_right = check.verdict == Verdict::Right;
   if (channel_right && shift_right) return check;
-  const Wording said = shift_right     ? kOnlyChannelWrong
-                       : channel_right ? kOnlyShiftWrong
-                                       : kBothWrong;
-  return {Verdict::Wrong, std::string(said.In(language))};
+  const Message said = shift_right     ? Message::check_only_channel_wrong
+                       : channel_right ? Message::check_only_shift_wrong
+                                       : Message::check_both_wrong;
+  return {Verdict::Wrong, std::string(Text(said, language))};
 }
 
 }  // namespace morvane

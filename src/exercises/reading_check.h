@@ -6,7 +6,7 @@
 
 #include "exercises/answer_box.h"
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // What a student typed into an answer's box, read as morvane-render reads a value and judged
 // within the question bank's tolerance. A point or a comma; a minus as "-" or as the key writes

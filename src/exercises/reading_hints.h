@@ -5,7 +5,7 @@
 
 #include "exercises/answers.h"
 #include "exercises/exercise.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 
 // What a student is told after a first wrong answer: how the value is read on this picture
 // (which divisions to count, which rung to multiply by), never the value itself.

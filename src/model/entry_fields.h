@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "model/instrument_state.h"
 #include "model/quantity_text.h"
+#include "texts/texts.h"
 
 // The seven entry fields of the selected channel: the setting each feeds, the range the window
 // holds it to and how each front end names it. The redraw, the window and the command line all
@@ -32,42 +34,43 @@ struct EntryFieldRule {
   PerChannel<double>* variable;
   PerChannel<double>* valide;  // the last-valid copy
   // The range a value must lie in and how a value outside it is reported: the window's message
-  // and caption, the command line's rule. Null where any number is accepted.
+  // and caption (French in both of the window's languages), the command line's rule. Null
+  // where any number is accepted.
   bool (*accepts)(double);
   std::string_view message;
-  std::string_view caption;
-  std::string_view rule;
+  std::string_view error_number;  // "01", which the box's title shows as "Erreur 01"
+  std::optional<Message> rule;
   // The key in a command line's channel group ("f" in "--ch1 f=1kHz"), the value's unit and
   // what a value in another unit is told to look like.
   std::string_view key;
   Unit unit;
-  std::string_view expected;
+  Message expected;
 };
+
+constexpr std::string_view WindowMessage(Message message) { return Text(message, Language::fr); }
 
 // Every bound is inclusive but the frequency's.
 inline constexpr std::array<EntryFieldRule, kEntryFieldCount> kEntryFields = {{
     {EntryField::EditFrequence, &Frequence, &FrequenceValide, [](double v) { return v > 0; },
-     "La fréquence doit être positive !", "Erreur 01", "the frequency must be greater than 0", "f",
-     Unit::Hertz, "a frequency in Hz, such as 1kHz or 50 Hz"},
+     WindowMessage(Message::entry_frequency_box), "01", Message::entry_frequency_rule, "f",
+     Unit::Hertz, Message::entry_frequency_expected},
     {EntryField::EditVpp, &Vpp, &VppValide, [](double v) { return v >= 0; },
-     "L'amplitude doit être positive !", "Erreur 02", "the amplitude must be 0 or more", "vpp",
-     Unit::Volt, "a voltage in V, such as 4V or 500 mV"},
-    {EntryField::EditOffset, &Offset, &OffsetValide, nullptr, "", "", "", "offset", Unit::Volt,
-     "a voltage in V, such as -200mV or 1 V"},
+     WindowMessage(Message::entry_amplitude_box), "02", Message::entry_amplitude_rule, "vpp",
+     Unit::Volt, Message::entry_amplitude_expected},
+    {EntryField::EditOffset, &Offset, &OffsetValide, nullptr, "", "", std::nullopt, "offset",
+     Unit::Volt, Message::entry_offset_expected},
     {EntryField::EditDutyCycle, &DutyCycle, &DutyCycleValide,
-     [](double v) { return v >= 0 && v <= 100; },
-     "Le rapport cyclique doit être compris entre 0 et 100 % !", "Erreur 03",
-     "the duty cycle must be between 0 and 100", "duty", Unit::Percent,
-     "a percentage, such as 25%"},
+     [](double v) { return v >= 0 && v <= 100; }, WindowMessage(Message::entry_duty_cycle_box),
+     "03", Message::entry_duty_cycle_rule, "duty", Unit::Percent,
+     Message::entry_duty_cycle_expected},
     {EntryField::EditNiveauBruit, &NiveauBruit, &NiveauBruitValide, [](double v) { return v >= 0; },
-     "La valeur efficace du bruit doit être positive !", "Erreur 04",
-     "the noise level must be 0 or more", "noise", Unit::Volt, "a voltage in V, such as 10mV"},
+     WindowMessage(Message::entry_noise_box), "04", Message::entry_noise_rule, "noise", Unit::Volt,
+     Message::entry_noise_expected},
     {EntryField::EditDecalageVertical, &DecalageVertical, &DecalageVerticalValide, nullptr, "", "",
-     "", "pos", Unit::Volt, "a voltage in V, such as 1.5V"},
+     std::nullopt, "pos", Unit::Volt, Message::entry_position_expected},
     {EntryField::EditPhase, &Phase, &PhaseValide, [](double v) { return v >= -360 && v <= 360; },
-     "La phase doit être comprise entre -360° et +360° !", "Erreur 05",
-     "the phase must be between -360 and 360", "phase", Unit::Degree,
-     "an angle in degrees, such as 90\u00B0 or 90deg"},
+     WindowMessage(Message::entry_phase_box), "05", Message::entry_phase_rule, "phase",
+     Unit::Degree, Message::entry_phase_expected},
 }};
 
 static_assert(

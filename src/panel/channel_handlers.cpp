@@ -38,8 +38,12 @@ void ControlPanel::EditPhaseKeyPress(char32_t key) { EnterKeyPress(key); }
 void ControlPanel::EditDecalageVerticalKeyPress(char32_t key) { EnterKeyPress(key); }
 
 // The language is the check mark of Franais1.
+Language ControlPanel::CurrentLanguage() const {
+  return IsChecked(Control::Franais1) ? Language::fr : Language::en;
+}
+
 const InterfaceTexts& ControlPanel::CurrentTexts() const {
-  return IsChecked(Control::Franais1) ? kFrenchTexts : kEnglishTexts;
+  return CurrentLanguage() == Language::fr ? kFrenchTexts : kEnglishTexts;
 }
 
 void ControlPanel::SetChannelCaptions() {

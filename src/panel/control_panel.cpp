@@ -8,6 +8,7 @@
 #include "model/ladders.h"
 #include "model/number_text.h"
 #include "model/scale_settings.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -48,7 +49,7 @@ void ControlPanel::Handle(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::bad_alloc&) {
-    view_.ShowError("Mémoire insuffisante : l'action n'a pas pu aboutir.");
+    view_.ShowError(std::string(Text(Message::window_out_of_memory, Language::fr)));
   } catch (const std::exception& error) {
     view_.ShowError(error.what());
   }

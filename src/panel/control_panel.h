@@ -16,6 +16,7 @@
 #include "render/arithmetic.h"
 #include "render/canvas.h"
 #include "render/refresh.h"
+#include "texts/language.h"
 
 // The control panel's handlers: what each control and menu item does to the instrument state,
 // to the controls, and to the picture. A front end builds its controls, binds each event to
@@ -97,6 +98,9 @@ public:
   // What they read on the scales in force, in the language and decimal separator in force.
   std::vector<ReadoutLine> CursorReadout();
 
+  // The window's language: French while Franais1 is checked, English otherwise.
+  Language CurrentLanguage() const;
+
 private:
   static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
@@ -127,7 +131,7 @@ private:
   void SelectGrid(int style, Control item);
   void SelectTraceStyle(bool vecteur, int size, Control item);
 
-  void SwitchLanguage(const InterfaceTexts& texts, bool french);
+  void SwitchLanguage(Language language);
 
   PanelView& view_;
   Canvas picture_;

@@ -8,7 +8,7 @@ namespace morvane {
 void ControlPanel::Curseurs1Click() { cursors_.SetShown(!cursors_.Shown()); }
 
 std::string_view ControlPanel::CursorsCaption() const {
-  return IsChecked(Control::Franais1) ? "Curseurs" : "Cursors";
+  return Text(Message::window_curseurs1, CurrentLanguage());
 }
 
 Colour ControlPanel::ColourOfCursor(CursorId id) const { return CursorColour(id, NumeroVoie); }

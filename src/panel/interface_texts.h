@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "panel/controls.h"
+#include "texts/texts.h"
 
-// The captions and items that change with the interface language, one table per language.
-// Everything else the window shows is the same in both.
+// The captions and items that change with the interface language, from the language's
+// catalogue. Everything else the window shows is the same in both of its languages.
 
 namespace morvane {
 
@@ -47,8 +48,42 @@ struct InterfaceTexts {
   std::array<std::string_view, 5> FormeItems;
 };
 
-extern const InterfaceTexts kFrenchTexts;
-extern const InterfaceTexts kEnglishTexts;
+constexpr InterfaceTexts InterfaceTextsOf(Language language) {
+  const auto text = [language](Message message) { return Text(message, language); };
+  return {
+      .Fichier1 = text(Message::window_fichier1),
+      .Enregistrersous1 = text(Message::window_enregistrersous1),
+      .Jpeg1 = text(Message::window_jpeg1),
+      .Quitter1 = text(Message::window_quitter1),
+      .Copier1 = text(Message::window_copier1),
+      .ligne1 = text(Message::window_ligne1),
+      .Grille1 = text(Message::window_grille1),
+      .On1 = text(Message::window_on1),
+      .Off1 = text(Message::window_off1),
+      .Language1 = text(Message::window_language1),
+      .RadioGroupNumeroVoie = text(Message::window_radiogroupnumerovoie),
+      .GroupBoxOscillo = text(Message::window_groupboxoscillo),
+      .GroupBoxBasedetemps = text(Message::window_groupboxbasedetemps),
+      .RadioGroupForme = text(Message::window_radiogroupforme),
+      .GroupBoxFrequence = text(Message::window_groupboxfrequence),
+      .GroupBoxVpp = text(Message::window_groupboxvpp),
+      .GroupPhase = text(Message::window_groupphase),
+      .GroupBoxDutyCycle = text(Message::window_groupboxdutycycle),
+      .GroupBoxBruit = text(Message::window_groupboxbruit),
+      .GroupBoxGainPrefix = text(Message::window_groupboxgain_prefix),
+      .GroupBoxSignalPrefix = text(Message::window_groupboxsignal_prefix),
+      .GroupBoxDecalageVerticalPrefix = text(Message::window_groupboxdecalagevertical_prefix),
+      .ChannelItems = {text(Message::channel_1), text(Message::channel_2), text(Message::channel_3),
+                       text(Message::channel_4)},
+      .FormeItems = {text(Message::waveform_off), text(Message::waveform_dc),
+                     text(Message::waveform_sine), text(Message::waveform_square),
+                     text(Message::waveform_triangle)},
+  };
+}
+
+// The window's two languages: the check mark of Franais1 chooses between them.
+inline constexpr InterfaceTexts kFrenchTexts = InterfaceTextsOf(Language::fr);
+inline constexpr InterfaceTexts kEnglishTexts = InterfaceTextsOf(Language::en);
 
 // The controls whose caption changes with the language, in the order the switch writes them;
 // the three that name the selected channel last.

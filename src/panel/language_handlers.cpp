@@ -9,15 +9,16 @@
 
 namespace morvane {
 
-void ControlPanel::Franais1Click() { SwitchLanguage(kFrenchTexts, true); }
+void ControlPanel::Franais1Click() { SwitchLanguage(Language::fr); }
 
-void ControlPanel::English1Click() { SwitchLanguage(kEnglishTexts, false); }
+void ControlPanel::English1Click() { SwitchLanguage(Language::en); }
 
 // Refilling the two radio groups leaves them with no selection, so reselecting the channel
 // and its waveform runs their handlers: the fields are reloaded and the picture redrawn.
-void ControlPanel::SwitchLanguage(const InterfaceTexts& texts, bool french) {
-  SetChecked(Control::Franais1, french);
-  SetChecked(Control::English1, !french);
+void ControlPanel::SwitchLanguage(Language language) {
+  SetChecked(Control::Franais1, language == Language::fr);
+  SetChecked(Control::English1, language == Language::en);
+  const InterfaceTexts& texts = CurrentTexts();
 
   for (const Control control : kCaptionedControls)
     view_.SetText(control, *LanguageCaption(texts, control, NumeroVoie));

@@ -4,69 +4,28 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "model/number_text.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
 namespace {
 
-struct DescriptionWords {
-  char separator;
-  std::string_view channel;                   // before the channel's number
-  std::string_view after_channel;             // between the number and the waveform
-  std::array<std::string_view, 5> waveforms;  // by waveform code
-  std::string_view peak_to_peak;              // after "4 V"
-  std::string_view offset;
-  std::string_view duty_cycle;  // before the value, then the percent sign
-  std::string_view percent;
-  std::string_view phase;
-  std::string_view noise;
-  std::string_view rms;  // after the noise's volts
-  std::string_view position;
-  std::string_view between_parts;  // between the channels and before the time base
-  std::string_view time_base;
-  std::string_view no_channel;
-};
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string joined;
+  for (const std::string& part : parts)
+    joined += (joined.empty() ? "" : std::string(between)) + part;
+  return joined;
+}
 
-// French puts a blank before ':', ';' and '%'; English does not.
-constexpr DescriptionWords kFrench = {
-    .separator = ',',
-    .channel = "Voie ",
-    .after_channel = " : ",
-    .waveforms = {"", "continu", "sinusoïde", "rectangle", "triangle"},
-    .peak_to_peak = " crête à crête",
-    .offset = "décalage ",
-    .duty_cycle = "rapport cyclique ",
-    .percent = " %",
-    .phase = "phase ",
-    .noise = "bruit ",
-    .rms = " efficace",
-    .position = "position ",
-    .between_parts = " ; ",
-    .time_base = "base de temps ",
-    .no_channel = "Aucune voie",
-};
-
-constexpr DescriptionWords kEnglish = {
-    .separator = '.',
-    .channel = "Channel ",
-    .after_channel = ": ",
-    .waveforms = {"", "DC", "sine", "square", "triangle"},
-    .peak_to_peak = " peak to peak",
-    .offset = "offset ",
-    .duty_cycle = "duty cycle ",
-    .percent = "%",
-    .phase = "phase ",
-    .noise = "noise ",
-    .rms = " rms",
-    .position = "position ",
-    .between_parts = "; ",
-    .time_base = "time base ",
-    .no_channel = "No channel",
-};
+// By waveform code, from DC: a channel that is off is not described.
+constexpr std::array<Message, 4> kWaveforms = {Message::describe_dc, Message::describe_sine,
+                                               Message::describe_square,
+                                               Message::describe_triangle};
 
 // Noise below a tenth of a division is a fuzz of a pixel or two, which the eye does not read
 // as part of the signal; every channel starts with such a noise.
@@ -74,45 +33,45 @@ constexpr double kVisibleNoiseDivisions = 0.1;
 
 std::string Volts(double value, char separator) { return NumberToText(value, separator) + " V"; }
 
-std::string ChannelDescription(const DescriptionWords& words, int ch) {
-  const char sep = words.separator;
+std::string ChannelDescription(Language language, int ch) {
+  const char sep = DecimalSeparator(language);
+  const auto say = [language](Message message, const std::string& value) {
+    return Say(message, language, {value});
+  };
   const int forme = Forme[ch];
-  std::string text = std::string(words.channel) + std::to_string(ch) +
-                     std::string(words.after_channel) +
-                     std::string(words.waveforms[static_cast<std::size_t>(forme)]);
-  const auto add = [&text](const std::string& part) { text += ", " + part; };
+  std::vector<std::string> parts = {
+      std::string(Text(kWaveforms[static_cast<std::size_t>(forme - 1)], language))};
   if (forme == FormeContinu) {
-    add(Volts(Offset[ch], sep));
+    parts.push_back(Volts(Offset[ch], sep));
   } else {
-    add(NumberToText(Frequence[ch], sep) + " Hz");
-    add(Volts(Vpp[ch], sep) + std::string(words.peak_to_peak));
-    if (Offset[ch] != 0) add(std::string(words.offset) + Volts(Offset[ch], sep));
+    parts.push_back(NumberToText(Frequence[ch], sep) + " Hz");
+    parts.push_back(say(Message::describe_peak_to_peak, Volts(Vpp[ch], sep)));
+    if (Offset[ch] != 0) parts.push_back(say(Message::describe_offset, Volts(Offset[ch], sep)));
     if (forme == FormeRectangle || forme == FormeTriangle)
-      add(std::string(words.duty_cycle) + NumberToText(DutyCycle[ch], sep) +
-          std::string(words.percent));
-    if (Phase[ch] != 0) add(std::string(words.phase) + NumberToText(Phase[ch], sep) + "°");
+      parts.push_back(say(Message::describe_duty_cycle, NumberToText(DutyCycle[ch], sep)));
+    if (Phase[ch] != 0) parts.push_back(say(Message::describe_phase, NumberToText(Phase[ch], sep)));
   }
   const double volts_per_division = ValeursGain[static_cast<std::size_t>(IndexGain[ch])];
   if (NiveauBruit[ch] >= kVisibleNoiseDivisions * volts_per_division)
-    add(std::string(words.noise) + Volts(NiveauBruit[ch], sep) + std::string(words.rms));
+    parts.push_back(say(Message::describe_noise, Volts(NiveauBruit[ch], sep)));
   if (DecalageVertical[ch] != 0)
-    add(std::string(words.position) + Volts(DecalageVertical[ch], sep));
-  add(std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + "/div");
-  return text;
+    parts.push_back(say(Message::describe_position, Volts(DecalageVertical[ch], sep)));
+  parts.push_back(std::string(LibellesGain[static_cast<std::size_t>(IndexGain[ch])]) + "/div");
+  return Say(Message::describe_channel, language,
+             {std::to_string(ch), Joined(parts, Text(Message::list_part, language))});
 }
 
 }  // namespace
 
-std::string PictureDescription(bool french) {
-  const DescriptionWords& words = french ? kFrench : kEnglish;
-  std::string text;
+std::string PictureDescription(Language language) {
+  std::vector<std::string> parts;
   for (int ch = 1; ch < kChannelSlots; ++ch) {
-    if (Forme[ch] == FormeOff) continue;
-    text += ChannelDescription(words, ch) + std::string(words.between_parts);
+    if (Forme[ch] != FormeOff) parts.push_back(ChannelDescription(language, ch));
   }
-  if (text.empty()) text = std::string(words.no_channel) + std::string(words.between_parts);
-  return text + std::string(words.time_base) +
-         std::string(LibellesBasedetemps[static_cast<std::size_t>(IndexBasedetemps)]) + "/div";
+  if (parts.empty()) parts.emplace_back(Text(Message::describe_no_channel, language));
+  parts.push_back(Say(Message::describe_time_base, language,
+                      {LibellesBasedetemps[static_cast<std::size_t>(IndexBasedetemps)]}));
+  return Joined(parts, Text(Message::list_group, language));
 }
 
 }  // namespace morvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/control_panel.h"
 
+#include "texts/texts.h"
+
 // The two saves. Both write the picture as last drawn; neither redraws. A file that cannot be
 // written throws, and the handler guard shows why. The view writes the file, since only it
 // knows where files go.
@@ -9,9 +11,12 @@ namespace morvane {
 
 namespace {
 
-// The same in both languages.
-const FileFilter kBitmapFilters[] = {{"Bitmap files (*.bmp)", "*.bmp"}, {"All files", "*.*"}};
-const FileFilter kJpegFilters[] = {{"JPEG files (*.JPG)", "*.JPG"}, {"All files", "*.*"}};
+// The same in both of the window's languages.
+std::string Filter(Message message) { return std::string(Text(message, Language::fr)); }
+const FileFilter kBitmapFilters[] = {{Filter(Message::window_filter_bitmap), "*.bmp"},
+                                     {Filter(Message::window_filter_all), "*.*"}};
+const FileFilter kJpegFilters[] = {{Filter(Message::window_filter_jpeg), "*.JPG"},
+                                   {Filter(Message::window_filter_all), "*.*"}};
 
 }  // namespace
 

@@ -8,6 +8,9 @@ namespace morvane {
 
 namespace {
 
+// The window starts in French.
+constexpr std::string_view kStartUp(Message message) { return Text(message, Language::fr); }
+
 constexpr ControlPlace kEntryGroupField = {16, 16, 81, 21};
 constexpr ControlPlace kButton = {0, 64, 41, 25};
 
@@ -24,7 +27,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "",
      .kind = ControlKind::GroupBox,
      .place = {560, 8, 153, 433},
-     .caption = "Réglage Signal (Voie 1)"},
+     .caption = kStartUp(Message::window_groupboxsignal_startup)},
     {.name = "GroupBoxFrequence",
      .parent = "GroupBoxSignal",
      .kind = ControlKind::GroupBox,
@@ -49,7 +52,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "GroupBoxSignal",
      .kind = ControlKind::GroupBox,
      .place = EntryGroup(240),
-     .caption = "Offset (V)"},
+     .caption = kStartUp(Message::window_groupboxoffset)},
     {.name = "EditOffset",
      .parent = "GroupBoxOffset",
      .kind = ControlKind::Edit,
@@ -110,7 +113,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "GroupBoxBasedetemps",
      .kind = ControlKind::Label,
      .place = {72, 36, 25, 13},
-     .caption = "/ div."},
+     .caption = kStartUp(Message::window_per_division)},
     {.name = "ButtonBasedetempsPlus",
      .parent = "GroupBoxBasedetemps",
      .kind = ControlKind::Button,
@@ -125,7 +128,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "GroupBoxOscillo",
      .kind = ControlKind::GroupBox,
      .place = {136, 16, 121, 97},
-     .caption = "Amplification (Voie 1)"},
+     .caption = kStartUp(Message::window_groupboxgain_startup)},
     {.name = "EditGain",
      .parent = "GroupBoxGain",
      .kind = ControlKind::ReadOnlyEdit,
@@ -135,7 +138,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "GroupBoxGain",
      .kind = ControlKind::Label,
      .place = {72, 36, 25, 13},
-     .caption = "/ div."},
+     .caption = kStartUp(Message::window_per_division)},
     {.name = "ButtonGainMoins",
      .parent = "GroupBoxGain",
      .kind = ControlKind::Button,
@@ -150,7 +153,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "GroupBoxOscillo",
      .kind = ControlKind::GroupBox,
      .place = {264, 16, 113, 97},
-     .caption = "Position (Voie 1)"},
+     .caption = kStartUp(Message::window_groupboxdecalagevertical_startup)},
     {.name = "EditDecalageVertical",
      .parent = "GroupBoxDecalageVertical",
      .kind = ControlKind::Edit,
@@ -185,7 +188,7 @@ const std::array<WindowControl, 33> kWindowControls = {{
      .parent = "",
      .kind = ControlKind::Label,
      .place = {24, 428, 255, 13},
-     .caption = "Générateur d'oscillogrammes",
+     .caption = kStartUp(Message::window_label6),
      .colour = clPurple,
      .bold = true},
 }};

@@ -22,8 +22,13 @@ namespace morvane {
 
 namespace {
 
-constexpr const char* kInvalidValueMessage = "Valeur non valide !";
-constexpr const char* kInvalidValueCaption = "Erreur 06";
+constexpr std::string_view kInvalidValueMessage = WindowMessage(Message::entry_invalid_box);
+constexpr std::string_view kInvalidValueNumber = "06";
+
+// The window's message boxes are French in both of its languages.
+std::string ErrorCaption(std::string_view number) {
+  return Say(Message::entry_error_caption, Language::fr, {number});
+}
 
 void DrawGraticule(Canvas& canvas) {
   if (Grille == 1) DrawGrid1(canvas);
@@ -43,7 +48,7 @@ void ReadEntryFields(RefreshHost& host) {
     double& value = (*rule.variable)[NumeroVoie];
     value = TextToNumber(host.EntryText(rule.field), host.DecimalSeparator());
     if (rule.accepts == nullptr || rule.accepts(value)) continue;
-    host.ShowMessage(std::string(rule.message), std::string(rule.caption));
+    host.ShowMessage(std::string(rule.message), ErrorCaption(rule.error_number));
     value = (*rule.valide)[NumeroVoie];
     WriteEntry(host, rule);
   }
@@ -171,7 +176,7 @@ void RunCycle(Canvas& canvas, RefreshHost& host, Attempt attempt) {
   // value that cannot be drawn stays in force to fault again at the next redraw.
   switch (attempt) {
     case Attempt::Entered:
-      host.ShowMessage(kInvalidValueMessage, kInvalidValueCaption);
+      host.ShowMessage(std::string(kInvalidValueMessage), ErrorCaption(kInvalidValueNumber));
       RestoreSelectedChannelEntries(host);
       RunCycle(canvas, host, Attempt::LastValid);
       return;

@@ -19,17 +19,17 @@ Option OptionReader::Next() {
     if (argument.size() == 2) return {argument, std::nullopt};
     return {argument.substr(0, 2), argument.substr(2)};
   }
-  throw UsageError("unexpected argument '" + ShownAsData(argument) + "'");
+  throw UsageError(Message::usage_unexpected_argument, {ShownAsData(argument)});
 }
 
 std::string_view OptionReader::ValueOf(const Option& option) {
   if (option.value) return *option.value;
-  if (AtEnd()) throw UsageError("option '" + ShownAsData(option.name) + "' needs a value");
+  if (AtEnd()) throw UsageError(Message::usage_needs_value, {ShownAsData(option.name)});
   return arguments_[next_++];
 }
 
 void OptionReader::RefuseValue(const Option& option) {
-  if (option.value) throw UsageError("option '" + ShownAsData(option.name) + "' takes no value");
+  if (option.value) throw UsageError(Message::usage_takes_no_value, {ShownAsData(option.name)});
 }
 
 }  // namespace morvane

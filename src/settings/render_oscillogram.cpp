@@ -26,7 +26,11 @@ namespace {
 
 constexpr char kSeparator = '.';
 
-constexpr const char* kInvalidValue = "Erreur 06: Valeur non valide !";
+// The window's message, as its box would show it.
+std::string InvalidValue() {
+  return Say(Message::entry_error_caption, Language::fr, {"06"}) + ": " +
+         std::string(Text(Message::entry_invalid_box, Language::fr));
+}
 
 // What the window would hold with these values typed into its fields: each value exactly as
 // given, on every channel.
@@ -105,9 +109,8 @@ void NumberTheTraces(Canvas& canvas) {
 
 }  // namespace
 
-std::string CannotBeDrawnMessage(const DrawingFault& fault) {
-  return std::string("these settings cannot be drawn (") + fault.what() +
-         "): a value is too large for the arithmetic";
+std::string CannotBeDrawnMessage(const DrawingFault& fault, Language language) {
+  return Say(Message::render_cannot_draw, language, {fault.what()});
 }
 
 Canvas RenderOscillogram(const Settings& settings, TraceMarks marks) {
@@ -132,7 +135,7 @@ SweepSamples DrawnSamples() {
   try {
     return SynthesiseSweep();
   } catch (const ArithmeticFault&) {
-    throw DrawingFault(kInvalidValue);
+    throw DrawingFault(InvalidValue());
   }
 }
 

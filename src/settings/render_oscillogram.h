@@ -7,6 +7,7 @@
 #include "render/canvas.h"
 #include "render/sweep_samples.h"
 #include "settings/settings.h"
+#include "texts/language.h"
 
 // Draws one oscillogram exactly as the window would show it for the same settings and the same
 // noise seed.
@@ -20,7 +21,7 @@ public:
 };
 
 // What the programs and the page tell the user of it.
-std::string CannotBeDrawnMessage(const DrawingFault& fault);
+std::string CannotBeDrawnMessage(const DrawingFault& fault, Language language = Language::en);
 
 // How the traces are told apart: by colour alone, as in the window; or also by a pattern of
 // their own and their numbers written beside them, for copies in black and white.

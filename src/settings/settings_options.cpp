@@ -25,14 +25,12 @@ double QuantityOf(const EntryFieldRule& rule, std::string_view option, std::stri
   const QuantityReading reading = ReadQuantity(value, rule.unit);
   if (reading.status == QuantityStatus::Read) return reading.value;
   if (reading.status == QuantityStatus::WrongUnit) {
-    throw UsageError(AsWritten(option, item) + ": expected " + std::string(rule.expected));
+    throw UsageError(Message::usage_expected, {AsWritten(option, item), rule.expected});
   }
   if (reading.status == QuantityStatus::TooLarge) {
-    throw UsageError(AsWritten(option, item) +
-                     ": too many digits, or too large an exponent (a number stays below 1.8e308)");
+    throw UsageError(Message::usage_too_many_digits, {AsWritten(option, item)});
   }
-  throw UsageError(AsWritten(option, item) +
-                   ": not a number (write it like 200, -1.5, 2e-3, 1.5k or 1.5 kHz)");
+  throw UsageError(Message::usage_not_a_number, {AsWritten(option, item)});
 }
 
 // `value` with its decimal comma as a point, "1,5kHz" as "1.5kHz": a sign, whole digits, a
@@ -58,22 +56,20 @@ std::optional<std::string> WithDecimalPoint(std::string_view value) {
 
 [[noreturn]] void RefuseDecimalComma(std::string_view option, std::string_view written,
                                      const std::string& pointed) {
-  throw UsageError(AsWritten(option, written) + ": use a point: " + ShownAsData(pointed));
+  throw UsageError(Message::usage_use_a_point, {AsWritten(option, written), ShownAsData(pointed)});
 }
 
 // A ladder as the messages name it.
 struct LadderNames {
   Ladder ladder;
-  const char* what;      // "a sensitivity"
-  const char* unit;      // "V"
-  const char* range;     // "1µV to 500V"
-  const char* examples;  // "500mV or 2 V/div"
+  Message wrong_unit;  // "expected a sensitivity in V..."
+  Message not_a_rung;  // "not a sensitivity (1µV to 500V per division...)"
 };
 
-constexpr LadderNames kGainNames = {Ladder::Sensitivity, "a sensitivity", "V",
-                                    "1\u00B5V to 500V per division", "500mV or 2 V/div"};
-constexpr LadderNames kTimebaseNames = {Ladder::TimeBase, "a time base", "s",
-                                        "1ns to 100s per division", "2ms or 2 ms/div"};
+constexpr LadderNames kGainNames = {Ladder::Sensitivity, Message::usage_rung_wrong_unit_gain,
+                                    Message::usage_not_a_gain};
+constexpr LadderNames kTimebaseNames = {Ladder::TimeBase, Message::usage_rung_wrong_unit_time_base,
+                                        Message::usage_not_a_time_base};
 
 std::string RungLabels(Ladder ladder, const std::vector<int>& rungs) {
   std::string labels;
@@ -89,30 +85,25 @@ int RungOf(const LadderNames& names, const std::string& as_written, std::string_
     case RungStatus::Read:
       return reading.index;
     case RungStatus::BareNumber:
-      throw UsageError(as_written + ": give a rung with its unit, such as " +
-                       RungText(ladder, reading.index) +
-                       "; rungs near it: " + RungLabels(ladder, reading.near));
+      throw UsageError(Message::usage_rung_needs_unit, {as_written, RungText(ladder, reading.index),
+                                                        RungLabels(ladder, reading.near)});
     case RungStatus::BetweenRungs:
-      throw UsageError(as_written + ": not a rung; the nearest are " +
-                       RungText(ladder, reading.near[0]) + " and " +
-                       RungText(ladder, reading.near[1]));
+      throw UsageError(Message::usage_between_rungs, {as_written, RungText(ladder, reading.near[0]),
+                                                      RungText(ladder, reading.near[1])});
     case RungStatus::NoSuchIndex:
-      throw UsageError(as_written + ": no such rung; the indexes run from #0 to #" +
-                       std::to_string(RungCount(ladder) - 1));
+      throw UsageError(Message::usage_no_such_rung,
+                       {as_written, std::to_string(RungCount(ladder) - 1)});
     case RungStatus::WrongUnit:
-      throw UsageError(as_written + ": expected " + names.what + " in " + names.unit +
-                       ", such as " + names.examples);
+      throw UsageError(names.wrong_unit, {as_written});
     case RungStatus::NotARung:
       break;
   }
-  throw UsageError(as_written + ": not " + names.what + " (" + names.range +
-                   " in 1-2-5 steps, such as " + names.examples + ", or an index #0 to #" +
-                   std::to_string(RungCount(ladder) - 1) + ")");
+  throw UsageError(names.not_a_rung, {as_written, std::to_string(RungCount(ladder) - 1)});
 }
 
 int CouplingOf(const std::string& as_written, std::string_view value) {
   const std::optional<int> couplage = ReadCouplingWord(value);
-  if (!couplage) throw UsageError(as_written + ": expected dc, ac or gnd");
+  if (!couplage) throw UsageError(Message::usage_expected_coupling, {as_written});
   return *couplage;
 }
 
@@ -125,12 +116,9 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     if (channel.forme) return;
     // "1.5,5" or "sine,5": a number alone, a decimal comma's remains most likely.
     if (ReadQuantity(item, Unit::Volt).status == QuantityStatus::Read) {
-      throw UsageError(AsWritten(option, item) +
-                       ": a number without its key; the decimal separator is a point (vpp=1.5)");
+      throw UsageError(Message::usage_number_without_key, {AsWritten(option, item)});
     }
-    throw UsageError(AsWritten(option, item) +
-                     ": unknown waveform (off, dc, sine, square or triangle; arr\u00EAt, continu,"
-                     " sinus, carr\u00E9 or rectangle)");
+    throw UsageError(Message::usage_unknown_waveform, {AsWritten(option, item)});
   }
   const std::string_view key = item.substr(0, equals);
   const std::string_view value = item.substr(equals + 1);
@@ -148,8 +136,7 @@ void ApplyChannelItem(ChannelSettings& channel, TypedItems& typed, std::string_v
     typed.insert_or_assign(std::string(key), AsWritten(option, item));
     return;
   }
-  throw UsageError(AsWritten(option, item) +
-                   ": unknown setting (f, vpp, offset, phase, duty, noise, gain, pos or coupling)");
+  throw UsageError(Message::usage_unknown_setting, {AsWritten(option, item)});
 }
 
 // "f=1,5kHz" splits into "f=1" and "5kHz", and no item of a group begins with a digit: a
@@ -171,7 +158,7 @@ void ApplyChannelGroup(ChannelSettings& channel, TypedItems& typed, std::string_
   for (;;) {
     const std::size_t comma = group.find(',', start);
     const std::string_view item = group.substr(start, comma - start);
-    if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
+    if (item.empty()) throw UsageError(Message::usage_empty_setting, {AsWritten(option, group)});
     if (comma != std::string_view::npos)
       RefuseDecimalCommaItem(option, item, group.substr(comma + 1));
     ApplyChannelItem(channel, typed, option, item);
@@ -203,7 +190,7 @@ void ApplyGrid(Settings& settings, std::string_view option, std::string_view val
   } else if (LowerCase(value) == "off") {
     settings.grille = 3;
   } else {
-    throw UsageError(AsWritten(option, value) + ": expected 1, 2 or off");
+    throw UsageError(Message::usage_expected_grid, {AsWritten(option, value)});
   }
 }
 
@@ -217,7 +204,7 @@ void ApplyTrace(Settings& settings, std::string_view option, std::string_view va
   const bool good_size =
       colon == std::string_view::npos || (size.size() == 1 && size[0] >= '1' && size[0] <= '3');
   if (!good_style || !good_size) {
-    throw UsageError(AsWritten(option, value) + ": expected lines or dots, then :1, :2 or :3");
+    throw UsageError(Message::usage_expected_trace, {AsWritten(option, value)});
   }
   settings.vecteur = style == "lines";
   if (!size.empty()) settings.epaisseur_vecteur = size[0] - '0';
@@ -230,7 +217,7 @@ std::vector<std::string_view> GroupItems(std::string_view option, std::string_vi
   for (;;) {
     const std::size_t comma = group.find(',', start);
     const std::string_view item = group.substr(start, comma - start);
-    if (item.empty()) throw UsageError(AsWritten(option, group) + ": empty setting between commas");
+    if (item.empty()) throw UsageError(Message::usage_empty_setting, {AsWritten(option, group)});
     if (comma != std::string_view::npos)
       RefuseDecimalCommaItem(option, item, group.substr(comma + 1));
     items.push_back(item);
@@ -243,10 +230,9 @@ double VoltsOf(std::string_view option, std::string_view item, std::string_view 
   const QuantityReading reading = ReadQuantity(value, Unit::Volt);
   if (reading.status == QuantityStatus::Read) return reading.value;
   if (reading.status == QuantityStatus::WrongUnit) {
-    throw UsageError(AsWritten(option, item) + ": expected volts, such as 1.5V or -200mV");
+    throw UsageError(Message::usage_expected_volts, {AsWritten(option, item)});
   }
-  throw UsageError(AsWritten(option, item) +
-                   ": not a number (write it like 1, -1.5, 2e-3, 200m or 200 mV)");
+  throw UsageError(Message::usage_not_volts, {AsWritten(option, item)});
 }
 
 // "off", or the source channel and then, in any order, level=V, slope=rising or falling,
@@ -269,19 +255,19 @@ void ApplyTrigger(Settings& settings, std::string_view option, std::string_view 
       trigger.niveau = VoltsOf(option, item, word);
     } else if (key == "slope" && equals != std::string_view::npos) {
       const std::optional<bool> falling = ReadSlopeWord(word);
-      if (!falling) throw UsageError(AsWritten(option, item) + ": expected rising or falling");
+      if (!falling) throw UsageError(Message::usage_expected_slope, {AsWritten(option, item)});
       trigger.front_descendant = *falling;
     } else if (key == "mode" && equals != std::string_view::npos) {
       const std::optional<bool> normal = ReadModeWord(word);
-      if (!normal) throw UsageError(AsWritten(option, item) + ": expected auto or normal");
+      if (!normal)
+        throw UsageError(Message::usage_expected_trigger_mode, {AsWritten(option, item)});
       trigger.normal = *normal;
     } else {
-      throw UsageError(AsWritten(option, item) +
-                       ": unknown trigger setting (ch1 to ch4, level, slope, mode or hfreject)");
+      throw UsageError(Message::usage_unknown_trigger_setting, {AsWritten(option, item)});
     }
   }
   if (trigger.voie == 0) {
-    throw UsageError(AsWritten(option, value) + ": name the channel it triggers on, ch1 to ch4");
+    throw UsageError(Message::usage_trigger_channel, {AsWritten(option, value)});
   }
   settings.trigger = trigger;
 }
@@ -316,8 +302,7 @@ void ApplyMath(Settings& settings, std::string_view option, std::string_view val
   const std::vector<std::string_view> items = GroupItems(option, value);
   std::optional<MathSettings> math = ReadMathPair(items[0]);
   if (!math) {
-    throw UsageError(AsWritten(option, items[0]) +
-                     ": expected two channels and + or - between them, such as 1-2 or 1+2");
+    throw UsageError(Message::usage_expected_math_pair, {AsWritten(option, items[0])});
   }
   for (std::size_t k = 1; k < items.size(); ++k) {
     const std::string_view item = items[k];
@@ -329,7 +314,7 @@ void ApplyMath(Settings& settings, std::string_view option, std::string_view val
     } else if (key == "pos" && equals != std::string_view::npos) {
       math->decalage = VoltsOf(option, item, word);
     } else {
-      throw UsageError(AsWritten(option, item) + ": unknown math setting (gain or pos)");
+      throw UsageError(Message::usage_unknown_math_setting, {AsWritten(option, item)});
     }
   }
   settings.math = math;
@@ -348,8 +333,7 @@ void ApplyXY(Settings& settings, std::string_view option, std::string_view value
   const int x = channel(value.substr(0, comma));
   const int y = comma == std::string_view::npos ? 0 : channel(value.substr(comma + 1));
   if (x == 0 || y == 0) {
-    throw UsageError(AsWritten(option, value) +
-                     ": expected the channel across and the channel up, such as 1,2, or off");
+    throw UsageError(Message::usage_expected_xy, {AsWritten(option, value)});
   }
   settings.xy = XYSettings{x, y};
 }
@@ -366,8 +350,7 @@ void ApplySpectrum(Settings& settings, std::string_view option, std::string_view
       comma == std::string_view::npos ? "" : LowerCase(value.substr(comma + 1));
   const bool good_channel = channel.size() == 1 && channel[0] >= '1' && channel[0] <= '4';
   if (!good_channel || !(comma == std::string_view::npos || scale == "db")) {
-    throw UsageError(AsWritten(option, value) +
-                     ": expected a channel, 1 to 4, then ,db for decibels, or off");
+    throw UsageError(Message::usage_expected_spectrum, {AsWritten(option, value)});
   }
   settings.spectrum = SpectrumSettings{channel[0] - '0', scale == "db"};
 }
@@ -378,10 +361,10 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, seed);
   if (!value.empty() && error == std::errc::result_out_of_range && stop == end) {
-    throw UsageError(AsWritten(option, value) + ": too many digits for a number of seconds");
+    throw UsageError(Message::usage_too_many_digits_seconds, {AsWritten(option, value)});
   }
   if (value.empty() || error != std::errc{} || stop != end) {
-    throw UsageError(AsWritten(option, value) + ": expected a whole number of seconds");
+    throw UsageError(Message::usage_expected_seconds, {AsWritten(option, value)});
   }
   settings.seed = seed;
 }
@@ -418,7 +401,7 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
   } else if (name == "spectrum") {
     ApplySpectrum(settings, written, value);
   } else {
-    throw UsageError("unknown option '" + ShownAsData(written) + "'");
+    throw UsageError(Message::usage_unknown_option, {ShownAsData(written)});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settings/settings.h"
+#include "texts/language.h"
 
 // The window's checks on the entry fields, applied to every channel's given values.
 
@@ -14,6 +15,7 @@ namespace morvane {
 // naming the rule, channel by channel in the order of the window's fields; empty when
 // everything may be drawn; and one for two views of the screen given together (XY mode and
 // the spectrum). `typed` holds how each value given in `settings` was typed.
-std::vector<std::string> SettingsErrors(const Settings& settings, const TypedValues& typed);
+std::vector<std::string> SettingsErrors(const Settings& settings, const TypedValues& typed,
+                                        Language language = Language::en);
 
 }  // namespace morvane

@@ -39,11 +39,13 @@ struct MadeFile {
 std::vector<MadeFile> made;
 std::string message;
 std::vector<morvane::ZipEntry> page_files;  // handed over for a SCORM package
+// The page shows the module's messages as the program's are under an English locale.
+constexpr morvane::Language kSaid = morvane::Language::en;
 
 // The files that morvane-worksheet would write for the same words, under the names they give.
 std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
   if (options.action != morvane::WorksheetAction::Write) {
-    throw morvane::UsageError("the module makes files: --help and --version are the program's");
+    throw morvane::UsageError(morvane::Message::teacher_makes_files);
   }
   if (options.format == morvane::WorksheetFormat::Moodle) {
     return {{options.output, morvane::MakeQuestionBank(options.request)}};
@@ -53,15 +55,13 @@ std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
   }
   if (options.format == morvane::WorksheetFormat::Scorm) {
     if (!options.site.empty()) {
-      throw morvane::UsageError(
-          "--site: the module takes the practice page's files as they are"
-          " handed over, not from a folder");
+      throw morvane::UsageError(morvane::Message::teacher_no_site);
     }
     return {{options.output, morvane::MakeScormPackage(options.request, page_files)}};
   }
   const bool key_apart = !options.key_output.empty();
   if (key_apart && options.key_output == options.output) {
-    throw morvane::UsageError(morvane::SameFileMessage(options.key_output, options.output));
+    throw morvane::UsageError(morvane::SameFileRefusal(options.key_output, options.output));
   }
   morvane::WorksheetFiles files = morvane::MakeWorksheet(options.request, key_apart);
   std::vector<MadeFile> result{{options.output, std::move(files.sheets)}};
@@ -77,13 +77,13 @@ int MakeFromWords(const std::vector<std::string_view>& words) {
     message = error.what();
     return kBadRequest;
   } catch (const morvane::DrawingFault& fault) {
-    message = std::string("an oscillogram cannot be drawn (") + fault.what() + ")";
+    message = morvane::Say(morvane::Message::worksheet_cannot_draw, kSaid, {fault.what()});
   } catch (const morvane::DocumentError& error) {
     message = error.what();
   } catch (const morvane::ExportError& error) {
     message = error.what();
   } catch (const std::bad_alloc&) {
-    message = "out of memory";
+    message = std::string(morvane::Text(morvane::Message::out_of_memory, kSaid));
   }
   return kNotMade;
 }

@@ -27,7 +27,7 @@ TForm1::TForm1()
     BuildWindow();
     BuildControls();
     BuildMenus();
-    FollowInterfaceLanguage(panel_.IsChecked(Control::Franais1));
+    FollowInterfaceLanguage(panel_.CurrentLanguage());
     BindEvents();
     FindControls();
     panel_.FormCreate();

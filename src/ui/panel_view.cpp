@@ -52,7 +52,7 @@ void TForm1::SetFontColour(Control field, Colour colour) {
 
 void TForm1::SetChecked(Control item, bool checked) {
   As<QAction>(Find(item))->setChecked(checked);
-  if (item == Control::Franais1) FollowInterfaceLanguage(checked);
+  if (item == Control::Franais1) FollowInterfaceLanguage(checked ? Language::fr : Language::en);
 }
 
 void TForm1::SetItems(Control group, std::span<const std::string_view> items) {

@@ -5,20 +5,23 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/qt_text.h"
+
 namespace morvane {
 
-bool FollowInterfaceLanguage(bool french) {
-  // One for the whole program, installed while the interface is French.
-  static QTranslator qt_french;
-  if (!french) {
-    QCoreApplication::removeTranslator(&qt_french);
+bool FollowInterfaceLanguage(Language language) {
+  // One for the whole program, holding the catalogue of the language shown, if it has one.
+  static QTranslator qt_own;
+  const std::string_view catalogue = About(language).qt_catalogue;
+  if (catalogue.empty()) {
+    QCoreApplication::removeTranslator(&qt_own);
     return true;
   }
-  if (qt_french.isEmpty() && !qt_french.load(QStringLiteral("qtbase_fr"),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!qt_own.load(ToQString(catalogue), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::removeTranslator(&qt_own);
     return false;
   }
-  QCoreApplication::installTranslator(&qt_french);
+  QCoreApplication::installTranslator(&qt_own);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "model/shown_as_data.h"
+#include "texts/texts.h"
 
 namespace morvane {
 
@@ -11,36 +12,36 @@ namespace {
 
 struct Cause {
   int error;
-  const char* text;  // after the quoted name
+  Message message;
 };
 
 constexpr Cause kCauses[] = {
-    {ENOSPC, " n'a pas pu être enregistré : le disque est plein."},
-    {EDQUOT, " n'a pas pu être enregistré : votre quota d'espace disque est atteint."},
-    {EFBIG, " n'a pas pu être enregistré : le fichier dépasse la taille permise."},
-    {EACCES, " n'a pas pu être enregistré : vous n'avez pas le droit d'écrire à cet endroit."},
-    {EPERM, " n'a pas pu être enregistré : vous n'avez pas le droit d'écrire à cet endroit."},
-    {EROFS, " n'a pas pu être enregistré : le disque est en lecture seule."},
-    {ENAMETOOLONG, " n'a pas pu être enregistré : le nom est trop long."},
-    {EISDIR, " n'a pas pu être enregistré : c'est un dossier."},
-    {ENOENT, " n'a pas pu être enregistré : le dossier n'existe pas."},
-    {ENOTDIR, " n'a pas pu être enregistré : le dossier n'existe pas."},
-    {EIO, " n'a pas pu être enregistré : le disque a signalé une erreur de lecture ou d'écriture."},
+    {ENOSPC, Message::save_disk_full},
+    {EDQUOT, Message::save_quota},
+    {EFBIG, Message::save_too_big},
+    {EACCES, Message::save_not_allowed},
+    {EPERM, Message::save_not_allowed},
+    {EROFS, Message::save_read_only},
+    {ENAMETOOLONG, Message::save_name_too_long},
+    {EISDIR, Message::save_is_folder},
+    {ENOENT, Message::save_no_folder},
+    {ENOTDIR, Message::save_no_folder},
+    {EIO, Message::save_io_error},
 };
+
+// The window's messages are French in both of its languages.
+constexpr Language kMessages = Language::fr;
 
 }  // namespace
 
 std::string SaveErrorText(const ExportError& error) {
-  const std::string file =
-      "Le fichier \u00AB " + ShownAsData(error.File().filename().string()) + " \u00BB";
+  const std::string file = ShownAsData(error.File().filename().string());
   for (const Cause& cause : kCauses) {
-    if (cause.error == error.SystemError()) return file + cause.text;
+    if (cause.error == error.SystemError()) return Say(cause.message, kMessages, {file});
   }
-  if (error.SystemError() != 0) {
-    return file + " n'a pas pu être enregistré (erreur système " +
-           std::to_string(error.SystemError()) + ").";
-  }
-  return "L'oscillogramme n'a pas pu être enregistré.";
+  if (error.SystemError() != 0)
+    return Say(Message::save_system_error, kMessages, {file, std::to_string(error.SystemError())});
+  return std::string(Text(Message::save_failed, kMessages));
 }
 
 }  // namespace morvane

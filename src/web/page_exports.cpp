@@ -64,7 +64,7 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   }
   if (!errors.empty()) view.ShowMessage(morvane::LinkErrorText(errors), "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
-  panel->Handle([&linked, english = link.english] {
+  panel->Handle([&linked, english = link.language == morvane::Language::en] {
     panel->FormCreate();
     if (english) panel->English1Click();
     morvane::ShowExactEntries(*panel, view, linked);
@@ -89,8 +89,8 @@ EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {
 // Every setting in force, the seed of the picture on show and the language, as a URL's query.
 EMSCRIPTEN_KEEPALIVE const char* morvane_link() {
   static std::string link;
-  const bool english = panel && !panel->IsChecked(Control::Franais1);
-  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(), english);
+  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(),
+                            panel ? panel->CurrentLanguage() : morvane::Language::fr);
   return link.c_str();
 }
 

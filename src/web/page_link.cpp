@@ -18,6 +18,18 @@ namespace {
 // The page's own word, beside morvane-render's, which draws no language.
 constexpr std::string_view kLanguageWord = "lang";
 
+// The box is French, as the page starts in French; the reasons are morvane-render's, in its
+// words.
+constexpr Language kBox = Language::fr;
+constexpr Language kReasons = Language::en;
+
+// The window's page speaks the window's two languages.
+std::optional<Language> WindowLanguage(std::string_view word) {
+  const std::optional<Language> language = ReadLanguageWord(word);
+  if (language == Language::fr || language == Language::en) return language;
+  return std::nullopt;
+}
+
 // Letters, digits and the few marks the words use stay readable; the rest ('%', '°', 'µ',
 // blanks, '&', '+', '#') is encoded.
 std::string Encoded(std::string_view text) {
@@ -46,19 +58,19 @@ LinkReading ReadLink(std::string_view query) {
   for (const QueryWord& word : QueryWords(query)) {
     const std::string& name = word.name;
     if (name == kLanguageWord && word.value) {
-      if (const std::optional<Language> language = ReadLanguageWord(*word.value))
-        reading.english = *language == Language::English;
+      if (const std::optional<Language> language = WindowLanguage(*word.value))
+        reading.language = *language;
       else
-        reading.errors.push_back("lang " + ShownAsData(*word.value) + ": expected one of " +
-                                 KnownLanguageWords());
+        reading.errors.push_back(
+            Say(Message::link_expected_language, kReasons, {ShownAsData(*word.value), "fr, en"}));
       continue;
     }
     if (name != kLanguageWord && !IsSettingsOption(name)) {
-      reading.errors.push_back("unknown setting '" + ShownAsData(name) + "'");
+      reading.errors.push_back(Say(Message::link_unknown_setting, kReasons, {ShownAsData(name)}));
       continue;
     }
     if (!word.value) {
-      reading.errors.push_back("setting '" + ShownAsData(name) + "' needs a value");
+      reading.errors.push_back(Say(Message::link_needs_value, kReasons, {ShownAsData(name)}));
       continue;
     }
     const std::string& value = *word.value;
@@ -71,27 +83,24 @@ LinkReading ReadLink(std::string_view query) {
         ApplySettingsOption(reading.settings, typed, name, name, value);
       }
     } catch (const UsageError& error) {
-      reading.errors.push_back(error.what());
+      reading.errors.push_back(error.Said(kReasons));
     }
   }
-  for (std::string& error : SettingsErrors(reading.settings, typed))
+  for (std::string& error : SettingsErrors(reading.settings, typed, kReasons))
     reading.errors.push_back(std::move(error));
   return reading;
 }
 
 std::string LinkErrorText(const std::vector<std::string>& errors) {
   constexpr std::size_t kListed = 5;
-  std::string text = "Ce lien ne peut pas s'ouvrir tel quel :\n";
+  std::string text = std::string(Text(Message::link_error_intro, kBox)) + "\n";
   for (std::size_t i = 0; i < errors.size() && i < kListed; ++i) text += errors[i] + "\n";
-  if (errors.size() > kListed) {
-    const std::size_t more = errors.size() - kListed;
-    text +=
-        "\u2026 et " + std::to_string(more) + (more == 1 ? " autre erreur\n" : " autres erreurs\n");
-  }
-  return text + "La page s'ouvre avec les réglages de départ.";
+  if (errors.size() > kListed)
+    text += SayCount(Message::link_error_more, kBox, errors.size() - kListed) + "\n";
+  return text + std::string(Text(Message::link_error_outro, kBox));
 }
 
-std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english) {
+std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language) {
   Settings with_seed = settings;
   with_seed.seed = seed;
   std::string query;
@@ -99,7 +108,8 @@ std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english)
     if (!query.empty()) query += '&';
     query += word.name + "=" + Encoded(word.value);
   }
-  if (english) query += "&" + std::string(kLanguageWord) + "=en";
+  if (language != Language::fr)
+    query += "&" + std::string(kLanguageWord) + "=" + std::string(About(language).code);
   return query;
 }
 

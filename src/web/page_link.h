@@ -8,6 +8,7 @@
 
 #include "model/clock_seconds.h"
 #include "settings/settings.h"
+#include "texts/language.h"
 
 // The page's link: a URL's query of morvane-render's option words, one name=value pair each
 // ("ch1=sine,f=200Hz,...&timebase=1ms&grid=1&trace=lines:1&seed=1700000000"), percent-encoded
@@ -18,7 +19,7 @@ namespace morvane {
 struct LinkReading {
   Settings settings;                 // every value the words give; the seed apart
   std::optional<ClockSeconds> seed;  // a good seed=N, even beside bad words
-  bool english = false;              // a good lang=en, even beside bad words
+  Language language = Language::fr;  // a good lang=fr or lang=en, even beside bad words
   // morvane-render's message for each word that cannot be read or holds a value the window
   // refuses; the settings are then not to be used.
   std::vector<std::string> errors;
@@ -34,6 +35,6 @@ std::string LinkErrorText(const std::vector<std::string>& errors);
 
 // Every setting given in `settings`, then the seed, then lang=en for English (French, the
 // start-up's language, goes without saying).
-std::string WriteLink(const Settings& settings, ClockSeconds seed, bool english);
+std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language);
 
 }  // namespace morvane

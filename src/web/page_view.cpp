@@ -148,7 +148,7 @@ void PageView::SetFontColour(Control field, Colour colour) {
 }
 
 void PageView::SetChecked(Control item, bool checked) {
-  if (item == Control::Franais1) french_ = checked;
+  if (item == Control::Franais1) language_ = checked ? Language::fr : Language::en;
   MorvaneViewSetChecked(Name(item), checked ? 1 : 0);
 }
 
@@ -169,7 +169,7 @@ void PageView::ShowPicture() {
   if (picture_ == nullptr) return;
   PictureToRgba(*picture_, rgba_);
   MorvaneViewShowPicture(rgba_.data(), static_cast<int>(rgba_.size()));
-  MorvaneViewDescribePicture(PictureDescription(french_).c_str());
+  MorvaneViewDescribePicture(PictureDescription(language_).c_str());
 }
 
 // The box opens over the picture as drawn so far.

@@ -6,6 +6,7 @@
 
 #include "panel/panel_view.h"
 #include "render/canvas.h"
+#include "texts/language.h"
 
 // The page as the control panel sees it: every call goes to the page's `view` object
 // (Module.view), which shows it in the page's elements. The message boxes, the save dialog and
@@ -36,7 +37,7 @@ public:
 
 private:
   const Canvas* picture_ = nullptr;
-  bool french_ = true;
+  Language language_ = Language::fr;
   std::vector<std::uint8_t> rgba_;
 };
 

@@ -11,10 +11,10 @@
 
 #include "exercises/class_request.h"
 #include "exercises/language_word.h"
-#include "exercises/wording.h"
 #include "model/instrument_state.h"
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
+#include "texts/texts.h"
 #include "web/attempt_json.h"
 #include "web/json_text.h"
 #include "web/page_cursors.h"
@@ -37,7 +37,7 @@ std::optional<morvane::Canvas> picture;
 morvane::Cursors cursors;
 
 morvane::Language LanguageNamed(const char* name) {
-  return morvane::ReadLanguageWord(name).value_or(morvane::Language::French);
+  return morvane::ReadLanguageWord(name).value_or(morvane::Language::fr);
 }
 
 }  // namespace
@@ -64,12 +64,12 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_counts(const char* query, cons
   return answer.c_str();
 }
 
-// The page's language as the link's lang word names it: "fr" or "en", or `fallback` for a word
-// the request refuses (the series then says why).
+// The page's language as the link's lang word names it, by its code ("fr", "en"...), or
+// `fallback`'s for a word the request refuses (the series then says why).
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_language(const char* word, const char* fallback) {
   const std::optional<morvane::Language> language = morvane::ReadLanguageWord(word);
-  if (!language) return std::string_view(fallback) == "en" ? "en" : "fr";
-  return *language == morvane::Language::English ? "en" : "fr";
+  // The codes are the table's string literals, which end in a null.
+  return morvane::About(language.value_or(LanguageNamed(fallback))).code.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_kinds(const char* language) {
@@ -114,10 +114,9 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, cons
 // The cursors as the window's page has them (page_exports.cpp), over the exercise's picture.
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_cursors(const char* language) {
   const morvane::Language in = LanguageNamed(language);
-  const std::string channel =
-      std::string(morvane::kChannel.In(in)) + " " + std::to_string(morvane::NumeroVoie);
+  const std::string channel = std::string(morvane::ChannelName(morvane::NumeroVoie, in));
   answer = morvane::CursorStateJson(
-      cursors, in == morvane::Language::French ? "Curseurs" : "Cursors", morvane::NumeroVoie,
+      cursors, morvane::Text(morvane::Message::window_curseurs1, in), morvane::NumeroVoie,
       cursors.Shown() && picture ? morvane::CursorReadout(morvane::ReadCursors(cursors), channel,
                                                           morvane::DecimalSeparator(in))
                                  : std::vector<morvane::ReadoutLine>{});

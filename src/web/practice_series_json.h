@@ -9,9 +9,9 @@
 #include "exercises/class_levels.h"
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
-#include "exercises/wording.h"
 #include "model/clock_seconds.h"
 #include "render/canvas.h"
+#include "texts/texts.h"
 
 // The practice page's series as the page shows it: the link's kinds, length and seed read, the
 // exercises drawn, and their texts, pictures and answers' checks handed over as JSON.

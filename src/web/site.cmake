@@ -18,7 +18,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     list(APPEND site_outputs ${MORVANE_SITE_DIR}/${name})
   endforeach()
   list(APPEND site_outputs
-    ${MORVANE_SITE_DIR}/icon.svg ${MORVANE_SITE_DIR}/icon-192.png ${MORVANE_SITE_DIR}/icon-512.png)
+    ${MORVANE_SITE_DIR}/icon.svg ${MORVANE_SITE_DIR}/icon-192.png ${MORVANE_SITE_DIR}/icon-512.png
+    ${MORVANE_SITE_DIR}/catalogues.js)
 
   add_custom_command(OUTPUT ${site_outputs}
     COMMAND ${CMAKE_COMMAND}
@@ -27,24 +28,46 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DSITE_VERSION=${PROJECT_VERSION}
       -DSITE_ICON=${site_icon}
       -DSITE_WINDOW=${MORVANE_WINDOW_HTML}
+      -DSITE_CATALOGUES=${MORVANE_CATALOGUES_JS}
+      -DSITE_CATALOGUES_CMAKE=${MORVANE_CATALOGUES_CMAKE}
       -DRSVG_CONVERT=${RSVG_CONVERT}
       -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${CMAKE_CURRENT_LIST_FILE} morvane
+    DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${MORVANE_CATALOGUES_JS}
+      ${MORVANE_CATALOGUES_CMAKE}
+      ${CMAKE_CURRENT_LIST_FILE} morvane morvane_texts
     COMMENT "Web site in ${MORVANE_SITE_DIR}"
     VERBATIM)
   add_custom_target(morvane_site ALL DEPENDS ${site_outputs})
   return()
 endif()
 
-# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_VERSION, SITE_ICON, SITE_WINDOW and RSVG_CONVERT
-# are given.
+# Build time: SITE_SOURCE, SITE_OUTPUT, SITE_VERSION, SITE_ICON, SITE_WINDOW, SITE_CATALOGUES and
+# SITE_CATALOGUES_CMAKE (the page's messages, compiled from po/) and RSVG_CONVERT are given.
 file(MAKE_DIRECTORY ${SITE_OUTPUT})
 set(MORVANE_VERSION ${SITE_VERSION})
 file(READ ${SITE_WINDOW} MORVANE_WINDOW)
+# The pages' texts before their scripts run: @TEXT_<id>@ in French, the language they start in;
+# what shows without JavaScript, in every language.
+include(${SITE_CATALOGUES_CMAKE})
+foreach(id IN LISTS MORVANE_PAGE_MESSAGES)
+  set(TEXT_${id} "${MORVANE_TEXT_fr_${id}}")
+endforeach()
+# The practice page's language button offers the table's next language.
+list(GET MORVANE_LANGUAGE_CODES 1 NEXT_LANGUAGE_CODE)
+set(NEXT_LANGUAGE_NAME "${MORVANE_NAME_${NEXT_LANGUAGE_CODE}}")
+set(NO_JAVASCRIPT_PAGE "")
+set(NO_JAVASCRIPT_PRACTICE "")
+foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+  set(attributes "lang=\"${code}\" dir=\"${MORVANE_DIRECTION_${code}}\"")
+  string(APPEND NO_JAVASCRIPT_PAGE
+    "  <p class=\"page-message\" ${attributes}>${MORVANE_TEXT_${code}_page_no_javascript}</p>\n")
+  string(APPEND NO_JAVASCRIPT_PRACTICE
+    "  <p class=\"message\" ${attributes}>${MORVANE_TEXT_${code}_practice_no_javascript}</p>\n")
+endforeach()
 file(GLOB sources ${SITE_SOURCE}/*)
 foreach(source IN LISTS sources)
   get_filename_component(name ${source} NAME)
-  if(name STREQUAL "index.html")
+  if(name MATCHES "\\.html$")
     configure_file(${source} ${SITE_OUTPUT}/${name} @ONLY)
   elseif(NOT name STREQUAL "sw.js")
     configure_file(${source} ${SITE_OUTPUT}/${name} COPYONLY)
@@ -52,6 +75,7 @@ foreach(source IN LISTS sources)
 endforeach()
 
 configure_file(${SITE_ICON} ${SITE_OUTPUT}/icon.svg COPYONLY)
+configure_file(${SITE_CATALOGUES} ${SITE_OUTPUT}/catalogues.js COPYONLY)
 foreach(size 192 512)
   execute_process(
     COMMAND ${RSVG_CONVERT} --width ${size} --height ${size}
@@ -68,7 +92,7 @@ foreach(source IN LISTS sources)
     list(APPEND files ${name})
   endif()
 endforeach()
-list(APPEND files icon.svg icon-192.png icon-512.png morvane.js morvane.wasm)
+list(APPEND files catalogues.js icon.svg icon-192.png icon-512.png morvane.js morvane.wasm)
 list(SORT files)
 
 set(digests "")

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "worksheet/text_direction.h"
+#include "texts/text_direction.h"
 
 // A line cut into runs of one direction, in the order they are shown from left to right: the
 // Unicode bidirectional algorithm with the paragraph's direction. In a right-to-left paragraph,

@@ -25,18 +25,17 @@ constexpr double kExerciseGap = 8;
 constexpr double kIndent = 14;
 constexpr std::string_view kContinuation = " \\";
 constexpr std::string_view kContinuationIndent = "    ";
-constexpr Wording kAccepted{"Réponses acceptées : ", "Answers accepted: "};
 
 // "Réponses acceptées : T = 4 ± 0,2 ms ; f = 250 ± 13,9 Hz": the ranges the bank and the practice
 // page accept, for marking the sheets alike.
 std::string AcceptedLine(const Exercise& exercise, const WorksheetRequest& request) {
-  std::string line(kAccepted.In(request.language));
+  std::string ranges;
   const std::vector<Answer> answers = Answers(exercise);
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    if (i > 0) line += kSemicolon.In(request.language);
-    line += AcceptedRange(BoxFor(exercise, answers[i], request.tolerance), request.language);
+    if (i > 0) ranges += Text(Message::list_group, request.language);
+    ranges += AcceptedRange(BoxFor(exercise, answers[i], request.tolerance), request.language);
   }
-  return line;
+  return Say(Message::key_accepted, request.language, {ranges});
 }
 
 // The command as a shell reads it, broken between an option and the next into lines that fit,
@@ -85,22 +84,22 @@ public:
       Reserve(height);
       if (first) {
         Line(kLeftMargin, kVariantHeight,
-             std::string(kVariant.In(request_.language)) + " " + std::to_string(number),
+             Say(Message::sheet_variant_number, request_.language, {std::to_string(number)}),
              kHeadingStyle);
         first = false;
       }
       Line(kLeftMargin, kExerciseHeight,
-           std::string(kExercise.In(request_.language)) + " " + std::to_string(++exercise_number) +
-               std::string(kColon.In(request_.language)) +
-               KindTitle(exercise.exercise.kind, request_.language),
+           Say(Message::sheet_exercise_title, request_.language,
+               {std::to_string(++exercise_number),
+                KindTitle(exercise.exercise.kind, request_.language)}),
            kExerciseStyle);
       for (const std::string& answer : answers) {
         Line(kLeftMargin + kIndent, kAnswerHeight, answer, kAnswerStyle);
       }
       Line(kLeftMargin + kIndent, kAnswerHeight, AcceptedLine(exercise.exercise, request_),
            kFootStyle);
-      Line(kLeftMargin + kIndent, kAnswerHeight, std::string(kRedraw.In(request_.language)),
-           kFootStyle);
+      Line(kLeftMargin + kIndent, kAnswerHeight,
+           std::string(Text(Message::sheet_redraw, request_.language)), kFootStyle);
       for (const std::string& line : command) {
         Line(kLeftMargin + kIndent, kCommandHeight, line, kCommandStyle);
       }
@@ -140,19 +139,16 @@ void DrawKeyPageHeader(PdfDocument& document, const WorksheetRequest& request) {
 }
 
 std::string KeyHeaderTitle(const WorksheetRequest& request) {
-  return std::string(kKey.In(request.language)) + std::string(kColon.In(request.language)) +
-         request.title;
+  return Say(Message::sheet_key_title, request.language, {request.title});
 }
 
 // "Variantes 1 à 35 ; la même série : --seed 1700000000": which variants the key holds, and the
 // options that draw the very same set again.
 std::string KeyHeaderSubtitle(const WorksheetRequest& request) {
   const Language language = request.language;
-  const std::string variants = request.variants == 1 ? std::string(kVariant.In(language)) + " 1"
-                                                     : std::string(kVariants.In(language)) + " 1" +
-                                                           std::string(kTo.In(language)) +
-                                                           std::to_string(request.variants);
-  return variants + std::string(kSameSet.In(language)) + SameSetOptions(request);
+  const std::string again = SameSetOptions(request);
+  if (request.variants == 1) return Say(Message::sheet_key_one_variant, language, {again});
+  return Say(Message::sheet_key_variants, language, {std::to_string(request.variants), again});
 }
 
 void DrawKey(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {

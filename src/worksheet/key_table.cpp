@@ -14,8 +14,6 @@ namespace morvane {
 
 namespace {
 
-constexpr Wording kLeading{"Avance", "Leads"};
-constexpr Wording kContinued{" (suite)", " (continued)"};
 constexpr TextStyle kTableTitleStyle{Face::Bold, 10.5};
 constexpr TextStyle kHeadStyle{Face::Bold, 9};
 constexpr TextStyle kCellStyle{Face::Regular, 9};
@@ -47,12 +45,13 @@ Table MakeTable(const WorksheetRequest& request, const ClassSet& set, std::size_
   const Language language = request.language;
   const Exercise& first = set.front()[k].exercise;
   Table table;
-  table.title = std::string(kExercise.In(language)) + " " + std::to_string(k + 1) +
-                std::string(kColon.In(language)) + KindTitle(first.kind, language);
-  table.head.emplace_back(kVariant.In(language));
+  table.title = Say(Message::sheet_exercise_title, language,
+                    {std::to_string(k + 1), KindTitle(first.kind, language)});
+  table.head.emplace_back(Text(Message::sheet_variant, language));
   for (const Answer& answer : Answers(first)) {
     table.head.emplace_back(QuantitySymbol(answer.quantity, language));
-    if (answer.quantity == Quantity::TimeShift) table.head.emplace_back(kLeading.In(language));
+    if (answer.quantity == Quantity::TimeShift)
+      table.head.emplace_back(Text(Message::key_leading, language));
   }
   for (std::size_t v = 0; v < set.size(); ++v) {
     std::vector<std::string>& row = table.rows.emplace_back();
@@ -60,8 +59,7 @@ Table MakeTable(const WorksheetRequest& request, const ClassSet& set, std::size_
     for (const Answer& answer : Answers(set[v][k].exercise)) {
       row.push_back(AnswerValueText(answer, language));
       if (answer.quantity == Quantity::TimeShift) {
-        row.push_back(std::string(kChannel.In(language)) + " " +
-                      std::to_string(LeadingChannel(answer)));
+        row.emplace_back(ChannelName(LeadingChannel(answer), language));
       }
     }
   }
@@ -132,7 +130,7 @@ private:
 
   void DrawTitleAndHead(const Table& table, bool continued) {
     const std::string title =
-        table.title + (continued ? std::string(kContinued.In(request_.language)) : "");
+        continued ? Say(Message::key_continued, request_.language, {table.title}) : table.title;
     baseline_ += kTitleHeight - kTitleLineHeight;
     for (const std::string& line : TitleLines(title)) {
       baseline_ += kTitleLineHeight;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <clocale>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "model/standard_streams.h"
 #include "settings/render_oscillogram.h"
 #include "settings/usage_error.h"
+#include "texts/locale_language.h"
 #include "worksheet/pdf_document.h"
 #include "worksheet/qti_package.h"
 #include "worksheet/question_bank.h"
@@ -32,9 +34,9 @@ constexpr int kBadCommandLine = 2;
 
 constexpr const char* kProgram = "morvane-worksheet";
 
-int ReportBadCommandLine(const std::string& error) {
+int ReportBadCommandLine(const std::string& error, morvane::Language language) {
   std::cerr << kProgram << ": " << error << "\n";
-  std::cerr << "Try '" << kProgram << " --help' for more information.\n";
+  std::cerr << morvane::Say(morvane::Message::usage_try_help, language, {kProgram}) << "\n";
   return kBadCommandLine;
 }
 
@@ -46,9 +48,7 @@ int Write(const morvane::WorksheetOptions& options) {
   }
   if (options.format == morvane::WorksheetFormat::Scorm) {
     if (options.site.empty()) {
-      throw morvane::UsageError(
-          "--format scorm: give --site FOLDER, the practice page as make web"
-          " builds it (build/web)");
+      throw morvane::UsageError(morvane::Message::usage_scorm_needs_site);
     }
     morvane::ReplaceFile(
         options.output,
@@ -69,14 +69,15 @@ int Write(const morvane::WorksheetOptions& options) {
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
+  const morvane::Language language = morvane::LanguageOfEnvironment();
   morvane::WorksheetOptions options;
   try {
     options = morvane::ParseWorksheetOptions(arguments, std::time(nullptr));
   } catch (const morvane::UsageError& error) {
-    return ReportBadCommandLine(error.what());
+    return ReportBadCommandLine(error.Said(language), language);
   }
   if (options.action == morvane::WorksheetAction::ShowHelp) {
-    morvane::WriteStandardOutput(morvane::WorksheetHelpText());
+    morvane::WriteStandardOutput(morvane::WorksheetHelpText(language));
     return kWritten;
   }
   if (options.action == morvane::WorksheetAction::ShowVersion) {
@@ -84,16 +85,20 @@ int Run(const std::vector<std::string_view>& arguments) {
     return kWritten;
   }
   if (!options.key_output.empty() && morvane::SameFile(options.key_output, options.output)) {
-    return ReportBadCommandLine(morvane::SameFileMessage(options.key_output, options.output));
+    return ReportBadCommandLine(
+        morvane::Say(morvane::SameFileRefusal(options.key_output, options.output), language),
+        language);
   }
   try {
     return Write(options);
   } catch (const morvane::UsageError& error) {
-    return ReportBadCommandLine(error.what());
+    return ReportBadCommandLine(error.Said(language), language);
   } catch (const morvane::DocumentError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   } catch (const morvane::DrawingFault& fault) {
-    std::cerr << kProgram << ": an oscillogram cannot be drawn (" << fault.what() << ")\n";
+    std::cerr << kProgram << ": "
+              << morvane::Say(morvane::Message::worksheet_cannot_draw, language, {fault.what()})
+              << "\n";
   } catch (const morvane::ExportError& error) {
     std::cerr << kProgram << ": " << error.what() << "\n";
   }
@@ -102,4 +107,9 @@ int Run(const std::vector<std::string_view>& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return morvane::RunWithinLimits(kProgram, argc, argv, Run); }
+int main(int argc, char** argv) {
+  // The system's reasons (a file that cannot be written) in the user's language, as the
+  // program's own messages are; numbers are read and written the same whatever the locale.
+  std::setlocale(LC_MESSAGES, "");
+  return morvane::RunWithinLimits(kProgram, argc, argv, Run);
+}

@@ -11,7 +11,7 @@
 
 #include "export/scaled_picture.h"
 #include "render/colours.h"
-#include "worksheet/text_direction.h"
+#include "texts/text_direction.h"
 
 // A PDF of A4 pages drawn through cairo, with text in DejaVu faces (font_lookup.h). The
 // same drawing calls give the same bytes: the file records no creation date, and cairo writes no

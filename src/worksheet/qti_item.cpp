@@ -17,13 +17,6 @@ namespace morvane {
 
 namespace {
 
-constexpr Wording kSeedInTitle{"tirage", "seed"};
-constexpr Wording kTypeNumberStart{"Tapez le nombre seul, en ", "Type the number alone, in "};
-constexpr Wording kTypeNumberEnd{", avec un point avant les décimales : par exemple « 1.234 ».",
-                                 ", with a decimal point: for instance \u201C1.234\u201D."};
-constexpr Wording kDegrees{"degrés", "degrees"};
-constexpr Wording kPerCent{"pour cent", "per cent"};
-
 constexpr const char* kResponse = "RESPONSE";
 constexpr const char* kScore = "SCORE";
 constexpr const char* kMaxScore = "MAXSCORE";
@@ -70,8 +63,8 @@ void DeclareResponse(pugi::xml_node item, const char* base_type, const std::stri
 
 // The number the unit is, in words where a symbol alone would read oddly after "in".
 std::string UnitInWords(const AnswerBox& box, Language language) {
-  if (box.unit == "\u00B0") return std::string(kDegrees.In(language));
-  if (box.unit == "%") return std::string(kPerCent.In(language));
+  if (box.unit == "\u00B0") return std::string(Text(Message::qti_degrees, language));
+  if (box.unit == "%") return std::string(Text(Message::qti_per_cent, language));
   return box.unit;
 }
 
@@ -103,9 +96,7 @@ void AppendBox(pugi::xml_node body, const Answer& answer, const AnswerBox& box, 
   Attribute(entry, "responseIdentifier", kResponse);
   Attribute(entry, "expectedLength", std::to_string(kExpectedLength));
   AppendText(line, UnitAfterNumber(box.unit));
-  AppendElement(body, "p",
-                std::string(kTypeNumberStart.In(language)) + UnitInWords(box, language) +
-                    std::string(kTypeNumberEnd.In(language)));
+  AppendElement(body, "p", Say(Message::qti_type_number, language, {UnitInWords(box, language)}));
 }
 
 void AppendChoices(pugi::xml_node body, Language language) {
@@ -116,7 +107,7 @@ void AppendChoices(pugi::xml_node body, Language language) {
   for (const int channel : {1, 2}) {
     pugi::xml_node choice = Child(choices, "simpleChoice");
     Attribute(choice, "identifier", ChoiceIdentifier(channel));
-    AppendText(choice, std::string(kChannel.In(language)) + " " + std::to_string(channel));
+    AppendText(choice, std::string(ChannelName(channel, language)));
   }
 }
 
@@ -194,11 +185,11 @@ std::vector<std::uint8_t> QtiItemXml(Language language, ReadingTolerance toleran
   DeclareQtiNamespace(item);
   Attribute(item, "identifier", QtiItemIdentifier(place.seed, exercise, place, reading_number));
   Attribute(item, "title",
-            QuestionTitle(exercise, reading, place, language) + " \u2014 " +
-                std::string(kSeedInTitle.In(language)) + " " + std::to_string(place.seed));
+            Say(Message::qti_title, language,
+                {QuestionTitle(exercise, reading, place, language), std::to_string(place.seed)}));
   Attribute(item, "adaptive", "false");
   Attribute(item, "timeDependent", "false");
-  Attribute(item, "xml:lang", language == Language::French ? "fr" : "en");
+  Attribute(item, "xml:lang", std::string(About(language).code));
 
   if (reading.leading_channel) {
     DeclareResponse(item, "identifier", ChoiceIdentifier(LeadingChannel(answer)));
@@ -217,7 +208,8 @@ std::vector<std::uint8_t> QtiItemXml(Language language, ReadingTolerance toleran
     AppendChoices(body, language);
     AppendChoiceProcessing(item);
     AppendFeedback(item, kRight, {worked});
-    AppendFeedback(item, kWrong, {{std::string(kWrongChannel.In(language))}, worked});
+    AppendFeedback(item, kWrong,
+                   {{std::string(Text(Message::bank_wrong_channel, language))}, worked});
   } else {
     AppendBox(body, answer, box, language);
     AppendValueProcessing(item, box);

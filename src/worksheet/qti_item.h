@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exercises/tolerances.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 #include "worksheet/class_set.h"
 #include "worksheet/reading_question.h"
 

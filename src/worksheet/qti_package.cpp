@@ -70,7 +70,7 @@ std::vector<KindItems> PackItems(const WorksheetRequest& request, const ClassSet
       const std::string picture = std::string(kPictureFolder) + exercise.picture;
       const std::string variant = VariantNumber(v + 1, set.size());
       VariantItems items{kind.identifier + "-v" + variant,
-                         std::string(kVariant.In(request.language)) + " " + variant,
+                         Say(Message::sheet_variant_number, request.language, {variant}),
                          {}};
       entries.push_back({kItemFolder + picture, ScreenPng(exercise)});
       for (std::size_t r = 0; r < readings.size(); ++r) {
@@ -191,7 +191,7 @@ std::vector<std::uint8_t> ManifestXml(const WorksheetRequest& request,
 
 std::vector<std::uint8_t> MakeQtiPackage(const WorksheetRequest& request) {
   if (SetTitle(request).find_first_not_of(' ') == std::string::npos) {
-    throw UsageError("the test needs a title: give a --title or a --class");
+    throw UsageError(Message::qti_test_needs_title);
   }
   const ClassSet set = DrawClassSet(request, kScreenScale);
   std::vector<ZipEntry> entries(2);

@@ -22,13 +22,6 @@ namespace {
 // The longest name Moodle keeps for a category, in characters.
 constexpr std::size_t kLongestCategoryName = 255;
 
-constexpr Wording kWrittenBy{"Questions écrites par morvane-worksheet ; --seed ",
-                             "Questions written by morvane-worksheet; --seed "};
-constexpr Wording kSameAgain{" les redonne à l'identique.", " gives the same ones again."};
-constexpr Wording kRedrawn{
-    "Les oscillogrammes, pour les enseignants : morvane-render les redessine.",
-    "The oscillograms, for teachers: morvane-render draws them again."};
-
 std::size_t Characters(std::string_view utf8) {
   std::size_t count = 0;
   for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
@@ -39,12 +32,11 @@ std::size_t Characters(std::string_view utf8) {
 // and trims the blanks around each name, which keeps a "/" at either end apart from the next.
 std::string PathName(std::string_view name) {
   if (name.find_first_not_of(' ') == std::string_view::npos) {
-    throw UsageError("the bank's category needs a name: give a --title or a --class");
+    throw UsageError(Message::usage_bank_no_category);
   }
   if (Characters(name) > kLongestCategoryName) {
-    throw UsageError("the category '" + ShownAsData(name) + "' has a longer name than the " +
-                     std::to_string(kLongestCategoryName) +
-                     " characters Moodle keeps; shorten the title or the class name");
+    throw UsageError(Message::usage_bank_long_category,
+                     {ShownAsData(name), std::to_string(kLongestCategoryName)});
   }
   std::string escaped;
   for (const char c : name) escaped += c == '/' ? std::string("//") : std::string(1, c);
@@ -72,12 +64,11 @@ void AppendCategory(pugi::xml_node quiz, const std::string& path, const std::str
 // The kind's commands, a paragraph a variant: teachers alone see a category's text.
 std::string RedrawCommands(Language language, const ClassSet& set, std::size_t k) {
   HtmlFragment html;
-  AppendElement(html.Root(), "p", kRedrawn.In(language));
+  AppendElement(html.Root(), "p", Text(Message::bank_redrawn, language));
   for (std::size_t v = 0; v < set.size(); ++v) {
-    pugi::xml_node line =
-        AppendElement(html.Root(), "p",
-                      std::string(kVariant.In(language)) + " " + VariantNumber(v + 1, set.size()) +
-                          std::string(kColon.In(language)));
+    pugi::xml_node line = AppendElement(
+        html.Root(), "p",
+        Say(Message::bank_variant_command, language, {VariantNumber(v + 1, set.size())}) + " ");
     std::string command;
     for (const std::string& word : set[v][k].command)
       command += (command.empty() ? "" : " ") + word;
@@ -95,8 +86,7 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   pugi::xml_node quiz = document.append_child("quiz");
 
   const std::string top = TopCategory(request);
-  const std::string about = std::string(kWrittenBy.In(request.language)) + SameSetOptions(request) +
-                            std::string(kSameAgain.In(request.language));
+  const std::string about = Say(Message::bank_about, request.language, {SameSetOptions(request)});
   AppendCategory(quiz, top, about);
 
   for (std::size_t k = 0; k < request.kinds.size(); ++k) {

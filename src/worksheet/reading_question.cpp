@@ -16,32 +16,6 @@ namespace morvane {
 
 namespace {
 
-constexpr Wording kVariantInName{"variante", "variant"};
-constexpr Wording kLeadingChannel{"Voie en avance", "Leading channel"};
-constexpr Wording kAccepted{"Réponse acceptée : ", "Answer accepted: "};
-constexpr Wording kToleranceStart{"Chaque lecture est acceptée à ",
-                                  "Each reading is accepted to within "};
-constexpr Wording kOneTick{"une petite graduation", "one small tick"};
-constexpr Wording kTicks{" petite graduation", " of a small tick"};
-constexpr Wording kToleranceEnd{
-    " près (une graduation : un cinquième de division en temps, un quart de division en "
-    "tension), et chaque valeur calculée dans l'intervalle que donnent ces lectures.",
-    " of the graticule (a tick: a fifth of a division across, a quarter of a division up), and "
-    "each worked-out value within the range that those readings give."};
-constexpr Wording kTypeStart{"Tapez la valeur suivie de son unité, par exemple « ",
-                             "Type the value followed by its unit, for instance \u201C"};
-constexpr Wording kTypeOr{" » ou « ", "\u201D or \u201C"};
-constexpr Wording kTypeMicro{" » (« u » peut remplacer « \u00B5 »)",
-                             "\u201D (\u201Cu\u201D may stand for \u201C\u00B5\u201D)"};
-constexpr Wording kTypeEnd{" »", "\u201D"};
-constexpr Wording kTypeSeparator{
-    ", avec une virgule ou un point avant les décimales (dans un Moodle en anglais, seul le point "
-    "est lu ainsi : la virgule y sépare les milliers). Une valeur sans unité, ou dans une autre "
-    "unité, est comptée fausse.",
-    ", with a decimal point (a Moodle in English reads a comma as a thousands separator; only a "
-    "Moodle in a language such as French reads it as a decimal comma). A value without its unit, "
-    "or in another unit, is marked wrong."};
-
 // The penalty Moodle proposes for each wrong try, where a quiz allows several; a second try at
 // two choices earns nothing.
 constexpr const char* kPenalty = "0.3333333";
@@ -94,22 +68,25 @@ std::vector<TypedUnit> TypedUnits(const AnswerBox& box) {
 // "Tapez la valeur suivie de son unité, par exemple « 1,234 ms » ou « 1234 µs » ...": an example
 // that no answer can be, three decimals on a rung's half division never are.
 std::string TypingInstruction(const AnswerBox& box, Language language) {
+  const auto quoted = [language](const std::string& text) {
+    return Say(Message::bank_quoted, language, {text});
+  };
   const ExactDecimal example(1234, -3);
-  std::string text = std::string(kTypeStart.In(language)) +
-                     example.Text(DecimalSeparator(language)) + UnitAfterNumber(box.unit);
+  std::string examples =
+      quoted(example.Text(DecimalSeparator(language)) + UnitAfterNumber(box.unit));
   const std::string_view unit = QuantityUnit(box.quantity);
   const int smaller = box.prefix_exponent - 3;
   if (unit == "\u00B0") {
-    text += std::string(kTypeOr.In(language)) + example.Text(DecimalSeparator(language)) + " " +
-            std::string(kDegrees) + std::string(kTypeEnd.In(language));
+    examples = Say(
+        Message::bank_example_or, language,
+        {examples, quoted(example.Text(DecimalSeparator(language)) + " " + std::string(kDegrees))});
   } else if (unit != "%" && smaller >= PrefixExponents(unit).front()) {
-    text += std::string(kTypeOr.In(language)) + example.InPowerOfTen(-3).Text('.') + " " +
-            ExactDecimal::PrefixedUnit(unit, smaller);
-    text += smaller == kMicro ? kTypeMicro.In(language) : kTypeEnd.In(language);
-  } else {
-    text += kTypeEnd.In(language);
+    examples = Say(Message::bank_example_or, language,
+                   {examples, quoted(example.InPowerOfTen(-3).Text('.') + " " +
+                                     ExactDecimal::PrefixedUnit(unit, smaller))});
+    if (smaller == kMicro) examples = Say(Message::bank_micro_note, language, {examples});
   }
-  return text + std::string(kTypeSeparator.In(language));
+  return Say(Message::bank_type_instruction, language, {examples});
 }
 
 // The picture, its legends and the exercise's questions up to the one asked, last.
@@ -189,9 +166,9 @@ void AppendChoiceParts(pugi::xml_node question, const Answer& time_shift, Langua
     pugi::xml_node answer = question.append_child("answer");
     answer.append_attribute("fraction") = right ? "100" : "0";
     answer.append_attribute("format") = "html";
-    AppendValue(answer, "text", std::string(kChannel.In(language)) + " " + std::to_string(channel));
+    AppendValue(answer, "text", std::string(ChannelName(channel, language)));
     HtmlFragment said;
-    if (!right) AppendElement(said.Root(), "p", kWrongChannel.In(language));
+    if (!right) AppendElement(said.Root(), "p", Text(Message::bank_wrong_channel, language));
     AppendHtml(answer, "feedback", said.Text());
   }
 }
@@ -204,7 +181,7 @@ std::string Typable(std::string text) {
 }
 
 std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language) {
-  if (reading.leading_channel) return std::string(kLeadingChannel.In(language));
+  if (reading.leading_channel) return std::string(Text(Message::bank_leading_channel, language));
   return std::string(QuantitySymbol(Answers(exercise).at(reading.answer).quantity, language));
 }
 
@@ -232,24 +209,23 @@ std::vector<std::string> WorkedLines(const Exercise& exercise, const BankReading
 }
 
 std::string AcceptedLine(const AnswerBox& box, Language language) {
-  return std::string(kAccepted.In(language)) + Typable(AcceptedRange(box, language)) + ".";
+  return Say(Message::bank_accepted, language, {Typable(AcceptedRange(box, language))});
 }
 
 std::string ToleranceRule(ReadingTolerance tolerance, Language language) {
   const std::string ticks =
       tolerance.ticks == ExactDecimal(1, 0)
-          ? std::string(kOneTick.In(language))
-          : tolerance.ticks.Text(DecimalSeparator(language)) + std::string(kTicks.In(language));
-  return std::string(kToleranceStart.In(language)) + ticks +
-         std::string(kToleranceEnd.In(language));
+          ? std::string(Text(Message::bank_one_tick, language))
+          : Say(Message::bank_ticks, language, {tolerance.ticks.Text(DecimalSeparator(language))});
+  return Say(Message::bank_tolerance_rule, language, {ticks});
 }
 
 std::string QuestionTitle(const SetExercise& exercise, const BankReading& reading, BankPlace place,
                           Language language) {
-  return KindTitle(exercise.exercise.kind, language) + " \u2014 " +
-         std::string(kVariantInName.In(language)) + " " +
-         VariantNumber(place.variant, place.variants) + " \u2014 " +
-         ReadingName(exercise.exercise, reading, language);
+  return Say(
+      Message::bank_question_name, language,
+      {KindTitle(exercise.exercise.kind, language), VariantNumber(place.variant, place.variants),
+       ReadingName(exercise.exercise, reading, language)});
 }
 
 std::vector<BankReading> BankReadings(const Exercise& exercise) {

@@ -11,7 +11,7 @@
 
 #include "exercises/answer_box.h"
 #include "exercises/tolerances.h"
-#include "exercises/wording.h"
+#include "texts/texts.h"
 #include "worksheet/class_set.h"
 
 // One thing asked of an exercise as a Moodle question of its own, whole by itself: the variant's
@@ -40,11 +40,6 @@ std::vector<BankReading> BankReadings(const Exercise& exercise);
 // the order a quiz asks them.
 std::string ReadingCategoryName(const Exercise& exercise, std::size_t number,
                                 const BankReading& reading, Language language);
-
-// What a wrong choice of the leading channel is told.
-inline constexpr Wording kWrongChannel{
-    "Non : la voie dont le motif arrive le premier, à gauche, est en avance.",
-    "No: the channel whose cycle comes first, on the left, leads."};
 
 // "T", "Voie en avance": what the reading asks.
 std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language);

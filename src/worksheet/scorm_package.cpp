@@ -9,6 +9,7 @@
 #include "exercises/exercise_kinds.h"
 #include "model/shown_as_data.h"
 #include "settings/usage_error.h"
+#include "texts/language.h"
 #include "worksheet/class_set.h"
 #include "worksheet/xml_bytes.h"
 
@@ -75,7 +76,7 @@ std::string ScormLaunch(const WorksheetRequest& request) {
   std::string launch = "practice.html?scorm=1&kinds=" + kinds +
                        "&n=" + std::to_string(request.variants) +
                        "&seed=" + std::to_string(request.seed) +
-                       "&lang=" + (request.language == Language::English ? "en" : "fr");
+                       "&lang=" + std::string(About(request.language).code);
   if (request.level) launch += "&level=" + std::string(LevelName(*request.level));
   return launch + "&tolerance=" + request.tolerance.ticks.Text('.');
 }
@@ -83,15 +84,14 @@ std::string ScormLaunch(const WorksheetRequest& request) {
 std::vector<std::uint8_t> MakeScormPackage(const WorksheetRequest& request,
                                            std::span<const ZipEntry> page_files) {
   if (SetTitle(request).find_first_not_of(' ') == std::string::npos) {
-    throw UsageError("the package needs a title: give a --title or a --class");
+    throw UsageError(Message::usage_package_no_title);
   }
   std::vector<ZipEntry> entries(1);
   for (const std::string_view name : kScormPageFiles) {
     const auto file = std::find_if(page_files.begin(), page_files.end(),
                                    [name](const ZipEntry& entry) { return entry.name == name; });
     if (file == page_files.end()) {
-      throw UsageError("the practice page's " + ShownAsData(name) +
-                       " is missing: give the site that make web builds (build/web)");
+      throw UsageError(Message::usage_page_file_missing, {ShownAsData(name)});
     }
     entries.push_back(*file);
   }

@@ -17,9 +17,8 @@ std::vector<ZipEntry> ReadSiteFiles(const std::string& folder) {
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-      throw UsageError(AsWritten("--site", folder) + ": no " + ShownAsData(name) +
-                       " in it; give the practice page's folder, as make web builds it"
-                       " (build/web)");
+      throw UsageError(Message::usage_site_file_missing,
+                       {AsWritten("--site", folder), ShownAsData(name)});
     }
     files.push_back({std::string(name), {std::istreambuf_iterator<char>(file), {}}});
   }

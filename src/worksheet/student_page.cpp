@@ -24,6 +24,7 @@ constexpr double kPictureWidth = Canvas::kWidth * 72.0 / 96.0;
 constexpr double kPictureTop = 18;      // below the exercise's heading
 constexpr double kLegendBaseline = 22;  // below the picture
 constexpr double kQuestionsTop = 34;    // below the legends
+constexpr double kLegendGap = 28;
 constexpr double kLineHeight = 15;
 constexpr int kAnswerLines = 3;
 constexpr double kAnswerLineSpacing = 26;
@@ -35,6 +36,7 @@ namespace shared_page {
 constexpr double kPictureWidth = 280;
 constexpr double kPictureTop = 10;
 constexpr double kLegendSpacing = 13;
+constexpr double kLegendGap = 18;
 constexpr double kColumnGap = 16;
 constexpr double kSlotGap = 10;  // between an exercise's last line and the next heading
 constexpr TextStyle kTextStyle{Face::Regular, 10};
@@ -46,13 +48,12 @@ constexpr int kMaxAnswerLines = 4;
 double PictureHeight(double width) { return width * Canvas::kHeight / Canvas::kWidth; }
 
 std::string ChannelLegend(Language language, const Exercise& exercise, std::size_t i) {
-  return std::string(kChannel.In(language)) + " " + std::to_string(i + 1) +
-         std::string(kColon.In(language)) + std::string(GainLabel(exercise.traces[i])) + "/div";
+  return Say(Message::sheet_channel_legend, language,
+             {std::to_string(i + 1), GainLabel(exercise.traces[i])});
 }
 
 std::string TimeBaseLegend(Language language, const Exercise& exercise) {
-  return std::string(kTimeBase.In(language)) + std::string(kColon.In(language)) +
-         std::string(TimeBaseLabel(exercise)) + "/div";
+  return Say(Message::sheet_time_base_legend, language, {TimeBaseLabel(exercise)});
 }
 
 TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
@@ -62,22 +63,40 @@ TextStyle ChannelStyle(const TextStyle& style, std::size_t i) {
 void DrawHeading(PdfDocument& document, Language language, const PrintedExercise& printed,
                  double baseline) {
   PlaceText(document, kLeftMargin, baseline,
-            std::string(kExercise.In(language)) + " " + std::to_string(printed.number) +
-                std::string(kColon.In(language)) + KindTitle(printed.exercise.kind, language),
+            Say(Message::sheet_exercise_title, language,
+                {std::to_string(printed.number), KindTitle(printed.exercise.kind, language)}),
             kHeadingStyle);
 }
 
-// The channels' legends side by side from x, then the time base's.
-void DrawLegendsOnOneLine(PdfDocument& document, Language language, const Exercise& exercise,
-                          double baseline) {
-  double x = kLeftMargin;
-  for (std::size_t i = 0; i < exercise.traces.size(); ++i) {
-    const std::string legend = ChannelLegend(language, exercise, i);
-    const TextStyle style = ChannelStyle(kBodyStyle, i);
-    PlaceText(document, x, baseline, legend, style);
-    x += document.Width(legend, style) + 28;
+struct Legend {
+  std::string text;
+  TextStyle style;
+};
+
+// The legends side by side from `left`, `gap` apart, a legend that would pass `right` starting
+// the next line, `spacing` lower (a language's longer words take two lines); the baseline of
+// the last line.
+double DrawLegends(PdfDocument& document, const std::vector<Legend>& legends, double left,
+                   double right, double baseline, double spacing, double gap) {
+  double x = left;
+  for (const Legend& legend : legends) {
+    const double width = document.Width(legend.text, legend.style);
+    if (x > left && x + width > right) {
+      x = left;
+      baseline += spacing;
+    }
+    PlaceText(document, x, baseline, legend.text, legend.style);
+    x += width + gap;
   }
-  PlaceText(document, x, baseline, TimeBaseLegend(language, exercise), kBodyStyle);
+  return baseline;
+}
+
+std::vector<Legend> ChannelLegends(Language language, const Exercise& exercise,
+                                   const TextStyle& style) {
+  std::vector<Legend> legends;
+  for (std::size_t i = 0; i < exercise.traces.size(); ++i)
+    legends.push_back({ChannelLegend(language, exercise, i), ChannelStyle(style, i)});
+  return legends;
 }
 
 void DrawWholePage(PdfDocument& document, Language language, const PrintedExercise& printed) {
@@ -86,8 +105,12 @@ void DrawWholePage(PdfDocument& document, Language language, const PrintedExerci
   const double picture_top = kContentTop + kPictureTop;
   document.Picture(printed.picture, (PdfDocument::kPageWidth - kPictureWidth) / 2, picture_top,
                    kPictureWidth);
-  const double legend_baseline = picture_top + PictureHeight(kPictureWidth) + kLegendBaseline;
-  DrawLegendsOnOneLine(document, language, printed.exercise, legend_baseline);
+  // The channels' legends, then the time base's, on one line where they fit.
+  std::vector<Legend> legends = ChannelLegends(language, printed.exercise, kBodyStyle);
+  legends.push_back({TimeBaseLegend(language, printed.exercise), kBodyStyle});
+  const double legend_baseline = DrawLegends(
+      document, legends, kLeftMargin, kRightMargin,
+      picture_top + PictureHeight(kPictureWidth) + kLegendBaseline, kLineHeight, kLegendGap);
   double baseline = legend_baseline + kQuestionsTop;
   int number = 0;
   for (const std::string& question : Questions(printed.exercise.kind, language)) {
@@ -113,15 +136,11 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
   const double picture_top = top + kPictureTop;
   document.Picture(printed.picture, PlacedX(document, kLeftMargin, kPictureWidth), picture_top,
                    kPictureWidth);
-  double legend_baseline = picture_top + PictureHeight(kPictureWidth);
-  const std::vector<TraceDrawing>& traces = printed.exercise.traces;
-  double x = kLeftMargin;
-  legend_baseline += kLegendSpacing;
-  for (std::size_t i = 0; i < traces.size(); ++i) {
-    const std::string legend = ChannelLegend(language, printed.exercise, i);
-    PlaceText(document, x, legend_baseline, legend, ChannelStyle(kTextStyle, i));
-    x += document.Width(legend, kTextStyle) + 18;
-  }
+  // The channels' legends under the picture and within its width, the time base's under them.
+  const double legend_baseline = DrawLegends(
+      document, ChannelLegends(language, printed.exercise, kTextStyle), kLeftMargin,
+      kLeftMargin + kPictureWidth, picture_top + PictureHeight(kPictureWidth) + kLegendSpacing,
+      kLegendSpacing, kLegendGap);
   PlaceText(document, kLeftMargin, legend_baseline + kLegendSpacing,
             TimeBaseLegend(language, printed.exercise), kTextStyle);
 
@@ -155,11 +174,11 @@ void DrawInBand(PdfDocument& document, Language language, const PrintedExercise&
 }  // namespace
 
 std::string StudentHeaderRight(const WorksheetRequest& request, std::size_t variant) {
-  return std::string(kVariant.In(request.language)) + " " + std::to_string(variant);
+  return Say(Message::sheet_variant_number, request.language, {std::to_string(variant)});
 }
 
 std::string StudentHeaderSubtitle(Language language) {
-  return std::string(kName.In(language)) + " ______________________________";
+  return std::string(Text(Message::sheet_name, language)) + " ______________________________";
 }
 
 void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, PagePlace place,
@@ -176,9 +195,9 @@ void DrawStudentPage(PdfDocument& document, const WorksheetRequest& request, Pag
       DrawInBand(document, language, exercises[i], top, top + band);
     }
   }
-  const std::string footer = StudentHeaderRight(request, place.variant) + " \u2014 " +
-                             std::string(kPage.In(language)) + " " + std::to_string(place.page) +
-                             "/" + std::to_string(place.pages);
+  const std::string footer = Say(Message::sheet_footer, language,
+                                 {StudentHeaderRight(request, place.variant),
+                                  std::to_string(place.page), std::to_string(place.pages)});
   document.Text((PdfDocument::kPageWidth - document.Width(footer, kFootStyle)) / 2, kFooterBaseline,
                 footer, kFootStyle);
   document.EndPage();

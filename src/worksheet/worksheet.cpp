@@ -30,9 +30,7 @@ void CheckHeadersFit(PdfDocument& document, const WorksheetRequest& request) {
       HeaderFits(document, KeyHeaderTitle(request), "", KeyHeaderSubtitle(request),
                  request.class_name);
   if (!fits) {
-    throw UsageError(
-        "the title and the class name do not fit on one line of the page's header;"
-        " shorten them");
+    throw UsageError(Message::usage_header_too_long);
   }
 }
 
@@ -47,8 +45,8 @@ void CheckHeadersPrintable(PdfDocument& document, const WorksheetRequest& reques
   for (const auto& header : headers) {
     if (const std::optional<std::string> missing =
             document.MissingCharacter(header.text, header.face)) {
-      throw UsageError(AsWritten(header.option, header.text) + ": the pages' font has no '" +
-                       ShownAsData(*missing) + "'; write the text without it");
+      throw UsageError(Message::usage_missing_glyph,
+                       {AsWritten(header.option, header.text), ShownAsData(*missing)});
     }
   }
 }

@@ -20,7 +20,7 @@ namespace {
 std::size_t ParsePerPage(std::string_view text) {
   const std::string word = WordKey(text);
   if (word == "1" || word == "2" || word == "3") return static_cast<std::size_t>(word[0] - '0');
-  throw UsageError(AsWritten("--per-page", text) + ": expected 1, 2 or 3");
+  throw UsageError(Message::usage_expected_per_page, {AsWritten("--per-page", text)});
 }
 
 // Well-formed UTF-8 without control characters or noncharacters: the text goes on one line of
@@ -53,13 +53,10 @@ std::optional<std::string_view> DirectionMark(std::string_view text) {
 
 std::string PrintableText(std::string_view option, std::string_view text) {
   if (!IsPrintableText(text)) {
-    throw UsageError(
-        std::string(option) +
-        ": expected text on one line (UTF-8, without control characters or noncharacters)");
+    throw UsageError(Message::usage_expected_line, {std::string(option)});
   }
   if (const std::optional<std::string_view> mark = DirectionMark(text)) {
-    throw UsageError(AsWritten(option, text) + ": the direction mark " + ShownAsData(*mark) +
-                     " would reorder the text around it; write the text without it");
+    throw UsageError(Message::usage_direction_mark, {AsWritten(option, text), ShownAsData(*mark)});
   }
   return std::string(text);
 }
@@ -71,7 +68,7 @@ bool HasExtension(std::string_view name, std::string_view extension) {
 
 std::string PdfName(std::string_view option, std::string_view name) {
   if (!HasExtension(name, ".pdf"))
-    throw UsageError(AsWritten(option, name) + ": name the file .pdf");
+    throw UsageError(Message::usage_name_pdf, {AsWritten(option, name)});
   return std::string(name);
 }
 
@@ -91,7 +88,7 @@ WorksheetFormat ParseFormat(std::string_view text) {
   for (const FormatName& name : kFormatNames) {
     if (word == name.word) return name.format;
   }
-  throw UsageError(AsWritten("--format", text) + ": expected pdf, moodle, qti or scorm");
+  throw UsageError(Message::usage_expected_format, {AsWritten("--format", text)});
 }
 
 std::string_view FormatWord(WorksheetFormat format) {
@@ -111,22 +108,19 @@ WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
   }
   if (named == WorksheetFormat::Qti && asked == WorksheetFormat::Scorm) named = asked;
   if (named && asked && named != asked) {
-    throw UsageError(AsWritten(option, output) + ": the name says " +
-                     std::string(FormatWord(*named)) +
-                     " and --format another; name the file .pdf for pages, .xml for a Moodle"
-                     " bank, .zip for a QTI or SCORM package");
+    throw UsageError(Message::usage_format_conflict,
+                     {AsWritten(option, output), std::string(FormatWord(*named))});
   }
   if (named) return *named;
   if (asked) return *asked;
-  throw UsageError(AsWritten(option, output) +
-                   ": name the file .pdf, .xml or .zip, or say which with --format"
-                   " pdf|moodle|qti|scorm");
+  throw UsageError(Message::usage_format_unknown, {AsWritten(option, output)});
 }
 
 // "a Moodle bank", "a QTI package": what the output is, in the messages about it.
-std::string_view BankName(WorksheetFormat format) {
-  if (format == WorksheetFormat::Scorm) return "a SCORM package";
-  return format == WorksheetFormat::Moodle ? "a Moodle bank" : "a QTI package";
+Message BankName(WorksheetFormat format) {
+  if (format == WorksheetFormat::Scorm) return Message::usage_scorm_package;
+  return format == WorksheetFormat::Moodle ? Message::usage_moodle_bank
+                                           : Message::usage_qti_package;
 }
 
 // The options of the worksheet's own that take a value, beside the request's words.
@@ -161,7 +155,7 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     const RequestWordRule* word = FindRequestWord(RequestSpelling::CommandLine, option.name);
     if (!word && std::find(std::begin(kOwnOptions), std::end(kOwnOptions), option.name) ==
                      std::end(kOwnOptions)) {
-      throw UsageError("unknown option '" + ShownAsData(option.name) + "'");
+      throw UsageError(Message::usage_unknown_option, {ShownAsData(option.name)});
     }
     const std::string_view value = reader.ValueOf(option);
     if (word) {
@@ -185,7 +179,7 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     }
   }
   if (options.output.empty()) {
-    throw UsageError("no output file: give -o FILE.pdf, -o FILE.xml or -o FILE.zip");
+    throw UsageError(Message::usage_no_worksheet_output);
   }
   options.format = OutputFormat(output_option, options.output, format);
   // A SCORM package holds a practice series, whose length is the practice page's.
@@ -193,38 +187,31 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       options.format == WorksheetFormat::Scorm ? kPracticeCounts : kClassSetCounts;
   try {
     const ClassRequest read =
-        ReadClassRequest(asked, RequestSpelling::CommandLine, counts, now, Language::French);
+        ReadClassRequest(asked, RequestSpelling::CommandLine, counts, now, Language::fr);
     request.kinds = read.kinds;
     request.variants = read.count;
     request.seed = read.seed;
     request.language = read.language;
+    request.direction = About(read.language).direction;
     request.level = read.level;
     request.tolerance = read.tolerance;
     request.mastery = read.mastery;
   } catch (const RequestError& error) {
-    throw UsageError(error.what());
+    // The request's reader has said it in the request's language.
+    throw UsageError(Message::text_as_said, {std::string(error.what())});
   }
-  if (options.format != WorksheetFormat::Scorm && request.mastery) {
-    throw UsageError(
-        "--mastery: only a SCORM package reports a score to compare it with;"
-        " leave out --mastery, or add --format scorm");
-  }
-  if (options.format != WorksheetFormat::Scorm && !options.site.empty()) {
-    throw UsageError(
-        "--site: only a SCORM package holds the practice page; leave out --site,"
-        " or add --format scorm");
-  }
+  if (options.format != WorksheetFormat::Scorm && request.mastery)
+    throw UsageError(Message::usage_mastery_not_scorm);
+  if (options.format != WorksheetFormat::Scorm && !options.site.empty())
+    throw UsageError(Message::usage_site_not_scorm);
   if (options.format != WorksheetFormat::Pdf && !options.key_output.empty()) {
-    throw UsageError("--key " + ShownAsData(options.key_output) + ": " +
-                     std::string(BankName(options.format)) +
-                     " gives each answer in its question's feedback; leave out"
-                     " --key, or write the PDF's key with -o FILE.pdf");
+    throw UsageError(Message::usage_bank_key,
+                     {ShownAsData(options.key_output), BankName(options.format)});
   }
   if (options.format != WorksheetFormat::Pdf && per_page_given) {
-    throw UsageError("--per-page: " + std::string(BankName(options.format)) +
-                     " has no pages; leave out --per-page");
+    throw UsageError(Message::usage_bank_per_page, {BankName(options.format)});
   }
-  request.title = title.value_or(std::string(kDefaultTitle.In(request.language)));
+  request.title = title.value_or(std::string(Text(Message::sheet_default_title, request.language)));
   return options;
 }
 

@@ -5,9 +5,8 @@
 
 namespace morvane {
 
-std::string SameFileMessage(const std::string& key_output, const std::string& output) {
-  return "--key " + ShownAsData(key_output) + " and -o " + ShownAsData(output) +
-         " name the same file: the key needs a file of its own";
+Sentence SameFileRefusal(const std::string& key_output, const std::string& output) {
+  return {Message::usage_key_same_file, {ShownAsData(key_output), ShownAsData(output)}};
 }
 
 }  // namespace morvane

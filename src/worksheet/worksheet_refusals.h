@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "texts/texts.h"
+
 // Why a request is refused once its words are read, as morvane-worksheet and the teacher's
 // module both say it.
 
 namespace morvane {
 
-std::string SameFileMessage(const std::string& key_output, const std::string& output);
+Sentence SameFileRefusal(const std::string& key_output, const std::string& output);
 
 }  // namespace morvane

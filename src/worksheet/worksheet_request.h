@@ -9,9 +9,8 @@
 #include "exercises/class_levels.h"
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
-#include "exercises/wording.h"
 #include "model/clock_seconds.h"
-#include "worksheet/text_direction.h"
+#include "texts/texts.h"
 
 // What a teacher asks of morvane-worksheet.
 

@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "texts/language.h"
+
 // What morvane-worksheet's --help and --version print.
 
 namespace morvane {
 
-std::string WorksheetHelpText();
+std::string WorksheetHelpText(Language language);
 std::string WorksheetVersionText();
 
 }  // namespace morvane

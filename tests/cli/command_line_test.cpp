@@ -162,7 +162,7 @@ TEST(ParseCommandLine, MeasureTakesItsFormatOnlyAttached) {
 
 // The help is written by hand, apart from the table the parser reads the keys from.
 TEST(HelpText, NamesEveryKeyOfAChannelGroup) {
-  const std::string help = HelpText();
+  const std::string help = HelpText(Language::en);
   for (const EntryFieldRule& rule : kEntryFields) {
     EXPECT_NE(help.find(" " + std::string(rule.key) + "="), std::string::npos) << rule.key;
   }

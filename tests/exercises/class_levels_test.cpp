@@ -141,12 +141,12 @@ TEST(ClassLevels, AreKnownByTheirNamesInBothLanguages) {
   for (const auto& c : kNames) EXPECT_EQ(ParseLevel(c.name), c.level) << c.name;
   for (const ClassLevel level : kAllLevels) {
     EXPECT_EQ(ParseLevel(LevelName(level)), level);
-    EXPECT_EQ(ParseLevel(LevelWord(level, Language::English)), level);
+    EXPECT_EQ(ParseLevel(LevelWord(level, Language::en)), level);
   }
   EXPECT_EQ(FirstLevelOffering(Period), ClassLevel::Seconde);
   EXPECT_EQ(FirstLevelOffering(PhaseShift), ClassLevel::Premiere);
   EXPECT_EQ(FirstLevelOffering(Noise), ClassLevel::Terminale);
-  EXPECT_EQ(KnownLevelWords(Language::English), "grade 10, grade 11, grade 12, BTS");
+  EXPECT_EQ(KnownLevelWords(Language::en), "grade 10, grade 11, grade 12, BTS");
 }
 
 }  // namespace

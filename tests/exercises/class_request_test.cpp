@@ -50,7 +50,7 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
       const std::vector<GivenWord> words = RowWords(row, front_end.spelling);
       try {
         const ClassRequest request =
-            ReadClassRequest(words, front_end.spelling, front_end.counts, kNow, Language::French);
+            ReadClassRequest(words, front_end.spelling, front_end.counts, kNow, Language::fr);
         if (row.refused) {
           ADD_FAILURE() << "accepted";
           continue;
@@ -60,7 +60,7 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
         EXPECT_EQ(kinds, row.kinds_read);
         EXPECT_EQ(request.count, row.count_read);
         if (row.lang_read) {
-          EXPECT_EQ(request.language == Language::English ? "en" : "fr", *row.lang_read);
+          EXPECT_EQ(request.language == Language::en ? "en" : "fr", *row.lang_read);
         }
         if (row.tolerance_read) {
           EXPECT_EQ(request.tolerance.ticks.Text('.'), *row.tolerance_read);
@@ -102,15 +102,14 @@ TEST(ClassRequest, MostCountIsWhatTheDrawGives) {
 // With no count asked for, the front end's usual count, but never more than the kinds give.
 TEST(ClassRequest, DefaultsToEveryKindTheUsualCountAndTheClock) {
   const ClassRequest request =
-      ReadClassRequest({}, RequestSpelling::Link, kPracticeCounts, kNow, Language::English);
+      ReadClassRequest({}, RequestSpelling::Link, kPracticeCounts, kNow, Language::en);
   EXPECT_EQ(request.kinds, std::vector<ExerciseKind>(std::begin(kAllKinds), std::end(kAllKinds)));
   EXPECT_EQ(request.count, kPracticeCounts.usual);
   EXPECT_EQ(request.seed, kNow);
-  EXPECT_EQ(request.language, Language::English);
+  EXPECT_EQ(request.language, Language::en);
   const GivenWord period[] = {{FindRequestWord(RequestSpelling::Link, "kinds"), "period"}};
-  EXPECT_EQ(
-      ReadClassRequest(period, RequestSpelling::Link, {100, 200}, kNow, Language::French).count,
-      45u);
+  EXPECT_EQ(ReadClassRequest(period, RequestSpelling::Link, {100, 200}, kNow, Language::fr).count,
+            45u);
 }
 
 // A word given twice is read as its last; the language, wherever it stands, is the messages'.
@@ -118,11 +117,11 @@ TEST(ClassRequest, TheLastOfAWordAndTheLanguageFirst) {
   const auto rule = [](const char* name) { return FindRequestWord(RequestSpelling::Link, name); };
   const GivenWord twice[] = {{rule("kinds"), "spectrum"}, {rule("kinds"), "phase"}};
   EXPECT_EQ(
-      ReadClassRequest(twice, RequestSpelling::Link, kPracticeCounts, kNow, Language::French).kinds,
+      ReadClassRequest(twice, RequestSpelling::Link, kPracticeCounts, kNow, Language::fr).kinds,
       std::vector<ExerciseKind>{ExerciseKind::PhaseShift});
   const GivenWord late_language[] = {{rule("kinds"), "spectrum"}, {rule("lang"), "en"}};
   try {
-    ReadClassRequest(late_language, RequestSpelling::Link, kPracticeCounts, kNow, Language::French);
+    ReadClassRequest(late_language, RequestSpelling::Link, kPracticeCounts, kNow, Language::fr);
     FAIL() << "accepted";
   } catch (const RequestError& error) {
     EXPECT_STREQ(error.what(),

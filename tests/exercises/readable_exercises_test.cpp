@@ -36,8 +36,8 @@ void ExpectWordsReadBack(const Settings& settings, const std::vector<std::string
 // readings worked out again from its command, each on a whole or half division. With no level,
 // and at Seconde's and a BTS's ends of the rungs.
 TEST(ReadableExercises, KeyLinesAreTheReadingsOfTheCommand) {
-  const std::pair<Language, KeyLanguage> kLanguages[] = {{Language::French, KeyLanguage::French},
-                                                         {Language::English, KeyLanguage::English}};
+  const std::pair<Language, KeyLanguage> kLanguages[] = {{Language::fr, KeyLanguage::French},
+                                                         {Language::en, KeyLanguage::English}};
   const std::optional<ClassLevel> kLevels[] = {std::nullopt, ClassLevel::Seconde, ClassLevel::Bts};
   for (const std::optional<ClassLevel> level : kLevels) {
     for (const ExerciseKind kind : kAllKinds) {

@@ -69,7 +69,7 @@ TEST(ReadingCheck, ReadsWhatAStudentTypes) {
   const Exercise exercise = PeriodExercise();
   for (const Typed& typed : cases) {
     SCOPED_TRACE(std::string("\"") + typed.text + "\"");
-    const ReadingCheck check = CheckAnswer(exercise, typed.answer, typed.text, 0, Language::French);
+    const ReadingCheck check = CheckAnswer(exercise, typed.answer, typed.text, 0, Language::fr);
     EXPECT_EQ(check.verdict, typed.verdict);
     EXPECT_EQ(check.reason.empty(), typed.verdict != Verdict::Unread) << check.reason;
   }
@@ -87,20 +87,20 @@ TEST(ReadingCheck, TakesTheTypesetMinusSignAsAMinus) {
   };
   for (const Typed& typed : cases) {
     SCOPED_TRACE(std::string("\"") + typed.text + "\"");
-    EXPECT_EQ(CheckReading(box, typed.text, Language::English).verdict, typed.verdict);
+    EXPECT_EQ(CheckReading(box, typed.text, Language::en).verdict, typed.verdict);
   }
 }
 
 TEST(ReadingCheck, SaysWhyATextIsNotAReading) {
   const Exercise exercise = PeriodExercise();
-  EXPECT_EQ(CheckAnswer(exercise, 0, "abc", 0, Language::French).reason,
+  EXPECT_EQ(CheckAnswer(exercise, 0, "abc", 0, Language::fr).reason,
             "« abc » n'est pas une valeur : tapez un nombre, comme 4 ou 4,5, suivi si vous le "
             "voulez de son unité (ms).");
-  EXPECT_EQ(CheckAnswer(exercise, 0, "4 V", 0, Language::English).reason,
+  EXPECT_EQ(CheckAnswer(exercise, 0, "4 V", 0, Language::en).reason,
             "\u201C4 V\u201D is not in the right unit: the value is written in ms, or in s with "
             "another prefix.");
   // A typed line break cannot add a line to the sentence.
-  EXPECT_EQ(CheckAnswer(exercise, 1, "x\ny", 0, Language::English).reason,
+  EXPECT_EQ(CheckAnswer(exercise, 1, "x\ny", 0, Language::en).reason,
             "\u201Cx\\ny\u201D is not a value: type a number, such as 4 or 4.5, followed if you "
             "wish by its unit (Hz).");
 }
@@ -131,17 +131,17 @@ TEST(ReadingCheck, ATimeShiftIsRightOnlyWithTheLeadingChannel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.leading));
-    const ReadingCheck check = CheckAnswer(exercise, 1, c.typed, c.leading, Language::French);
+    const ReadingCheck check = CheckAnswer(exercise, 1, c.typed, c.leading, Language::fr);
     EXPECT_EQ(check.verdict, c.verdict);
     EXPECT_EQ(check.reason, c.reason);
   }
-  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 2, Language::English).reason,
+  EXPECT_EQ(CheckAnswer(exercise, 1, "500", 2, Language::en).reason,
             "The leading channel is not the right one; the time shift \u0394t is right.");
-  const ReadingCheck unchosen = CheckAnswer(exercise, 1, "500", 0, Language::French);
+  const ReadingCheck unchosen = CheckAnswer(exercise, 1, "500", 0, Language::fr);
   EXPECT_EQ(unchosen.verdict, Verdict::Unread);
   EXPECT_EQ(unchosen.reason, "Choisissez aussi la voie en avance.");
   // A text that is no reading is told as such before the channel is asked for.
-  EXPECT_EQ(CheckAnswer(exercise, 1, "?", 0, Language::French).reason.substr(0, 7), "« ? »");
+  EXPECT_EQ(CheckAnswer(exercise, 1, "?", 0, Language::fr).reason.substr(0, 7), "« ? »");
 }
 
 }  // namespace

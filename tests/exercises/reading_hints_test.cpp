@@ -33,7 +33,7 @@ TEST(ReadingHints, NameTheRungAndNeverTheAnswer) {
     SCOPED_TRACE(KindName(kind));
     VariantRandom random(1700000000);
     for (const Exercise& exercise : ReadableExercises(kind, random)) {
-      for (const Language language : {Language::French, Language::English}) {
+      for (const Language language : {Language::fr, Language::en}) {
         for (const Answer& answer : Answers(exercise)) {
           const std::string hint = ReadingHint(exercise, answer.quantity, language);
           const ExactDecimal value = answer.value.IsNegative() ? -answer.value : answer.value;

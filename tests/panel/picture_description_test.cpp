@@ -85,8 +85,8 @@ TEST(PictureDescriptionTest, SaysWhatIsDrawn) {
     FillGainValues();
     FillGainLabels();
     test.settings();
-    EXPECT_EQ(PictureDescription(true), test.french);
-    EXPECT_EQ(PictureDescription(false), test.english);
+    EXPECT_EQ(PictureDescription(Language::fr), test.french);
+    EXPECT_EQ(PictureDescription(Language::en), test.english);
   }
   ResetInstrumentState();
   ClearLadders();

@@ -65,7 +65,7 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
   Grille = 3;
   Vecteur = false;
   EpaisseurVecteur = 3;
-  const std::string query = WriteLink(SettingsInForce(), 1700000000, false);
+  const std::string query = WriteLink(SettingsInForce(), 1700000000, Language::fr);
   EXPECT_EQ(query.substr(0, query.find('&')),
             "ch1=sine,f=200Hz,vpp=4V,offset=0V,duty=50%25,noise=20mV,pos=0V,phase=45.5%C2%B0,"
             "gain=1V");
@@ -81,7 +81,7 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
 // words, and read back to the very settings; off, they are not written.
 TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
   ResetInstrumentState();
-  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, false).find("trigger"), std::string::npos);
+  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, Language::fr).find("trigger"), std::string::npos);
   Couplage[2] = CouplageAC;
   Couplage[3] = CouplageMasse;
   VoieDeclenchement = 2;
@@ -95,7 +95,7 @@ TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
   DecalageMath = 0.25;
   VoieX = 1;
   VoieY = 2;
-  const std::string query = WriteLink(SettingsInForce(), 1700000000, false);
+  const std::string query = WriteLink(SettingsInForce(), 1700000000, Language::fr);
   EXPECT_NE(query.find("pos=0V,phase=0%C2%B0,gain=1V,coupling=ac&"), std::string::npos) << query;
   EXPECT_NE(query.find("&trigger=ch2,level=100mV,slope=falling,mode=auto,hfreject&"
                        "math=2-1,gain=500mV,pos=250mV&xy=1,2&seed=1700000000"),
@@ -109,16 +109,16 @@ TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
 // The page's language rides beside the settings; French, the start-up's, is not written.
 TEST(PageLink, CarriesTheLanguage) {
   ResetInstrumentState();
-  const std::string english = WriteLink(SettingsInForce(), 12, true);
+  const std::string english = WriteLink(SettingsInForce(), 12, Language::en);
   EXPECT_TRUE(english.ends_with("&seed=12&lang=en")) << english;
-  EXPECT_TRUE(ReadLink(english).english);
+  EXPECT_EQ(ReadLink(english).language, Language::en);
   EXPECT_TRUE(ReadLink(english).errors.empty());
-  EXPECT_EQ(WriteLink(SettingsInForce(), 12, false).find("lang"), std::string::npos);
-  EXPECT_FALSE(ReadLink("lang=en&lang=fr").english);
-  EXPECT_TRUE(ReadLink("lang=%20EN").english);
+  EXPECT_EQ(WriteLink(SettingsInForce(), 12, Language::fr).find("lang"), std::string::npos);
+  EXPECT_EQ(ReadLink("lang=en&lang=fr").language, Language::fr);
+  EXPECT_EQ(ReadLink("lang=%20EN").language, Language::en);
   const LinkReading bad = ReadLink("lang=de&seed=3");
   EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected one of fr, en"});
-  EXPECT_FALSE(bad.english);
+  EXPECT_EQ(bad.language, Language::fr);
   EXPECT_EQ(ReadLink("lang").errors, std::vector<std::string>{"setting 'lang' needs a value"});
 }
 

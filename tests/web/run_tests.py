@@ -3,7 +3,8 @@
 """The browser edition's tests: the built site in headless Chromium against morvane-render.
 
   run_tests.py --site build/web --tables build/wasm/src/web/window_tables.json \
-      --render build/dev/src/cli/morvane-render --out build/web-tests [-k NAME]
+      --render build/dev/src/cli/morvane-render --out build/web-tests \
+      --languages-site build/web-languages [-k NAME]
 
 One browser and one server serve every test; a failing picture leaves its expected, actual
 and diff PNGs in the --out folder.
@@ -22,6 +23,8 @@ def main():
     parser.add_argument("--site", required=True, help="the built site, build/web")
     parser.add_argument("--tables", required=True, help="the panel's tables as the web build writes them")
     parser.add_argument("--render", required=True, help="morvane-render")
+    parser.add_argument("--languages-site", required=True,
+                        help="the site built with the test catalogues of tests/texts")
     parser.add_argument("--out", required=True, help="where failing pictures go")
     parser.add_argument("-k", dest="patterns", action="append", help="only tests matching this")
     args = parser.parse_args()
@@ -30,7 +33,7 @@ def main():
     loader = unittest.TestLoader()
     loader.testNamePatterns = [f"*{p}*" for p in args.patterns or []] or None
     suite = loader.discover(str(Path(__file__).parent), pattern="test_*.py")
-    session.start(args.site, args.tables, args.render, args.out)
+    session.start(args.site, args.tables, args.render, args.out, args.languages_site)
     try:
         result = unittest.TextTestRunner(verbosity=2).run(suite)
     finally:

@@ -17,6 +17,7 @@ from site_server import SiteServer
 SEED = 1700000000
 
 site_folder = None
+languages_site = None
 tables = None
 out_folder = None
 browser = None
@@ -24,9 +25,10 @@ site = None
 renderer = None
 
 
-def start(site_path, tables_path, render_path, out_path):
-    global site_folder, tables, out_folder, browser, site, renderer
+def start(site_path, tables_path, render_path, out_path, languages_path):
+    global site_folder, languages_site, tables, out_folder, browser, site, renderer
     site_folder = Path(site_path).resolve()
+    languages_site = Path(languages_path).resolve()
     tables = json.loads(Path(tables_path).read_text(encoding="utf-8"))
     out_folder = Path(out_path).resolve()
     out_folder.mkdir(parents=True, exist_ok=True)

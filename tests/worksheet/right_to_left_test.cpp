@@ -293,7 +293,7 @@ WorksheetRequest FrenchRequest(std::size_t per_page) {
   return {{ExerciseKind::Period, ExerciseKind::PhaseShift},
           2,
           1700000000,
-          Language::French,
+          Language::fr,
           "Contrôle : oscilloscope",
           "1re B",
           per_page};

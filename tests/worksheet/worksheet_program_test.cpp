@@ -17,7 +17,6 @@
 
 #include "exercises/exercise_kinds.h"
 #include "exercises/exercise_texts.h"
-#include "exercises/wording.h"
 #include "requests/request_rows.h"
 #include "support/external_tool.h"
 #include "support/file_bytes.h"
@@ -25,6 +24,7 @@
 #include "support/scratch_folder.h"
 #include "support/signalled_pair.h"
 #include "support/spawned_program.h"
+#include "texts/texts.h"
 #include "worksheet/expected_answers.h"
 #include "worksheet/key_text.h"
 
@@ -517,8 +517,9 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     }
     const std::vector<std::uint8_t> bytes = FileBytes(bank);
     const std::string xml(bytes.begin(), bytes.end());
-    const Language language = row.lang_read == "en" ? Language::English : Language::French;
-    const std::string top = "<text>$course$/top/" + std::string(kDefaultTitle.In(language));
+    const Language language = row.lang_read == "en" ? Language::en : Language::fr;
+    const std::string top =
+        "<text>$course$/top/" + std::string(Text(Message::sheet_default_title, language));
     std::string categories;
     for (const std::string& kind : *row.kinds_read)
       categories += top + "/" + KindTitle(*ParseKind(kind), language) + "</text>\n";
@@ -540,7 +541,7 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     if (row.tolerance_read) {
       std::string ticks = *row.tolerance_read;
       std::replace(ticks.begin(), ticks.end(), '.', DecimalSeparator(language));
-      const bool french = language == Language::French;
+      const bool french = language == Language::fr;
       const std::string rule =
           *row.tolerance_read == "1"
               ? (french ? "acceptée à une petite graduation près"

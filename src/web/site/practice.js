@@ -12,12 +12,13 @@ import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 import { kLongestSuspendData, ScormAttempt } from "./scorm_runtime.js";
+import { directionOf, isLanguage, nextLanguage } from "./texts.js";
 
 // No link of the page's comes near the limit: a longer one is not read at all, and the page
 // says so over its chooser.
 const linkTooLong = window.location.search.replace(/^\?/, "").length > kLongestText;
 const params = new URLSearchParams(linkTooLong ? "" : window.location.search);
-let language = params.get("lang") === "en" ? "en" : "fr";
+let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
 let module = null;
 
 // The series on show: the module's JSON, the exercises of this round (indices into it, all of
@@ -383,8 +384,8 @@ function renderStatus(box) {
   const says = {
     right: () => text("right"),
     unread: () => text("unread") + check.reason,
-    hint: () => `${wrong} ${text("hint")}${check.hint}${text("secondTry")}`,
-    worked: () => `${wrong} ${text("worked")}${check.worked}`,
+    hint: () => `${wrong} ${text("hint")(check.hint)}`,
+    worked: () => `${wrong} ${text("worked")(check.worked)}`,
   };
   status.textContent = says[state.shown]();
 }
@@ -577,18 +578,19 @@ function showScore() {
 
 function applyLanguage() {
   document.documentElement.lang = language;
+  document.documentElement.dir = directionOf(language);
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
   $("PlatformNotice").textContent = text("noPlatform");
-  // The window's page opens in the same language; French is its default.
-  $("WindowLink").href = language === "fr" ? "./" : "./?lang=en";
+  // The window's page opens in the same language where it speaks it; French is its default.
+  $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
   // A package holds the practice page alone.
   $("WindowLink").hidden = inPackage;
-  $("LanguageButton").lang = language === "fr" ? "en" : "fr";
+  $("LanguageButton").lang = nextLanguage(language).code;
 }
 
 function switchLanguage() {
-  language = language === "fr" ? "en" : "fr";
+  language = nextLanguage(language).code;
   const url = new URL(window.location.href);
   if (linkTooLong) url.search = "";
   url.searchParams.set("lang", language);
@@ -635,7 +637,7 @@ async function start() {
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
   // The link's lang word as the series reads it ("EN" too).
   if (params.has("lang")) {

@@ -30,7 +30,7 @@ std::string Caption(const InterfaceTexts& texts, std::string_view name, std::str
   return caption.value_or(std::string(fixed));
 }
 
-std::string Language(const InterfaceTexts& texts) {
+std::string LanguageJson(const InterfaceTexts& texts) {
   std::string captions;
   const auto add = [&](std::string_view name, std::string_view fixed) {
     captions += std::string(captions.empty() ? "" : ",\n      ") + JsonQuoted(name) + ": " +
@@ -73,8 +73,8 @@ std::string WindowTablesJson() {
         (marked.empty() ? "" : ", ") + JsonQuoted(entry.name) + ": " + (checked ? "true" : "false");
   }
   return "{\n  \"tabOrder\": [" + tab_order + "],\n  \"marks\": {" + marked +
-         "},\n  \"fr\": " + Language(kFrenchTexts) + ",\n  \"en\": " + Language(kEnglishTexts) +
-         "\n}\n";
+         "},\n  \"fr\": " + LanguageJson(kFrenchTexts) +
+         ",\n  \"en\": " + LanguageJson(kEnglishTexts) + "\n}\n";
 }
 
 }  // namespace morvane

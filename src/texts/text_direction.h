@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Which way a document's lines read: a language's direction.
+// Which way a language's lines read, as its row of po/languages.tsv says.
 
 namespace morvane {
 

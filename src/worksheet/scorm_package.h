@@ -22,11 +22,11 @@ namespace morvane {
 
 // The practice page's files the package holds, as the site names them.
 inline constexpr std::string_view kScormPageFiles[] = {
-    "practice.html",    "practice.css",         "practice.js",     "practice_texts.js",
-    "scorm_runtime.js", "call_queue.js",        "cursors.css",     "cursors.js",
-    "module_calls.js",  "module_loader.js",     "offline_copy.js", "morvane.js",
-    "morvane.wasm",     "manifest.webmanifest", "icon.svg",        "icon-192.png",
-    "glibc-COPYING.LIB"};
+    "practice.html",   "practice.css",  "practice.js",      "practice_texts.js",
+    "texts.js",        "catalogues.js", "scorm_runtime.js", "call_queue.js",
+    "cursors.css",     "cursors.js",    "module_calls.js",  "module_loader.js",
+    "offline_copy.js", "morvane.js",    "morvane.wasm",     "manifest.webmanifest",
+    "icon.svg",        "icon-192.png",  "icon-512.png",     "glibc-COPYING.LIB"};
 
 // "practice.html?scorm=1&kinds=period,phase&n=10&seed=42&lang=fr&tolerance=1": the launch page
 // with the request's words, as the page's link reads them.

@@ -154,9 +154,9 @@ test("the module writes the SCORM and QTI packages the program writes", async ()
   const site = path.join(folder, "site");
   fs.mkdirSync(site);
   const kPageFiles = ["practice.html", "practice.css", "practice.js", "practice_texts.js",
-    "scorm_runtime.js", "call_queue.js", "cursors.css", "cursors.js", "module_calls.js",
-    "module_loader.js", "offline_copy.js", "morvane.js", "morvane.wasm", "manifest.webmanifest",
-    "icon.svg", "icon-192.png", "glibc-COPYING.LIB"];
+    "texts.js", "catalogues.js", "scorm_runtime.js", "call_queue.js", "cursors.css", "cursors.js",
+    "module_calls.js", "module_loader.js", "offline_copy.js", "morvane.js", "morvane.wasm",
+    "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png", "glibc-COPYING.LIB"];
   const scorm = ["--format", "scorm", "--kinds", "phase", "--variants", "4", ...kSeed,
     "--mastery", "75", "-o", "serie.zip"];
   const missing = makeInModule(teacher, scorm);

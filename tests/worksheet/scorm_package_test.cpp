@@ -55,7 +55,7 @@ TEST(WorksheetScormPackage, ReadsBackAsAPlatformImportsIt) {
     check.insert(check.end(), c.checks.begin(), c.checks.end());
     const ToolResult result = RunTool(MORVANE_PYTHON3, check);
     EXPECT_EQ(result.exit_code, 0) << result.output;
-    EXPECT_NE(result.output.find("17 files checked, 0 problems"), std::string::npos)
+    EXPECT_NE(result.output.find("20 files checked, 0 problems"), std::string::npos)
         << result.output;
   }
 }

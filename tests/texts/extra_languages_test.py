@@ -132,7 +132,11 @@ def write_catalogues(folder, source):
         "en.po": transform_po(english, pseudo, header("en", "nplurals=2; plural=(n != 1);")),
         "zz.po": transform_po(english, made_up, header(
             "zz", "nplurals=3; plural=(n == 1 ? 0 : n == 2 ? 1 : 2);"), plural_forms=3),
-        "languages.tsv": open(os.path.join(source, "languages.tsv"), encoding="utf-8").read()
+        # The window's two languages and the made-up one: the other rows' catalogues translate
+        # the real English, which the pseudo-language replaces.
+        "languages.tsv": "".join(
+            line for line in open(os.path.join(source, "languages.tsv"), encoding="utf-8")
+            if line.startswith("#") or line.split("\t")[0] in ("fr", "en"))
         + "zz\tZzish\t'\trtl\t-\n",
     }
     for name, text in files.items():

@@ -17,11 +17,10 @@ TEST(LanguageOfLocale, ReadsTheLanguageAsADebianProgramDoes) {
     const char* locale;
     Language language;
   } cases[] = {
-      {"fr_FR.UTF-8", Language::fr}, {"fr_BE@euro", Language::fr},
-      {"fr_CA.utf8", Language::fr},  {"fr", Language::fr},
-      {"en_GB.UTF-8", Language::en}, {"C", Language::en},
-      {"C.UTF-8", Language::en},     {"POSIX", Language::en},
-      {"de_DE.UTF-8", Language::en}, {"", Language::en},
+      {"fr_FR.UTF-8", Language::fr}, {"fr_BE@euro", Language::fr},  {"fr_CA.utf8", Language::fr},
+      {"fr", Language::fr},          {"en_GB.UTF-8", Language::en}, {"C", Language::en},
+      {"C.UTF-8", Language::en},     {"POSIX", Language::en},       {"nl_NL.UTF-8", Language::en},
+      {"de_DE.UTF-8", Language::de}, {"ar_SA.UTF-8", Language::ar}, {"", Language::en},
       {"french", Language::en},      {"frr_DE", Language::en},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageOfLocale(c.locale), c.language) << c.locale;

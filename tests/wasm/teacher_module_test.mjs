@@ -135,7 +135,7 @@ test("a refused request gives the program's status and reason", async () => {
   const teacher = await createMorvaneTeacher();
   assert.equal(makeInModule(teacher, ["--variants", "2", ...kSeed, "-o", "bank.xml"]).status, 0);
   for (const words of [["--variants", "0", "-o", "set.pdf"], ["--kinds", "tension"],
-    ["--lang", "de"], ["-o", "set.odt"], ["--title", "a\tb"], ["-o", "a.pdf", "--key", "a.pdf"],
+    ["--lang", "nl"], ["-o", "set.odt"], ["--title", "a\tb"], ["-o", "a.pdf", "--key", "a.pdf"],
     ["--kinds", "period", "--variants", "46", ...kSeed]]) {
     const made = makeInModule(teacher, words);
     const written = makeNatively(`refused-${words.join("-").replace(/\W+/g, "-")}`, words);

@@ -5,6 +5,7 @@ brings a hint, a second one the worked answer; the score and the retry of the mi
 link's kinds, length, seed and language; the keyboard alone; offline."""
 
 import unittest
+from pathlib import Path
 
 import session
 from accessibility import report, violations
@@ -433,6 +434,46 @@ class PracticeAccessibilityTest(unittest.TestCase):
                         self.assertEqual(found, [], "axe-core:\n" + report(found))
             finally:
                 page.tab.close()
+
+
+def catalogue_languages():
+    """The language table's rows as (code, direction), read from the repository's po/."""
+    table = Path(__file__).resolve().parents[2] / "po" / "languages.tsv"
+    rows = [line.rstrip("\n").split("\t") for line in table.read_text(encoding="utf-8").splitlines()
+            if line and not line.startswith("#")]
+    return [(row[0], row[3]) for row in rows]
+
+
+class PracticeEveryLanguageTest(unittest.TestCase):
+    """Every catalogue's language: its words, its direction, and no axe-core violation on an
+    exercise answered wrong."""
+
+    def test_each_language_of_the_table_speaks_and_passes_axe(self):
+        page = new_practice_page(size=(1366, 768))
+        try:
+            titles = {}
+            for code, direction in catalogue_languages():
+                with self.subTest(language=code):
+                    page.open_practice(f"kinds=phase,period&n=2&seed=42&lang={code}")
+                    root = "document.documentElement"
+                    self.assertEqual(page.tab.evaluate(f"{root}.lang"), code)
+                    self.assertEqual(page.tab.evaluate(f"{root}.dir"), direction)
+                    titles[code] = page.text("ExerciseTitle")
+                    page.answer(["1", "2", "3"], {2: 1})
+                    found = violations(page.tab)
+                    self.assertEqual(found, [], "axe-core:\n" + report(found))
+            # Each language its own title, none of them left in another's words.
+            self.assertEqual(len(set(titles.values())), len(titles), titles)
+            # The switch goes between the link's language and French, both ways.
+            page.open_practice("kinds=period&n=1&seed=42&lang=uk")
+            self.assertEqual(page.text("LanguageButton"), "Français")
+            page.click("LanguageButton")
+            self.assertEqual(page.tab.evaluate("document.documentElement.lang"), "fr")
+            self.assertEqual(page.text("LanguageButton"), "Українська")
+            page.click("LanguageButton")
+            self.assertEqual(page.tab.evaluate("document.documentElement.lang"), "uk")
+        finally:
+            page.tab.close()
 
 
 class PracticeOfflineTest(unittest.TestCase):

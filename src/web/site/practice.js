@@ -12,13 +12,15 @@ import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 import { kLongestSuspendData, ScormAttempt } from "./scorm_runtime.js";
-import { directionOf, isLanguage, nextLanguage } from "./texts.js";
+import { directionOf, isLanguage, switchedLanguage } from "./texts.js";
 
 // No link of the page's comes near the limit: a longer one is not read at all, and the page
 // says so over its chooser.
 const linkTooLong = window.location.search.replace(/^\?/, "").length > kLongestText;
 const params = new URLSearchParams(linkTooLong ? "" : window.location.search);
 let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
+// The language the switch offers besides French.
+let otherLanguage = language === "fr" ? "en" : language;
 let module = null;
 
 // The series on show: the module's JSON, the exercises of this round (indices into it, all of
@@ -586,11 +588,13 @@ function applyLanguage() {
   $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
   // A package holds the practice page alone.
   $("WindowLink").hidden = inPackage;
-  $("LanguageButton").lang = nextLanguage(language).code;
+  const switched = switchedLanguage(language, otherLanguage);
+  $("LanguageButton").lang = switched.code;
+  $("LanguageButton").textContent = switched.name;
 }
 
 function switchLanguage() {
-  language = nextLanguage(language).code;
+  language = switchedLanguage(language, otherLanguage).code;
   const url = new URL(window.location.href);
   if (linkTooLong) url.search = "";
   url.searchParams.set("lang", language);
@@ -642,6 +646,7 @@ async function start() {
   // The link's lang word as the series reads it ("EN" too).
   if (params.has("lang")) {
     language = call("morvane_practice_language", "string", [params.get("lang"), language]);
+    if (language !== "fr") otherLanguage = language;
     applyLanguage();
   }
   if (params.get("cursors") === "1") offerCursors();

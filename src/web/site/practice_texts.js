@@ -2,7 +2,7 @@
 // The practice page's own words in each language of the catalogues; the exercises' texts come
 // from the module.
 
-import { kLanguages, nextLanguage, say, sayCount } from "./texts.js";
+import { kLanguages, say, sayCount } from "./texts.js";
 
 function textsOf(code) {
   const t = (id) => say(code, id);
@@ -10,7 +10,6 @@ function textsOf(code) {
     pageTitle: t("practice_page_title"),
     PracticeTitle: t("practice_title"),
     WindowLink: t("practice_window_link"),
-    LanguageButton: nextLanguage(code).name,
     ChooserTitle: t("practice_chooser_title"),
     LevelLabel: t("practice_level"),
     noLevel: t("practice_no_level"),
@@ -56,7 +55,6 @@ export const kTexts = Object.fromEntries(kLanguages.map(({ code }) => [code, tex
 export const kFixedTexts = [
   "PracticeTitle",
   "WindowLink",
-  "LanguageButton",
   "ChooserTitle",
   "LevelLabel",
   "KindsLegend",

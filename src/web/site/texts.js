@@ -26,10 +26,11 @@ export function isLanguage(code) {
   return Object.hasOwn(kCatalogues, code);
 }
 
-// The language after `code` in the table, the first after the last.
-export function nextLanguage(code) {
-  const at = kLanguages.findIndex((row) => row.code === code);
-  return kLanguages[(at + 1) % kLanguages.length];
+// The row a switch from `code` goes to: French, or from French `other`, the language the page
+// was opened in besides French (English unless a link asked for another), so that a newly
+// arrived pupil goes between theirs and the class's.
+export function switchedLanguage(code, other) {
+  return kLanguages.find((row) => row.code === (code === "fr" ? other : "fr"));
 }
 
 export function directionOf(code) {

@@ -538,7 +538,12 @@ function resumeAttempt(saved) {
 function startAttempt() {
   attempt = ScormAttempt.open();
   $("PlatformNotice").hidden = attempt !== null;
-  if (!attempt || !series) return;
+  if (!attempt) return;
+  // A launch link the module refused has no series to report: the attempt ends at once.
+  if (!series) {
+    attempt.finish();
+    return;
+  }
   outcomes = "-".repeat(series.exercises.length);
   const saved = attempt.resumed();
   if (saved) resumeAttempt(saved);

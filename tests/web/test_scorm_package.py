@@ -247,6 +247,24 @@ class ScormPackageTest(unittest.TestCase):
             "exercise3-question2-first-try",
         ])
 
+    def test_long_answers_keep_within_the_runtimes_limits(self):
+        # An answer as typed is cut to SCORM 1.2's 255 characters; the boxes' texts leave the
+        # suspend data where they would take it past its 4096.
+        learner = self.learner
+        self.open_in_platform(self.first_session())
+        long_number = "9" * 300
+        learner.answer([long_number, None])
+        learner.answer([long_number, "x" * 3900])
+        self.tab.evaluate('document.getElementById("Sco").remove(); true')
+        cmi = self.runtime_data()
+        self.assertEqual(self.interactions(cmi),
+                         [("exercise1-question1-after-hint", "numeric", "9" * 255, "wrong")])
+        data = cmi["suspend_data"]
+        self.assertLessEqual(len(data), 4096)
+        saved = json.loads(data)
+        self.assertEqual([box["typed"] for box in saved["boxes"]], ["", ""])
+        self.assertEqual([box["tries"] for box in saved["boxes"]], [2, 0])
+
     def test_with_no_runtime_the_series_works_and_says_so(self):
         learner = self.learner
         connection = self.tab.browser.connection

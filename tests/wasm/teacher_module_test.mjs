@@ -175,7 +175,7 @@ test("the most variants are those the program takes", async () => {
     assert.equal(refused.status, 2, `${words}: ${most + 1} taken`);
   }
   const refused = mostInModule(teacher, ["--kinds", "tension"]);
-  const written = makeNatively("most-refused", ["--kinds", "tension"]);
+  const written = makeNatively("most-refused", ["--kinds", "tension", "-o", "b.xml"]);
   assert.equal(refused.most, -1);
   assert.equal(`morvane-worksheet: ${refused.message}`, written.stderr.split("\n")[0]);
 });

@@ -135,6 +135,16 @@ void ReadTolerance(RequestDraft& draft, const WordContext& context, std::string_
   throw Refusal(Message::request_not_a_tolerance, context, {});
 }
 
+// A whole percent from 0 to 100: what a platform compares the attempt's score with.
+void ReadMastery(RequestDraft& draft, const WordContext& context, std::string_view meant) {
+  std::string_view text = WithoutBlanks(meant);
+  if (text.ends_with('%')) text = WithoutBlanks(text.substr(0, text.size() - 1));
+  const auto [status, percent] = WholeNumber<unsigned>(text);
+  if (status != NumberStatus::Read || percent > 100)
+    throw Refusal(Message::request_not_a_mastery, context, {});
+  draft.request.mastery = percent;
+}
+
 void ReadSeed(RequestDraft& draft, const WordContext& context, std::string_view meant) {
   const auto [status, seed] = WholeNumber<ClockSeconds>(meant);
   if (status == NumberStatus::TooManyDigits) {
@@ -168,9 +178,10 @@ void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view
 
 // One row a word; a new word of the request is one more row and its reading.
 constexpr RequestWordRule kRequestWords[] = {
-    {"--lang", "lang", ReadLanguage}, {"--level", "level", ReadLevel},
-    {"--kinds", "kinds", ReadKinds},  {"--tolerance", "tolerance", ReadTolerance},
-    {"--seed", "seed", ReadSeed},     {"--variants", "n", ReadCount},
+    {"--lang", "lang", ReadLanguage},      {"--level", "level", ReadLevel},
+    {"--kinds", "kinds", ReadKinds},       {"--tolerance", "tolerance", ReadTolerance},
+    {"--seed", "seed", ReadSeed},          {"--variants", "n", ReadCount},
+    {"--mastery", "mastery", ReadMastery},
 };
 
 std::string Quoted(const RequestWordRule& rule, RequestSpelling spelling, std::string_view value) {
@@ -191,7 +202,7 @@ const RequestWordRule* FindRequestWord(RequestSpelling spelling, std::string_vie
 ClassRequest ReadClassRequest(std::span<const GivenWord> words, RequestSpelling spelling,
                               CountBounds counts, ClockSeconds now, Language fallback) {
   RequestDraft draft{
-      {{std::begin(kAllKinds), std::end(kAllKinds)}, counts.usual, now, fallback, {}, {}}};
+      {{std::begin(kAllKinds), std::end(kAllKinds)}, counts.usual, now, fallback, {}, {}, {}}};
   for (const RequestWordRule& rule : kRequestWords) {
     const auto given = std::find_if(words.rbegin(), words.rend(),
                                     [&rule](const GivenWord& word) { return word.rule == &rule; });

@@ -36,6 +36,7 @@ struct ClassRequest {
   Language language;
   std::optional<ClassLevel> level;  // none: the draw as Terminale's
   ReadingTolerance tolerance;       // one small tick by default
+  std::optional<unsigned> mastery;  // the percent a platform's attempt passes with; none: unset
 };
 
 // How a front end writes the words, and so how its messages quote them.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's module: morvane-worksheet's writers, the same code as the program's, made to
 // give the files instead of writing them. The page hands over the program's option words and
-// takes the files out of the module's memory.
+// takes the files out of the module's memory; for a SCORM package it first hands over the
+// practice page's files, which the program reads from its --site folder.
 
 #include <emscripten.h>
 
@@ -19,6 +20,7 @@
 #include "worksheet/pdf_document.h"
 #include "worksheet/qti_package.h"
 #include "worksheet/question_bank.h"
+#include "worksheet/scorm_package.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
 #include "worksheet/worksheet_refusals.h"
@@ -37,6 +39,7 @@ struct MadeFile {
 
 std::vector<MadeFile> made;
 std::string message;
+std::vector<morvane::ZipEntry> page_files;  // handed over for a SCORM package
 // The page shows the module's messages as the program's are under an English locale.
 constexpr morvane::Language kSaid = morvane::Language::en;
 
@@ -50,6 +53,12 @@ std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
   }
   if (options.format == morvane::WorksheetFormat::Qti) {
     return {{options.output, morvane::MakeQtiPackage(options.request)}};
+  }
+  if (options.format == morvane::WorksheetFormat::Scorm) {
+    if (!options.site.empty()) {
+      throw morvane::UsageError(morvane::Message::teacher_no_site);
+    }
+    return {{options.output, morvane::MakeScormPackage(options.request, page_files)}};
   }
   const bool key_apart = !options.key_output.empty();
   if (key_apart && options.key_output == options.output) {
@@ -120,6 +129,20 @@ EMSCRIPTEN_KEEPALIVE int morvane_teacher_most_variants(int count, const char* co
 // The variants of a class set where the words give no --variants.
 EMSCRIPTEN_KEEPALIVE int morvane_teacher_usual_variants() {
   return static_cast<int>(morvane::kClassSetCounts.usual);
+}
+
+// One of the practice page's files for the SCORM packages made after it, as the site names it
+// ("morvane-practice.html"); `size` bytes, copied. A name handed over again replaces its bytes.
+EMSCRIPTEN_KEEPALIVE void morvane_teacher_hand_file(const char* name, const std::uint8_t* bytes,
+                                                    int size) {
+  std::vector<std::uint8_t> copy(bytes, bytes + size);
+  for (morvane::ZipEntry& file : page_files) {
+    if (file.name == name) {
+      file.bytes = std::move(copy);
+      return;
+    }
+  }
+  page_files.push_back({name, std::move(copy)});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* morvane_teacher_message() { return message.c_str(); }

@@ -15,6 +15,7 @@
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
 #include "texts/texts.h"
+#include "web/attempt_json.h"
 #include "web/json_text.h"
 #include "web/page_cursors.h"
 #include "web/page_view.h"
@@ -79,6 +80,13 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_kinds(const char* language) {
 // The chooser's levels, and the one `query`'s level word names.
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_levels(const char* query, const char* language) {
   answer = morvane::LevelsJson(query, LanguageNamed(language));
+  return answer.c_str();
+}
+
+// The attempt's score and status for a learning platform (attempt_json.h).
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_attempt(const char* outcomes,
+                                                          const char* mastery) {
+  answer = morvane::AttemptJson(outcomes, mastery);
   return answer.c_str();
 }
 

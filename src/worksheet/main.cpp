@@ -19,6 +19,8 @@
 #include "worksheet/pdf_document.h"
 #include "worksheet/qti_package.h"
 #include "worksheet/question_bank.h"
+#include "worksheet/scorm_package.h"
+#include "worksheet/site_files.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_options.h"
 #include "worksheet/worksheet_refusals.h"
@@ -42,6 +44,15 @@ int ReportBadCommandLine(const std::string& error, morvane::Language language) {
 int Write(const morvane::WorksheetOptions& options) {
   if (options.format == morvane::WorksheetFormat::Moodle) {
     morvane::ReplaceFile(options.output, morvane::MakeQuestionBank(options.request));
+    return kWritten;
+  }
+  if (options.format == morvane::WorksheetFormat::Scorm) {
+    if (options.site.empty()) {
+      throw morvane::UsageError(morvane::Message::usage_scorm_needs_site);
+    }
+    morvane::ReplaceFile(
+        options.output,
+        morvane::MakeScormPackage(options.request, morvane::ReadSiteFiles(options.site)));
     return kWritten;
   }
   if (options.format == morvane::WorksheetFormat::Qti) {

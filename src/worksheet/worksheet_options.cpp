@@ -80,7 +80,8 @@ struct FormatName {
 };
 constexpr FormatName kFormatNames[] = {{WorksheetFormat::Pdf, "pdf", ".pdf"},
                                        {WorksheetFormat::Moodle, "moodle", ".xml"},
-                                       {WorksheetFormat::Qti, "qti", ".zip"}};
+                                       {WorksheetFormat::Qti, "qti", ".zip"},
+                                       {WorksheetFormat::Scorm, "scorm", ".zip"}};
 
 WorksheetFormat ParseFormat(std::string_view text) {
   const std::string word = WordKey(text);
@@ -97,13 +98,15 @@ std::string_view FormatWord(WorksheetFormat format) {
   return {};
 }
 
-// The output's extension says the format; --format, where it says nothing.
+// The output's extension says the format; --format, where it says nothing. A zip is a QTI
+// package unless --format says SCORM.
 WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
                              std::optional<WorksheetFormat> asked) {
   std::optional<WorksheetFormat> named;
   for (const FormatName& name : kFormatNames) {
-    if (HasExtension(output, name.extension)) named = name.format;
+    if (!named && HasExtension(output, name.extension)) named = name.format;
   }
+  if (named == WorksheetFormat::Qti && asked == WorksheetFormat::Scorm) named = asked;
   if (named && asked && named != asked) {
     throw UsageError(Message::usage_format_conflict,
                      {AsWritten(option, output), std::string(FormatWord(*named))});
@@ -115,13 +118,14 @@ WorksheetFormat OutputFormat(std::string_view option, std::string_view output,
 
 // "a Moodle bank", "a QTI package": what the output is, in the messages about it.
 Message BankName(WorksheetFormat format) {
+  if (format == WorksheetFormat::Scorm) return Message::usage_scorm_package;
   return format == WorksheetFormat::Moodle ? Message::usage_moodle_bank
                                            : Message::usage_qti_package;
 }
 
 // The options of the worksheet's own that take a value, beside the request's words.
-constexpr std::string_view kOwnOptions[] = {"--per-page", "--title", "--class", "--key",
-                                            "--output",   "-o",      "--format"};
+constexpr std::string_view kOwnOptions[] = {"--per-page", "--title", "--class",  "--key",
+                                            "--output",   "-o",      "--format", "--site"};
 
 }  // namespace
 
@@ -165,6 +169,8 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       request.class_name = PrintableText("--class", value);
     } else if (option.name == "--key") {
       options.key_output = PdfName("--key", value);
+    } else if (option.name == "--site") {
+      options.site = std::string(value);
     } else if (option.name == "--output" || option.name == "-o") {
       options.output = std::string(value);
       output_option = std::string(option.name);
@@ -172,9 +178,16 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
       format = ParseFormat(value);
     }
   }
+  if (options.output.empty()) {
+    throw UsageError(Message::usage_no_worksheet_output);
+  }
+  options.format = OutputFormat(output_option, options.output, format);
+  // A SCORM package holds a practice series, whose length is the practice page's.
+  const CountBounds counts =
+      options.format == WorksheetFormat::Scorm ? kPracticeCounts : kClassSetCounts;
   try {
     const ClassRequest read =
-        ReadClassRequest(asked, RequestSpelling::CommandLine, kClassSetCounts, now, Language::fr);
+        ReadClassRequest(asked, RequestSpelling::CommandLine, counts, now, Language::fr);
     request.kinds = read.kinds;
     request.variants = read.count;
     request.seed = read.seed;
@@ -182,12 +195,15 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     request.direction = About(read.language).direction;
     request.level = read.level;
     request.tolerance = read.tolerance;
+    request.mastery = read.mastery;
   } catch (const RequestError& error) {
     // The request's reader has said it in the request's language.
     throw UsageError(Message::text_as_said, {std::string(error.what())});
   }
-  if (options.output.empty()) throw UsageError(Message::usage_no_worksheet_output);
-  options.format = OutputFormat(output_option, options.output, format);
+  if (options.format != WorksheetFormat::Scorm && request.mastery)
+    throw UsageError(Message::usage_mastery_not_scorm);
+  if (options.format != WorksheetFormat::Scorm && !options.site.empty())
+    throw UsageError(Message::usage_site_not_scorm);
   if (options.format != WorksheetFormat::Pdf && !options.key_output.empty()) {
     throw UsageError(Message::usage_bank_key,
                      {ShownAsData(options.key_output), BankName(options.format)});

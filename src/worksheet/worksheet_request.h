@@ -26,6 +26,7 @@ struct WorksheetRequest {
   std::size_t per_page;                  // exercises on a student's page: 1, 2 or 3
   ReadingTolerance tolerance = {};       // what the key and the bank accept
   std::optional<ClassLevel> level = {};  // the rungs, divisions and kinds drawn; none: Terminale's
+  std::optional<unsigned> mastery = {};  // the percent a platform's attempt passes with
   // The pages' direction, the language's once a language reads right to left.
   TextDirection direction = TextDirection::LeftToRight;
 };

@@ -22,9 +22,10 @@ std::vector<GivenWord> RowWords(const RequestRow& row, RequestSpelling spelling)
     const std::optional<std::string>& value;
     const char* option;
     const char* link;
-  } kWords[] = {{row.kinds, "--kinds", "kinds"}, {row.count, "--variants", "n"},
-                {row.seed, "--seed", "seed"},    {row.lang, "--lang", "lang"},
-                {row.level, "--level", "level"}, {row.tolerance, "--tolerance", "tolerance"}};
+  } kWords[] = {{row.kinds, "--kinds", "kinds"},      {row.count, "--variants", "n"},
+                {row.seed, "--seed", "seed"},         {row.lang, "--lang", "lang"},
+                {row.level, "--level", "level"},      {row.tolerance, "--tolerance", "tolerance"},
+                {row.mastery, "--mastery", "mastery"}};
   std::vector<GivenWord> words;
   for (const auto& word : kWords) {
     if (!word.value) continue;
@@ -64,6 +65,8 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
         if (row.tolerance_read) {
           EXPECT_EQ(request.tolerance.ticks.Text('.'), *row.tolerance_read);
         }
+        const std::optional<std::size_t> mastery = request.mastery;
+        EXPECT_EQ(mastery, row.mastery_read);
       } catch (const RequestError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(row.refused.value_or("(accepted)")), std::string::npos) << message;

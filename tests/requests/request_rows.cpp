@@ -150,10 +150,11 @@ std::vector<RequestRow> ReadRequestRows(const std::string& path) {
     rows.push_back({*Field<std::string>(row, "name"), Field<std::string>(row, "kinds"),
                     Field<std::string>(row, "count"), Field<std::string>(row, "seed"),
                     Field<std::string>(row, "lang"), Field<std::string>(row, "level"),
-                    Field<std::string>(row, "tolerance"),
+                    Field<std::string>(row, "tolerance"), Field<std::string>(row, "mastery"),
                     Field<std::vector<std::string>>(row, "kinds_read"),
                     Field<std::size_t>(row, "count_read"), Field<std::string>(row, "lang_read"),
-                    Field<std::string>(row, "tolerance_read"), Field<std::string>(row, "refused")});
+                    Field<std::string>(row, "tolerance_read"),
+                    Field<std::size_t>(row, "mastery_read"), Field<std::string>(row, "refused")});
   }
   if (rows.empty()) throw std::runtime_error("no request rows in " + path);
   return rows;

@@ -15,12 +15,13 @@ namespace morvane {
 struct RequestRow {
   std::string name;
   // The words as written; nothing where the row does not give the word.
-  std::optional<std::string> kinds, count, seed, lang, level, tolerance;
+  std::optional<std::string> kinds, count, seed, lang, level, tolerance, mastery;
   // Accepted: the kinds by their English names, the count, the language ("fr", "en") and the
   // tolerance in small ticks ("0.5").
   std::optional<std::vector<std::string>> kinds_read;
   std::optional<std::size_t> count_read;
   std::optional<std::string> lang_read, tolerance_read;
+  std::optional<std::size_t> mastery_read;  // the percent that passes
   // Refused: a part of the message every front end gives.
   std::optional<std::string> refused;
 };

@@ -40,6 +40,7 @@ test("the link gives each row of the requests' table its verdict", () => {
       lang: row.lang,
       level: row.level,
       tolerance: row.tolerance,
+      mastery: row.mastery,
     });
     const { language, answer } = openLink(query);
     if (row.refused) {

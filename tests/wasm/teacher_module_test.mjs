@@ -175,7 +175,44 @@ test("the most variants are those the program takes", async () => {
     assert.equal(refused.status, 2, `${words}: ${most + 1} taken`);
   }
   const refused = mostInModule(teacher, ["--kinds", "tension"]);
-  const written = makeNatively("most-refused", ["--kinds", "tension"]);
+  const written = makeNatively("most-refused", ["--kinds", "tension", "-o", "b.xml"]);
   assert.equal(refused.most, -1);
   assert.equal(`morvane-worksheet: ${refused.message}`, written.stderr.split("\n")[0]);
+});
+
+// The one-file practice page as a site holds it: a SCORM package from it handed over is the
+// program's from the same file in its --site folder, byte for byte; and the QTI package is the
+// program's too.
+test("the module writes the SCORM and QTI packages the program writes", async () => {
+  const teacher = await createMorvaneTeacher();
+  const site = path.join(folder, "site");
+  fs.mkdirSync(site);
+  const kPageFiles = ["morvane-practice.html"];
+  const scorm = ["--format", "scorm", "--kinds", "phase", "--variants", "4", ...kSeed,
+    "--mastery", "75", "-o", "serie.zip"];
+  const missing = makeInModule(teacher, scorm);
+  assert.equal(missing.status, 2);
+  assert.match(missing.message, /morvane-practice\.html/);
+  for (const name of kPageFiles) {
+    fs.writeFileSync(path.join(site, name), `${name}\n`);
+    const bytes = Buffer.from(`${name}\n`);
+    const at = teacher._malloc(bytes.length);
+    teacher.HEAPU8.set(bytes, at);
+    const pointer = teacher.allocateUTF8(name);
+    teacher._morvane_teacher_hand_file(pointer, at, bytes.length);
+    teacher._free(pointer);
+    teacher._free(at);
+  }
+  const cases = [
+    { name: "scorm", module: scorm, native: [...scorm, "--site", site] },
+    { name: "qti", module: ["--variants", "3", ...kSeed, "-o", "bank.zip"] },
+  ];
+  for (const c of cases) {
+    const made = makeInModule(teacher, c.module);
+    const written = makeNatively(c.name, c.native ?? c.module);
+    assert.equal(written.status, 0, written.stderr);
+    assert.deepEqual({ status: made.status, message: made.message }, { status: 0, message: "" });
+    const [file] = Object.keys(written.files);
+    assert.ok(made.files[file].equals(written.files[file]), `${c.name}: the package's bytes`);
+  }
 });

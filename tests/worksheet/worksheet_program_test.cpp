@@ -419,7 +419,7 @@ TEST(WorksheetProgram, RefusesWhatItCannotMake) {
        "--lang nl : langue inconnue ; les langues : fr, en, es, de, it, pt, ar, uk."},
       {{"-o", (folder / "set.png").string()}, 2, "name the file .pdf, .xml or .zip, or say which"},
       {{"--format", "moodle", "-o", out}, 2, "the name says pdf and --format another"},
-      {{"--format", "word", "-o", out}, 2, "--format word: expected pdf, moodle or qti"},
+      {{"--format", "word", "-o", out}, 2, "--format word: expected pdf, moodle, qti or scorm"},
       {{"--format", "qti", "-o", (folder / "bank.xml").string()},
        2,
        "the name says moodle and --format another"},
@@ -491,13 +491,16 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
   const std::string bank = (folder / "bank.xml").string();
   for (const RequestRow& row : ReadRequestRows(MORVANE_REQUEST_ROWS)) {
     SCOPED_TRACE(row.name);
+    // A bank takes no mastery score: the SCORM package's test reads the ones accepted.
+    if (row.mastery && !row.refused) continue;
     std::vector<std::string> arguments;
     const struct {
       const char* option;
       const std::optional<std::string>& value;
-    } kWords[] = {{"--kinds", row.kinds}, {"--variants", row.count},
-                  {"--seed", row.seed},   {"--lang", row.lang},
-                  {"--level", row.level}, {"--tolerance", row.tolerance}};
+    } kWords[] = {{"--kinds", row.kinds},    {"--variants", row.count},
+                  {"--seed", row.seed},      {"--lang", row.lang},
+                  {"--level", row.level},    {"--tolerance", row.tolerance},
+                  {"--mastery", row.mastery}};
     for (const auto& word : kWords) {
       if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
     }

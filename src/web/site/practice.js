@@ -2,7 +2,8 @@
 // The practice page: a series of exercises drawn by the module from the link's kinds, length,
 // seed, level and tolerance; each answer checked by the module as the student asks, with a hint after a first
 // wrong answer and the worked answer after a second; the score at the end, which tells the
-// exercises right at once from those right after a hint.
+// exercises right at once from those right after a hint. Launched from a SCORM package
+// (scorm=1 in its link), it reports the attempt to the platform's runtime and resumes it there.
 
 import { enqueue, idle } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
@@ -10,6 +11,7 @@ import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
+import { kLongestSuspendData, ScormAttempt } from "./scorm_runtime.js";
 import { directionOf, isLanguage, switchedLanguage } from "./texts.js";
 
 // No link of the page's comes near the limit: a longer one is not read at all, and the page
@@ -30,6 +32,14 @@ let position = 0;
 let boxes = [];
 let missed = [];
 let rightAfterHint = 0;
+
+// Inside a platform: the package's link says so, and the attempt is the runtime's, or null
+// where none answers. The first answers to each exercise are the attempt's ("a" right at once,
+// "h" after a hint, "m" missed, "-" not yet); a retry of the missed ones is practice.
+const inPackage = params.get("scorm") === "1";
+let attempt = null;
+let outcomes = "";
+let firstRound = true;
 
 const $ = (id) => document.getElementById(id);
 const text = (key) => kTexts[language][key];
@@ -404,8 +414,10 @@ function check() {
       state.state = state.tries >= 2 ? "revealed" : "open";
       state.shown = state.tries >= 2 ? "worked" : "hint";
     }
+    if (state.state !== "open") reportAnswer(box);
     renderStatus(box);
   });
+  reportAttempt();
   const right = boxes.filter((state) => state.state === "right").length;
   const over = boxes.every((state) => state.state !== "open");
   let summary = text("summary")(right, boxes.length);
@@ -415,11 +427,133 @@ function check() {
 }
 
 function next() {
-  if (!boxes.every((state) => state.state === "right")) missed.push(exerciseIndex());
-  else if (boxes.some((state) => state.tries > 0)) rightAfterHint += 1;
+  let outcome = "a";
+  if (!boxes.every((state) => state.state === "right")) {
+    missed.push(exerciseIndex());
+    outcome = "m";
+  } else if (boxes.some((state) => state.tries > 0)) {
+    rightAfterHint += 1;
+    outcome = "h";
+  }
+  if (attempt && firstRound) {
+    const index = exerciseIndex();
+    outcomes = outcomes.slice(0, index) + outcome + outcomes.slice(index + 1);
+  }
   position += 1;
   if (position < round.length) showExercise();
   else showScore();
+  reportAttempt();
+  if (position >= round.length) endAttempt();
+}
+
+// -- the platform ----------------------------------------------------------------------------
+
+// A question answered for good, right or still wrong after the hint, in the first round.
+function reportAnswer(box) {
+  if (!attempt || !firstRound) return;
+  const state = boxes[box];
+  const lead = series.exercises[exerciseIndex()].questions[box].lead;
+  const when = state.tries > 0 ? "after-hint" : "first-try";
+  attempt.interaction({
+    id: `exercise${exerciseIndex() + 1}-question${box + 1}-${when}`,
+    type: "numeric",
+    response: lead ? `${state.typed};lead=${chosenLead(box)}` : state.typed,
+    result: state.state === "right" ? "correct" : "wrong",
+  });
+}
+
+// Where the student is, for a resume: the attempt's outcomes, the exercise on show and its
+// boxes; without the typed answers where they would not fit the runtime's limit.
+function suspendData() {
+  const kept = (typed) =>
+    JSON.stringify({
+      outcomes,
+      position,
+      boxes: boxes.map((state, box) => ({
+        state: state.state,
+        tries: state.tries,
+        shown: state.shown,
+        typed: typed ? state.typed : "",
+        lead: chosenLead(box),
+      })),
+    });
+  const whole = kept(true);
+  return whole.length <= kLongestSuspendData ? whole : kept(false);
+}
+
+function reportAttempt() {
+  if (!attempt || !firstRound) return;
+  const score = JSON.parse(
+    call("morvane_practice_attempt", "string", [outcomes, attempt.masteryScore()]),
+  );
+  const over = position >= round.length;
+  attempt.record({
+    score,
+    location: over ? "" : String(position + 1),
+    data: over ? "" : suspendData(),
+  });
+}
+
+function endAttempt() {
+  if (attempt && firstRound) attempt.finish();
+  firstRound = false;
+}
+
+// The attempt a former session suspended: its outcomes and the exercise it was on, with what
+// its boxes held. Nothing that cannot be read, and the series starts afresh.
+function resumeAttempt(saved) {
+  let state;
+  try {
+    state = JSON.parse(saved.data);
+  } catch {
+    return;
+  }
+  const count = series.exercises.length;
+  if (typeof state?.outcomes !== "string" || state.outcomes.length !== count) return;
+  if (!Number.isInteger(state.position) || state.position < 0 || state.position >= count) return;
+  outcomes = state.outcomes;
+  position = state.position;
+  const before = [...outcomes.slice(0, position)];
+  missed = before.flatMap((letter, index) => (letter === "m" ? [index] : []));
+  rightAfterHint = before.filter((letter) => letter === "h").length;
+  showExercise();
+  const exercise = series.exercises[exerciseIndex()];
+  if (!Array.isArray(state.boxes) || state.boxes.length !== exercise.questions.length) return;
+  boxes = state.boxes.map((box) => ({
+    state: ["open", "right", "revealed"].includes(box.state) ? box.state : "open",
+    tries: Math.min(Math.max(Number(box.tries) || 0, 0), 2),
+    shown: ["right", "unread", "hint", "worked"].includes(box.shown) ? box.shown : null,
+    typed: String(box.typed ?? ""),
+  }));
+  state.boxes.forEach((box, index) => {
+    $(`Answer${index + 1}`).value = boxes[index].typed;
+    const radio = $(`${leadGroupName(index)}-${box.lead}`);
+    if (radio) radio.checked = true;
+  });
+  renderExercise();
+}
+
+// Inside a package: the platform's attempt, resumed where a former session left it, or the
+// notice that none answers, and the series all the same.
+function startAttempt() {
+  attempt = ScormAttempt.open();
+  $("PlatformNotice").hidden = attempt !== null;
+  if (!attempt) return;
+  // A launch link the module refused has no series to report: the attempt ends at once.
+  if (!series) {
+    attempt.finish();
+    return;
+  }
+  outcomes = "-".repeat(series.exercises.length);
+  const saved = attempt.resumed();
+  if (saved) resumeAttempt(saved);
+  reportAttempt();
+  // The student leaves: the attempt is suspended where it stands.
+  window.addEventListener("pagehide", () => {
+    if (!firstRound) return;
+    reportAttempt();
+    attempt.finish();
+  });
 }
 
 function renderScore() {
@@ -454,10 +588,14 @@ function applyLanguage() {
   document.documentElement.dir = directionOf(language);
   document.title = text("pageTitle");
   for (const id of kFixedTexts) $(id).textContent = text(id);
+  $("PlatformNotice").textContent = text("noPlatform");
   // The window's page opens in the same language where it speaks it; French is its default.
   const windowPage = $("WindowLink").getAttribute("href").split("?")[0];
   $("WindowLink").href = language === "en" ? `${windowPage}?lang=en` : windowPage;
   $("TeacherLink").href = language === "fr" ? "teacher.html" : `teacher.html?lang=${language}`;
+  // A package holds the practice page alone.
+  $("WindowLink").hidden = inPackage;
+  $("TeacherLink").hidden = inPackage;
   const switched = switchedLanguage(language, otherLanguage);
   $("LanguageButton").lang = switched.code;
   $("LanguageButton").textContent = switched.name;
@@ -524,6 +662,7 @@ async function start() {
   if (["kinds", "n", "seed", "level"].some((key) => params.has(key)))
     startSeries(params.toString());
   else showChooser();
+  if (inPackage) startAttempt();
   started = true;
   if (linkTooLong) showPageMessage(text("linkTooLong")(kLongestText));
 }
@@ -535,5 +674,6 @@ const ready = start().catch((error) => {
 
 window.morvane = { ready, idle };
 
-// Whether the start worked or not: the page may be opened again offline.
-ready.then(keepOfflineCopy, keepOfflineCopy);
+// Whether the start worked or not: the page may be opened again offline; not from a package,
+// whose platform serves it.
+if (!inPackage) ready.then(keepOfflineCopy, keepOfflineCopy);

@@ -46,6 +46,7 @@ function textsOf(code) {
     answerTooLong: (limit) => say(code, "practice_answer_too_long", limit),
     moduleStopped: t("practice_module_stopped"),
     ReloadButton: t("practice_reload"),
+    noPlatform: t("practice_no_platform"),
   };
 }
 

@@ -157,7 +157,8 @@ install_npm_packages() {
   [[ ${1:-all} == all ]] || return 0
   local folder
   folder="$(dirname "$0")/../tests/web"
-  [[ -d "$folder/node_modules/axe-core" && -d "$folder/node_modules/lighthouse" ]] && return 0
+  # npm ci writes node_modules/.package-lock.json: newer than the lock, it holds what it pins.
+  [[ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]] && return 0
   npm ci --prefix "$folder" --no-audit --no-fund
 }
 

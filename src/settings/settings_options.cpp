@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/entry_fields.h"
@@ -369,12 +370,30 @@ void ApplySeed(Settings& settings, std::string_view option, std::string_view val
   settings.seed = seed;
 }
 
+// The options that apply to the whole picture; ch1 to ch4 are read apart.
+using PictureOption = void (*)(Settings&, std::string_view option, std::string_view value);
+constexpr std::pair<std::string_view, PictureOption> kPictureOptions[] = {
+    {"timebase", ApplyTimebase},
+    {"grid", ApplyGrid},
+    {"trace", ApplyTrace},
+    {"seed", ApplySeed},
+    {"trigger", ApplyTrigger},
+    {"math", ApplyMath},
+    {"xy", ApplyXY},
+    {"spectrum", ApplySpectrum},
+};
+
+PictureOption FindPictureOption(std::string_view name) {
+  for (const auto& [option_name, apply] : kPictureOptions) {
+    if (option_name == name) return apply;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool IsSettingsOption(std::string_view name) {
-  return ChannelOption(name) || name == "timebase" || name == "grid" || name == "trace" ||
-         name == "seed" || name == "trigger" || name == "math" || name == "xy" ||
-         name == "spectrum";
+  return ChannelOption(name) || FindPictureOption(name) != nullptr;
 }
 
 void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_view name,
@@ -384,22 +403,8 @@ void ApplySettingsOption(Settings& settings, TypedValues& typed, std::string_vie
   const std::string_view value = meant;
   if (const std::optional<int> channel = ChannelOption(name)) {
     ApplyChannelGroup(settings.channels[*channel], typed[*channel], written, value);
-  } else if (name == "timebase") {
-    ApplyTimebase(settings, written, value);
-  } else if (name == "grid") {
-    ApplyGrid(settings, written, value);
-  } else if (name == "trace") {
-    ApplyTrace(settings, written, value);
-  } else if (name == "seed") {
-    ApplySeed(settings, written, value);
-  } else if (name == "trigger") {
-    ApplyTrigger(settings, written, value);
-  } else if (name == "math") {
-    ApplyMath(settings, written, value);
-  } else if (name == "xy") {
-    ApplyXY(settings, written, value);
-  } else if (name == "spectrum") {
-    ApplySpectrum(settings, written, value);
+  } else if (const PictureOption apply = FindPictureOption(name)) {
+    apply(settings, written, value);
   } else {
     throw UsageError(Message::usage_unknown_option, {ShownAsData(written)});
   }

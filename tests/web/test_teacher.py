@@ -18,7 +18,7 @@ from page import Page, js
 from pictures import difference, rgb_of_rgba
 from practice_page import new_practice_page, worksheet_series
 from test_practice import catalogue_languages
-from site_server import SiteServer
+from site_server import QuietHandler, SiteServer
 
 
 def worksheet_files(words, names):
@@ -345,6 +345,16 @@ class TeacherAccessibilityTest(unittest.TestCase):
             page.tab.close()
 
 
+class WithoutPracticePage(QuietHandler):
+    """A site that lost its one-file practice page."""
+
+    def do_GET(self):
+        if self.path.split("?")[0].endswith("/morvane-practice.html"):
+            self.send_error(404)
+        else:
+            super().do_GET()
+
+
 class TeacherOfflineTest(unittest.TestCase):
     def test_the_page_makes_files_offline_once_visited(self):
         server = SiteServer(session.site_folder)
@@ -371,6 +381,20 @@ class TeacherOfflineTest(unittest.TestCase):
             server.stop()
             folder.cleanup()
 
+    def test_a_package_whose_practice_page_cannot_be_fetched_says_so(self):
+        server = SiteServer(session.site_folder, WithoutPracticePage)
+        page = new_teacher_page(site=server)
+        try:
+            page.open_teacher("kinds=offset&n=2&seed=5&title=TP")
+            page.click("ScormButton")
+            page.until("!document.getElementById('PageMessage').hidden", "the message")
+            self.assertEqual(page.tab.evaluate("document.getElementById('PageMessage').textContent"),
+                             "La page n'a pas pu se charger : morvane-practice.html")
+            self.assertEqual(page.tab.evaluate("document.getElementById('Progress').textContent"), "")
+            self.assertFalse(page.tab.evaluate("document.getElementById('ScormButton').hasAttribute('aria-disabled')"))
+        finally:
+            page.tab.close()
+            server.stop()
 
 if __name__ == "__main__":
     unittest.main()

@@ -291,8 +291,8 @@ function showProgress({ done, total }) {
 let pageHanded = null;
 function handScormPage() {
   pageHanded ??= (async () => {
-    const response = await fetch(kScormPage);
-    if (!response.ok) throw new Error(`${text("moduleFailed")}${kScormPage}`);
+    const response = await fetch(kScormPage).catch(() => null);
+    if (!response?.ok) throw new Error(text("moduleFailed")(kScormPage));
     await teacher("hand", [kScormPage], new Uint8Array(await response.arrayBuffer()));
   })().catch((error) => {
     pageHanded = null;
@@ -390,7 +390,7 @@ async function start() {
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
   fillFromLink();
   await limitVariants();

@@ -141,3 +141,4 @@ bench: build site
 	bench/worksheet_pair.py "morvane-worksheet, 35 variants of all six exercises" 3 build/dev/src/worksheet/morvane-worksheet build/dev/src/cli/morvane-render --variants 35 --seed 1700000000
 	bench/process_pair.py "morvane-worksheet, a Moodle bank for 35 students and six kinds, against the PDF of the same class" 5 build/dev/src/worksheet/morvane-worksheet --variants 35 --seed 1700000000 -o build/dev/bench-bank.xml -- build/dev/src/worksheet/morvane-worksheet --variants 35 --seed 1700000000 -o build/dev/bench-set.pdf
 	node bench/wasm_worksheet.mjs build/wasm/tests/wasm/morvane_teacher_node_module.js build/dev/src/worksheet/morvane-worksheet
+	/usr/bin/python3 bench/teacher_page_bench.py --site build/web --worksheet build/dev/src/worksheet/morvane-worksheet

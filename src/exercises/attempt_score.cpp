@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "exercises/score_weights.h"
+
 namespace morvane {
 
 AttemptScore ScoreAttempt(std::span<const ExerciseOutcome> outcomes,
@@ -11,10 +13,10 @@ AttemptScore ScoreAttempt(std::span<const ExerciseOutcome> outcomes,
   // In half points, rounded to the nearest percent, halves up.
   long halves = 0;
   for (const ExerciseOutcome outcome : outcomes) {
-    if (outcome == ExerciseOutcome::RightAtOnce) halves += 2;
-    if (outcome == ExerciseOutcome::RightAfterHint) halves += 1;
+    if (outcome == ExerciseOutcome::RightAtOnce) halves += kRightAtOnceHalves;
+    if (outcome == ExerciseOutcome::RightAfterHint) halves += kRightAfterHintHalves;
   }
-  const long total = 2 * static_cast<long>(outcomes.size());
+  const long total = kRightAtOnceHalves * static_cast<long>(outcomes.size());
   const int raw = static_cast<int>((AttemptScore::kMax * halves * 2 + total) / (2 * total));
   const bool finished = std::none_of(outcomes.begin(), outcomes.end(), [](ExerciseOutcome outcome) {
     return outcome == ExerciseOutcome::Unanswered;

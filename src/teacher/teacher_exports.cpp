@@ -25,6 +25,11 @@
 #include "worksheet/worksheet_options.h"
 #include "worksheet/worksheet_refusals.h"
 
+// How far a class set is, to the module's onProgress where the caller gave one.
+EM_JS(void, ReportProgress, (int done, int total), {
+  if (Module["onProgress"]) Module["onProgress"](done, total);
+});
+
 namespace {
 
 // The program's exit statuses.
@@ -42,6 +47,10 @@ std::string message;
 std::vector<morvane::ZipEntry> page_files;  // handed over for a SCORM package
 // The page shows the module's messages as the program's are under an English locale.
 constexpr morvane::Language kSaid = morvane::Language::en;
+
+void Report(std::size_t done, std::size_t total) {
+  ReportProgress(static_cast<int>(done), static_cast<int>(total));
+}
 
 // The files that morvane-worksheet would write for the same words, under the names they give.
 std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
@@ -64,7 +73,7 @@ std::vector<MadeFile> Make(const morvane::WorksheetOptions& options) {
   if (key_apart && options.key_output == options.output) {
     throw morvane::UsageError(morvane::SameFileRefusal(options.key_output, options.output));
   }
-  morvane::WorksheetFiles files = morvane::MakeWorksheet(options.request, key_apart);
+  morvane::WorksheetFiles files = morvane::MakeWorksheet(options.request, key_apart, Report);
   std::vector<MadeFile> result{{options.output, std::move(files.sheets)}};
   if (key_apart) result.push_back({options.key_output, std::move(files.key)});
   return result;

@@ -8,6 +8,7 @@
 #include "exercises/exercise_kinds.h"
 #include "exercises/exercise_picture.h"
 #include "exercises/exercise_texts.h"
+#include "exercises/score_weights.h"
 #include "render/canvas.h"
 #include "worksheet/html_fragment.h"
 #include "worksheet/qti_names.h"
@@ -26,8 +27,6 @@ constexpr const char* kFeedback = "FEEDBACK";
 constexpr const char* kWorked = "WORKED";
 constexpr const char* kRight = "RIGHT";
 constexpr const char* kWrong = "WRONG";
-constexpr const char* kReadingScore = "1";
-constexpr const char* kChoiceScore = "0.5";
 // Room for "-12.345": the box's width, not a limit.
 constexpr int kExpectedLength = 8;
 
@@ -135,7 +134,7 @@ void AppendValueProcessing(pugi::xml_node item, const AnswerBox& box) {
   Attribute(equal, "includeUpperBound", "true");
   Attribute(Child(equal, "variable"), "identifier", kResponse);
   Attribute(Child(equal, "correct"), "identifier", kResponse);
-  SetOutcome(within, kScore, "float", kReadingScore);
+  SetOutcome(within, kScore, "float", PointsText(kReadingHalves));
   SetOutcome(processing, kFeedback, "identifier", kWorked);
 }
 
@@ -145,7 +144,7 @@ void AppendChoiceProcessing(pugi::xml_node item) {
   pugi::xml_node match = Child(right, "match");
   Attribute(Child(match, "variable"), "identifier", kResponse);
   Attribute(Child(match, "correct"), "identifier", kResponse);
-  SetOutcome(right, kScore, "float", kChoiceScore);
+  SetOutcome(right, kScore, "float", PointsText(kChoiceHalves));
   SetOutcome(right, kFeedback, "identifier", kRight);
   SetOutcome(Child(condition, "responseElse"), kFeedback, "identifier", kWrong);
 }
@@ -196,7 +195,7 @@ std::vector<std::uint8_t> QtiItemXml(Language language, ReadingTolerance toleran
   } else {
     DeclareResponse(item, "float", box.value.Text('.'));
   }
-  const std::string most = reading.leading_channel ? kChoiceScore : kReadingScore;
+  const std::string most = PointsText(reading.leading_channel ? kChoiceHalves : kReadingHalves);
   DeclareOutcome(item, kScore, "float", "0");
   DeclareOutcome(item, kMaxScore, "float", most);
   DeclareOutcome(item, kFeedback, "identifier");

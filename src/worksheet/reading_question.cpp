@@ -8,6 +8,7 @@
 #include "exercises/answers.h"
 #include "exercises/exercise_picture.h"
 #include "exercises/exercise_texts.h"
+#include "exercises/score_weights.h"
 #include "render/canvas.h"
 #include "worksheet/base64.h"
 #include "worksheet/html_fragment.h"
@@ -20,8 +21,6 @@ namespace {
 // two choices earns nothing.
 constexpr const char* kPenalty = "0.3333333";
 constexpr const char* kChoicePenalty = "1";
-constexpr const char* kReadingGrade = "1";
-constexpr const char* kChoiceGrade = "0.5";
 // Moodle's numerical question: the unit typed in the answer's box, after the number, graded as
 // a fraction of the mark the number earns, all of it lost to a missing or unknown unit.
 constexpr const char* kUnitsTyped = "0";
@@ -276,7 +275,8 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
     AppendElement(feedback.Root(), "p", ToleranceRule(tolerance, language));
   }
   AppendHtml(question, "generalfeedback", feedback.Text());
-  AppendValue(question, "defaultgrade", reading.leading_channel ? kChoiceGrade : kReadingGrade);
+  AppendValue(question, "defaultgrade",
+              PointsText(reading.leading_channel ? kChoiceHalves : kReadingHalves));
   AppendValue(question, "penalty", reading.leading_channel ? kChoicePenalty : kPenalty);
   AppendValue(question, "hidden", "0");
   // Teachers alone see it: the set's seed and the variant.

@@ -53,7 +53,8 @@ void CheckHeadersPrintable(PdfDocument& document, const WorksheetRequest& reques
 
 // A variant's exercises shared evenly over the fewest pages that hold them: four at three a
 // page go two and two, and a variant of one exercise fills its page.
-void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set) {
+void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, const ClassSet& set,
+                      const WorksheetProgress& progress) {
   for (std::size_t v = 0; v < set.size(); ++v) {
     const std::size_t count = set[v].size();
     const std::size_t pages = (count + request.per_page - 1) / request.per_page;
@@ -71,6 +72,7 @@ void DrawStudentPages(PdfDocument& document, const WorksheetRequest& request, co
       }
       DrawStudentPage(document, request, {v + 1, page + 1, pages}, exercises, bands);
     }
+    if (progress) progress(v + 1, set.size() + 1);
   }
 }
 
@@ -86,12 +88,13 @@ void DrawKeyPages(PdfDocument& document, const WorksheetRequest& request, const 
 
 }  // namespace
 
-WorksheetFiles MakeWorksheet(const WorksheetRequest& request, bool key_apart) {
+WorksheetFiles MakeWorksheet(const WorksheetRequest& request, bool key_apart,
+                             const WorksheetProgress& progress) {
   const ClassSet set = DrawClassSet(request, kPrintScale);
   PdfDocument sheets(request.title, request.direction);
   CheckHeadersPrintable(sheets, request);
   CheckHeadersFit(sheets, request);
-  DrawStudentPages(sheets, request, set);
+  DrawStudentPages(sheets, request, set, progress);
   WorksheetFiles files;
   if (key_apart) {
     PdfDocument key(KeyHeaderTitle(request), request.direction);
@@ -101,6 +104,7 @@ WorksheetFiles MakeWorksheet(const WorksheetRequest& request, bool key_apart) {
     DrawKeyPages(sheets, request, set);
   }
   files.sheets = sheets.Finish();
+  if (progress) progress(set.size() + 1, set.size() + 1);
   return files;
 }
 

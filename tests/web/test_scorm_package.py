@@ -3,7 +3,8 @@
 platform serves it (the module as application/octet-stream), opened in a frame whose parent
 runs a real SCORM 1.2 runtime (npm's scorm-again): the runtime holds the score, the status, the
 time and every question as the student answered it; the attempt suspended and resumed in a new
-runtime from the first one's data; and the same package opened with no runtime."""
+runtime from the first one's data; and the same package opened with no runtime. All of it again
+on the package the teacher's page downloads for the same request."""
 
 import json
 import shutil
@@ -16,6 +17,7 @@ from pathlib import Path
 import session
 from accessibility import report, violations
 from practice_page import worksheet_series
+from test_teacher import new_teacher_page
 from site_server import QuietHandler, SiteServer
 
 HERE = Path(__file__).resolve().parent
@@ -94,13 +96,7 @@ class ScormPackageTest(unittest.TestCase):
         shutil.rmtree(folder, ignore_errors=True)
         (folder / "content").mkdir(parents=True)
         cls.package = folder / "serie.zip"
-        worksheet = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
-        subprocess.run(
-            [str(worksheet), "--format", "scorm", "--site", str(session.site_folder), "--kinds",
-             ",".join(KINDS), "--variants", str(COUNT), "--seed", str(SEED), "--mastery",
-             str(MASTERY), "-o", str(cls.package)],
-            check=True, capture_output=True,
-        )
+        cls.make_package(cls.package)
         with zipfile.ZipFile(cls.package) as archive:
             archive.extractall(folder / "content")
         manifest = ElementTree.parse(folder / "content" / "imsmanifest.xml").getroot()
@@ -110,6 +106,16 @@ class ScormPackageTest(unittest.TestCase):
         shutil.copy(RUNTIME, folder / "scorm12.js")
         cls.server = SiteServer(folder, PlatformHandler)
         cls.series = worksheet_series(KINDS, COUNT, SEED, session.out_folder)
+
+    @classmethod
+    def make_package(cls, package):
+        worksheet = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
+        subprocess.run(
+            [str(worksheet), "--format", "scorm", "--site", str(session.site_folder), "--kinds",
+             ",".join(KINDS), "--variants", str(COUNT), "--seed", str(SEED), "--lang", "fr",
+             "--mastery", str(MASTERY), "-o", str(package)],
+            check=True, capture_output=True,
+        )
 
     @classmethod
     def tearDownClass(cls):
@@ -294,6 +300,25 @@ class ScormPackageTest(unittest.TestCase):
         # A package's page keeps no offline copy of its own: its platform serves it.
         self.assertEqual(self.tab.evaluate(
             "navigator.serviceWorker.getRegistrations().then((r) => r.length)"), 0)
+
+
+class DownloadedScormPackageTest(ScormPackageTest):
+    """The package as the teacher's page makes it in the browser, from the practice page it
+    fetches from the site: the program's, byte for byte, and the runtime's tests pass on it."""
+
+    @classmethod
+    def make_package(cls, package):
+        super().make_package(package)
+        page = new_teacher_page()
+        try:
+            page.allow_downloads(package.parent)
+            page.open_teacher(f"kinds={','.join(KINDS)}&n={COUNT}&seed={SEED}&lang=fr&mastery={MASTERY}")
+            name, downloaded = page.download("ScormButton", package.parent)
+        finally:
+            page.tab.close()
+        if downloaded != package.read_bytes():
+            raise AssertionError(f"the page's {name} is not the program's package")
+        package.write_bytes(downloaded)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's page through its element ids: a request filled by its link and by the form;
-its four downloads, byte for byte morvane-worksheet's files for the same words; the practice
+its five downloads, byte for byte morvane-worksheet's files for the same words, and the progress
+bar while a class set is made; the practice
 link, which opens the same series, and its QR code, which reads back as that link; the limits
 and refusals the module gives; axe-core in both languages; the page again offline."""
 
@@ -17,7 +18,7 @@ from page import Page, js
 from pictures import difference, rgb_of_rgba
 from practice_page import new_practice_page, worksheet_series
 from test_practice import catalogue_languages
-from site_server import SiteServer
+from site_server import QuietHandler, SiteServer
 
 
 def worksheet_files(words, names):
@@ -61,6 +62,15 @@ class TeacherPage(Page):
         # On the page's own session, whose events then say what it saves.
         self.tab.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(folder), eventsEnabled=True)
 
+    def accessible(self, element_id):
+        """The element's role, name and live setting as the browser gives them to assistive
+        technologies."""
+        root = self.tab.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.tab.call("DOM.querySelector", nodeId=root, selector=f"#{element_id}")["nodeId"]
+        found = self.tab.call("Accessibility.getPartialAXTree", nodeId=node, fetchRelatives=False)["nodes"][0]
+        live = next((p["value"]["value"] for p in found.get("properties", []) if p["name"] == "live"), None)
+        return found["role"]["value"], found.get("name", {}).get("value", ""), live
+
     def download(self, button, folder):
         """Clicks the button and returns the saved file's name and bytes."""
         self.click(button)
@@ -98,7 +108,8 @@ def new_teacher_page(language="fr-FR", size=None, site=None):
 
 
 # A class set as a teacher keeps its link: every word the page reads.
-LINK = "kinds=period,phase&n=6&seed=42&lang=en&level=premiere&tolerance=0.5&title=TP+4&class=1S2&per-page=2"
+LINK = ("kinds=period,phase&n=6&seed=42&lang=en&level=premiere&tolerance=0.5&title=TP+4&class=1S2&per-page=2"
+        "&mastery=60")
 WORDS = ["--kinds", "period,phase", "--variants", "6", "--seed", "42", "--lang", "en",
          "--level", "premiere", "--tolerance", "0.5", "--title", "TP 4", "--class", "1S2"]
 PAGES = ["--per-page", "2"]
@@ -120,10 +131,11 @@ class LinkedRequestTest(unittest.TestCase):
     def test_the_link_fills_the_form(self):
         page = self.page
         fields = {id: page.field(id) for id in
-                  ("Variants", "Seed", "SetLanguage", "LevelChoice", "Tolerance", "SetTitle", "ClassName", "PerPage", "KeyApart")}
+                  ("Variants", "Seed", "SetLanguage", "LevelChoice", "Tolerance", "SetTitle", "ClassName", "PerPage", "KeyApart",
+                   "Mastery")}
         self.assertEqual(fields, {"Variants": "6", "Seed": "42", "SetLanguage": "en", "LevelChoice": "premiere",
                                   "Tolerance": "0.5", "SetTitle": "TP 4", "ClassName": "1S2",
-                                  "PerPage": "2", "KeyApart": False})
+                                  "PerPage": "2", "KeyApart": False, "Mastery": "60"})
         self.assertEqual(page.kinds(), ["period", "phase"])
 
     def test_each_download_is_the_programs_file(self):
@@ -133,6 +145,9 @@ class LinkedRequestTest(unittest.TestCase):
             ("KeyButton", PAGES + ["--key", "key.pdf", "-o", "sheets.pdf"], "key.pdf"),
             ("BankButton", ["-o", "bank.xml"], "bank.xml"),
             ("QtiButton", ["-o", "qti-package.zip"], "qti-package.zip"),
+            # The practice page the package holds is the site's, fetched beside the page.
+            ("ScormButton", ["--format", "scorm", "--site", str(Path(session.site_folder).resolve()), "--mastery", "60",
+                             "-o", "scorm-series.zip"], "scorm-series.zip"),
         ]
         for button, output, name in cases:
             with self.subTest(button=button):
@@ -230,6 +245,34 @@ class FormRequestTest(unittest.TestCase):
         self.assertEqual(kept["key"], ["apart"])
         self.assertEqual(kept["title"], ["Rapport cyclique"])
 
+    def test_the_bar_moves_and_is_announced_while_a_set_is_made(self):
+        page = self.page
+        every_kind = page.tab.evaluate("[...document.querySelectorAll('#KindsBox input')].map(i => i.value)")
+        self.set_kinds(every_kind)
+        page.type("Variants", "12")
+        page.tab.key("Tab")
+        page.tab.evaluate("""(() => {
+          const bar = document.getElementById("ProgressBar");
+          window.barSteps = [];
+          new MutationObserver(() => {
+            const step = bar.hasAttribute("value") ? `${bar.value}/${bar.max}` : "none";
+            if (window.barSteps.at(-1) !== step) window.barSteps.push(step);
+          }).observe(bar, { attributes: true });
+        })()""")
+        page.click("SheetsButton")
+        page.until("document.getElementById('ProgressBar').value >= 1", "the bar's first step")
+        making = page.tab.evaluate("document.getElementById('Progress').textContent")
+        try:
+            self.assertEqual(page.accessible("ProgressBar")[:2], ("progressbar", making))
+            self.assertEqual(page.accessible("Progress"), ("status", "", "polite"))
+        finally:
+            page.saved("SheetsButton", self.folder.name)
+        # A step a student's pages, then the key with the file's end.
+        steps = page.tab.evaluate("window.barSteps")
+        self.assertEqual([step for step in steps if step != "none"], [f"{n}/13" for n in range(1, 14)])
+        self.assertTrue(page.tab.evaluate("document.getElementById('ProgressBar').hidden"))
+        self.assertEqual(page.tab.evaluate("document.getElementById('Progress').textContent"), "fiches.pdf est prêt.")
+
     def test_the_count_is_limited_and_refused_as_the_program_refuses_it(self):
         page = self.page
         self.set_kinds(["offset"])
@@ -302,13 +345,23 @@ class TeacherAccessibilityTest(unittest.TestCase):
             page.tab.close()
 
 
+class WithoutPracticePage(QuietHandler):
+    """A site that lost its one-file practice page."""
+
+    def do_GET(self):
+        if self.path.split("?")[0].endswith("/morvane-practice.html"):
+            self.send_error(404)
+        else:
+            super().do_GET()
+
+
 class TeacherOfflineTest(unittest.TestCase):
     def test_the_page_makes_files_offline_once_visited(self):
         server = SiteServer(session.site_folder)
         folder = tempfile.TemporaryDirectory()
         page = new_teacher_page(site=server)
         try:
-            page.open_teacher("kinds=offset&n=2&seed=5")
+            page.open_teacher("kinds=offset&n=2&seed=5&title=TP")
             page._await("window.morvane.offline", "the teacher's module kept offline", timeout=60)
             server.stop()
             page.tab.set_offline(True)
@@ -316,15 +369,32 @@ class TeacherOfflineTest(unittest.TestCase):
             page.tab.reload()
             page.tab.browser.connection.take_event("Page.loadEventFired", session=page.tab.session)
             page.wait_started()
+            words = ["--kinds", "offset", "--variants", "2", "--seed", "5", "--lang", "fr", "--title", "TP"]
             name, bytes = page.download("BankButton", folder.name)
-            expected = worksheet_files(["--kinds", "offset", "--variants", "2", "--seed", "5", "--lang", "fr",
-                                        "-o", "banque.xml"], ["banque.xml"])
-            self.assertTrue(bytes == expected["banque.xml"])
+            self.assertTrue(bytes == worksheet_files(words + ["-o", "banque.xml"], ["banque.xml"])["banque.xml"])
+            name, bytes = page.download("ScormButton", folder.name)
+            site = str(Path(session.site_folder).resolve())
+            expected = worksheet_files(words + ["--format", "scorm", "--site", site, "-o", name], [name])
+            self.assertTrue(bytes == expected[name], f"{name} differs from the program's")
         finally:
             page.tab.close()
             server.stop()
             folder.cleanup()
 
+    def test_a_package_whose_practice_page_cannot_be_fetched_says_so(self):
+        server = SiteServer(session.site_folder, WithoutPracticePage)
+        page = new_teacher_page(site=server)
+        try:
+            page.open_teacher("kinds=offset&n=2&seed=5&title=TP")
+            page.click("ScormButton")
+            page.until("!document.getElementById('PageMessage').hidden", "the message")
+            self.assertEqual(page.tab.evaluate("document.getElementById('PageMessage').textContent"),
+                             "La page n'a pas pu se charger : morvane-practice.html")
+            self.assertEqual(page.tab.evaluate("document.getElementById('Progress').textContent"), "")
+            self.assertFalse(page.tab.evaluate("document.getElementById('ScormButton').hasAttribute('aria-disabled')"))
+        finally:
+            page.tab.close()
+            server.stop()
 
 if __name__ == "__main__":
     unittest.main()

@@ -58,9 +58,10 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-// The teacher's module is a few megabytes that the window's page never loads: it is kept once
-// the teacher's page has fetched it, not with the site's first install.
-const kKeptOnUse = /\/teacher\/morvane-teacher\.(js|wasm)$/;
+// The teacher's module and the one-file practice page that its SCORM packages hold are megabytes
+// that the window's page never loads: they are kept once the teacher's page has fetched them,
+// not with the site's first install.
+const kKeptOnUse = /\/(teacher\/morvane-teacher\.(js|wasm)|morvane-practice\.html)$/;
 
 function fetchKeeping(request, url) {
   return fetch(request).then((response) => {

@@ -23,7 +23,7 @@ const text = (key) => kTexts[language][key];
 
 // The link's words of the form's fields, beside the request reader's kinds, n, seed, lang,
 // level and tolerance.
-const kFieldWords = { title: "SetTitle", class: "ClassName", "per-page": "PerPage" };
+const kFieldWords = { title: "SetTitle", class: "ClassName", "per-page": "PerPage", mastery: "Mastery" };
 
 function call(name, returns, args) {
   return callModule(module, name, returns, args.map((arg) => typeof arg), args);
@@ -39,16 +39,21 @@ function showPageMessage(message) {
 const worker = new Worker("teacher_worker.js");
 const waiting = new Map();
 let lastId = 0;
+// A class set's progress comes before its answer, to the bar.
 worker.onmessage = ({ data }) => {
+  if (data.progress) {
+    showProgress(data.progress);
+    return;
+  }
   waiting.get(data.id)(data);
   waiting.delete(data.id);
 };
 
-function teacher(call, words) {
+function teacher(call, words, bytes) {
   const id = ++lastId;
   return new Promise((resolve) => {
     waiting.set(id, resolve);
-    worker.postMessage({ id, call, words });
+    worker.postMessage({ id, call, words, bytes });
   });
 }
 
@@ -256,7 +261,11 @@ function showRequest() {
 
 // -- the files -------------------------------------------------------------------------------
 
-const kButtons = { SheetsButton: "sheets", KeyButton: "key", BankButton: "bank", QtiButton: "qti" };
+const kButtons = {
+  SheetsButton: "sheets", KeyButton: "key", BankButton: "bank", QtiButton: "qti", ScormButton: "scorm",
+};
+// The practice page a SCORM package holds, as the site publishes it beside this page.
+const kScormPage = "morvane-practice.html";
 
 function save(name, bytes) {
   const url = URL.createObjectURL(new Blob([bytes]));
@@ -271,6 +280,27 @@ function save(name, bytes) {
 
 let busy = false;
 
+// Steps done of the total while a class set is made; a bar without a value until the first.
+function showProgress({ done, total }) {
+  const bar = $("ProgressBar");
+  bar.max = total;
+  bar.value = done;
+}
+
+// The practice page's file handed to the teacher's module once, for every package after it.
+let pageHanded = null;
+function handScormPage() {
+  pageHanded ??= (async () => {
+    const response = await fetch(kScormPage).catch(() => null);
+    if (!response?.ok) throw new Error(text("moduleFailed")(kScormPage));
+    await teacher("hand", [kScormPage], new Uint8Array(await response.arrayBuffer()));
+  })().catch((error) => {
+    pageHanded = null;
+    throw error;
+  });
+  return pageHanded;
+}
+
 async function download(what) {
   if (busy) return;
   if (checkedKinds().length === 0) {
@@ -281,17 +311,24 @@ async function download(what) {
   const words = optionWords();
   // A bank and a package have no pages: the program refuses --per-page for them.
   if (what === "bank" || what === "qti") words.push("-o", names[what]);
+  else if (what === "scorm") {
+    if ($("Mastery").value.trim()) words.push("--mastery", $("Mastery").value.trim());
+    words.push("--format", "scorm", "-o", names.scorm);
+  }
   else if (what === "key" || $("KeyApart").checked)
     words.push("--per-page", $("PerPage").value, "--key", names.key, "-o", names.sheets);
   else words.push("--per-page", $("PerPage").value, "-o", names.sheets);
   const wanted = names[what];
   showPageMessage("");
   $("Progress").textContent = text("making")(wanted);
+  $("ProgressBar").removeAttribute("value");
+  $("ProgressBar").hidden = false;
   $("Files").setAttribute("aria-busy", "true");
   // Marked rather than disabled, which would take the keyboard's focus away from the button.
   busy = true;
   for (const id of Object.keys(kButtons)) $(id).setAttribute("aria-disabled", "true");
   try {
+    if (what === "scorm") await handScormPage();
     const answer = await teacher("make", words);
     if (answer.status !== 0) {
       $("Progress").textContent = "";
@@ -300,7 +337,11 @@ async function download(what) {
     }
     save(wanted, answer.files.find((file) => file.name === wanted).bytes);
     $("Progress").textContent = text("made")(wanted);
+  } catch (error) {
+    $("Progress").textContent = "";
+    showPageMessage(error?.message || String(error));
   } finally {
+    $("ProgressBar").hidden = true;
     $("Files").removeAttribute("aria-busy");
     busy = false;
     for (const id of Object.keys(kButtons)) $(id).removeAttribute("aria-disabled");
@@ -349,7 +390,7 @@ async function start() {
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(`${text("moduleFailed")}morvane.js`);
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
   fillFromLink();
   await limitVariants();
@@ -388,7 +429,7 @@ async function keepTeacherOffline() {
   await navigator.serviceWorker.ready;
   if (!navigator.serviceWorker.controller)
     await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
-  await Promise.all(["teacher/morvane-teacher.js", "teacher/morvane-teacher.wasm"].map((file) => fetch(file)));
+  await Promise.all(["teacher/morvane-teacher.js", "teacher/morvane-teacher.wasm", kScormPage].map((file) => fetch(file)));
 }
 
 const offline = ready.then(keepTeacherOffline, keepTeacherOffline);

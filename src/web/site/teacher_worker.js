@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's module off the page's thread: a class set takes seconds, and the page stays
-// responsive meanwhile. Each message is {id, call: "make" | "most" | "qr", words}; the answer is
-// {id, status, message, files: [{name, bytes}]} for "make", {id, most, usual, message} for "most",
+// responsive meanwhile. Each message is {id, call: "make" | "most" | "qr" | "key" | "hand", words};
+// the answer is {id, status, message, files: [{name, bytes}]} for "make", told before it as
+// {id, progress: {done, total}} while a class set is made; {id, most, usual, message} for "most",
 // {id, width, modules} for "qr" (the QR code of words[0], one byte a module, 1 dark), {id, key}
-// for "key" (the first variant's key: blocks of a title and its rows, "" for words refused).
+// for "key" (the first variant's key: blocks of a title and its rows, "" for words refused), {id}
+// for "hand" (the practice page's file words[0], its bytes in `bytes`, kept for SCORM packages).
 
 importScripts("teacher/morvane-teacher.js");
 
-const ready = createMorvaneTeacher({ locateFile: (file) => `teacher/${file}` });
+let making = 0;  // the id of the class set being made
+const ready = createMorvaneTeacher({
+  locateFile: (file) => `teacher/${file}`,
+  onProgress: (done, total) => self.postMessage({ id: making, progress: { done, total } }),
+});
 
 // Calls `name` with the words copied into the module's heap as an array of C strings.
 function withWords(module, name, words, returns = "number") {
@@ -34,7 +40,7 @@ function made(module) {
   return files;
 }
 
-self.onmessage = async ({ data: { id, call, words } }) => {
+self.onmessage = async ({ data: { id, call, words, bytes } }) => {
   const module = await ready;
   const message = () => module.ccall("morvane_teacher_message", "string", [], []);
   if (call === "qr") {
@@ -53,6 +59,18 @@ self.onmessage = async ({ data: { id, call, words } }) => {
     self.postMessage({ id, most, usual, message: message() });
     return;
   }
+  if (call === "hand") {
+    const at = module._malloc(bytes.length);
+    module.HEAPU8.set(bytes, at);
+    try {
+      module.ccall("morvane_teacher_hand_file", null, ["string", "number", "number"], [words[0], at, bytes.length]);
+    } finally {
+      module._free(at);
+    }
+    self.postMessage({ id });
+    return;
+  }
+  making = id;
   const status = withWords(module, "morvane_teacher_make", words);
   const files = status === 0 ? made(module) : [];
   self.postMessage({ id, status, message: message(), files }, files.map((file) => file.bytes.buffer));

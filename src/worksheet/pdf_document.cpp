@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <span>
 
@@ -53,6 +54,25 @@ void RequireHeadroom() {
 void SetColour(cairo_t* cairo, Colour colour) {
   cairo_set_source_rgb(cairo, RedOf(colour) / 255.0, GreenOf(colour) / 255.0,
                        BlueOf(colour) / 255.0);
+}
+
+// Each row of a block of the enlarged picture is the row above it, copied whole.
+void FillImage(cairo_surface_t* image, const ScaledPicture& picture) {
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  if (data == nullptr) throw std::bad_alloc();
+  const int stride = cairo_image_surface_get_stride(image);
+  const auto width = static_cast<std::size_t>(picture.Width());
+  for (int row = 0; row < picture.Height(); ++row) {
+    unsigned char* line = data + row * stride;
+    if (picture.RepeatsRowAbove(row)) {
+      std::memcpy(line, line - stride, width * sizeof(Colour));
+    } else {
+      // An RGB24 row is Width() 32-bit pixels, aligned as cairo aligns its rows.
+      picture.CopyRow(row, std::span<Colour>(reinterpret_cast<Colour*>(line), width));
+    }
+  }
+  cairo_surface_mark_dirty(image);
 }
 
 using ShapingFonts = std::unique_ptr<ShapingFont>[3];
@@ -255,22 +275,13 @@ void PdfDocument::Rule(double x0, double x1, double y, double thickness, Colour 
 
 void PdfDocument::Picture(const ScaledPicture& picture, double x, double y, double width) {
   RequireHeadroom();
+  page_images_.reserve(page_images_.size() + 1);
   cairo_surface_t* image =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.Width(), picture.Height());
+  // Kept until the page is written: an image destroyed before would be copied by cairo first.
+  page_images_.push_back(image);
   Check(cairo_surface_status(image));
-  cairo_surface_flush(image);
-  unsigned char* data = cairo_image_surface_get_data(image);
-  if (data == nullptr) {
-    cairo_surface_destroy(image);
-    throw std::bad_alloc();
-  }
-  const int stride = cairo_image_surface_get_stride(image);
-  for (int row = 0; row < picture.Height(); ++row) {
-    // An RGB24 row is Width() 32-bit pixels, aligned as cairo aligns its rows.
-    auto* pixels = reinterpret_cast<Colour*>(data + row * stride);
-    picture.CopyRow(row, std::span<Colour>(pixels, static_cast<std::size_t>(picture.Width())));
-  }
-  cairo_surface_mark_dirty(image);
+  FillImage(image, picture);
   const double scale = width / picture.Width();
   cairo_save(cairo_);
   cairo_translate(cairo_, x, y);
@@ -280,8 +291,6 @@ void PdfDocument::Picture(const ScaledPicture& picture, double x, double y, doub
   cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
   cairo_paint(cairo_);
   cairo_restore(cairo_);
-  // Kept until the page is written: an image destroyed before would be copied by cairo first.
-  page_images_.push_back(image);
   Check(cairo_status(cairo_));
 }
 

@@ -6,7 +6,8 @@ and under a new time base each time; the time from navigation to the first pictu
 to the practice page's first exercise as a ratio to it; the redraw again with the processor
 slowed four and six times; the first pictures again over a slow 4G network with the
 processor slowed four and six times, the site served as `make site` uploads it, against a page
-of one inline script; the size of the site as it travels, compressed.
+of one inline script; a student's first clicks on a first visit with the processor slowed,
+against the same clicks once warm; the size of the site as it travels, compressed.
 
 Usage: web_bench.py --site build/web --upload build/site --native build/dev/redraw_bench.json
 
@@ -116,6 +117,23 @@ TIME_REDRAWS = """
 """
 
 
+# A student's clicks, one at a time with a pause between them: milliseconds from each click to
+# the page's queue emptied (the picture on the canvas). The page's item ids, in turn.
+TIME_CLICKS = """
+(async () => {
+  const items = %(items)s.map(id => document.getElementById(id));
+  const times = [];
+  for (const item of items) {
+    await new Promise(r => setTimeout(r, %(pause)d));
+    const start = performance.now();
+    item.click();
+    await window.morvane.idle();
+    times.push(performance.now() - start);
+  }
+  return times;
+})()
+"""
+
 # The benchmark's case, and the page's items clicked in turn for it. The time base's two
 # buttons give every redraw another time base, which no channel's kept values serve.
 KEPT_VALUES = ("BM_RefreshScreen/lines1", ["N1pixel1"])
@@ -150,6 +168,39 @@ def page_redraw_ms(browser, site_folder, redraws, rounds, throttling=1, items=KE
                 wall.append(round_wall)
                 canvas.append(round_canvas)
             return statistics.median(cpu), statistics.median(wall), statistics.median(canvas)
+        finally:
+            tab.close()
+
+
+# A student's first clicks after the first picture: the time base stepped up and down on the
+# window's page, the next exercise on the practice page (a series long enough for every click).
+FIRST_CLICKS = (
+    ("time base", f"?{FOUR_NOISY_SINES}", WAIT_FIRST_PICTURE,
+     ["ButtonBasedetempsPlus"] * 3 + ["ButtonBasedetempsMoins"] * 3),
+    ("next exercise", "practice.html?kinds=period,phase&n=40&seed=42", WAIT_FIRST_EXERCISE,
+     ["NextButton"] * 6),
+)
+CLICK_PAUSE_MS = 200
+WARMING_CLICKS = 4  # rounds of the same clicks, unpaused, between the first clicks and the floor
+WORST_GOAL, MEDIAN_GOAL = 2.5, 2.0
+
+
+def first_clicks_ms(browser, site_folder, rate, address, wait, items):
+    """The wall time of each click of `items` on a first visit, the processor slowed `rate`
+    times, each after a pause in which the page is idle, as a student reads the picture; then
+    the floor: the same clicks, paused alike, once the page has run them all a few times."""
+    with SiteServer(site_folder) as site:
+        tab = browser.new_tab(before_load=[FIRST_PICTURE_CLOCK], language="fr-FR")
+        try:
+            tab.call("Emulation.setCPUThrottlingRate", rate=rate)
+            tab.navigate(f"{site.origin}/{address}")
+            tab.evaluate(wait, timeout=120)
+            clicks = lambda pause: tab.evaluate(  # noqa: E731
+                TIME_CLICKS % {"items": json.dumps(items), "pause": pause}, timeout=600)
+            first = clicks(CLICK_PAUSE_MS)
+            for _ in range(WARMING_CLICKS):
+                clicks(0)
+            return first, clicks(CLICK_PAUSE_MS)
         finally:
             tab.close()
 
@@ -257,6 +308,10 @@ def main():
                    slow_bare_page_ms(browser, rate))
             for rate in THROTTLING_RATES
         }
+        clicks = {
+            (name, rate): first_clicks_ms(browser, args.site, rate, address, wait, items)
+            for name, address, wait, items in FIRST_CLICKS for rate in THROTTLING_RATES
+        }
     count, plain, compressed = site_size(args.site)
 
     ratio = page / native
@@ -298,6 +353,16 @@ def main():
             f"first visit over slow 4G, the processor slowed {rate}x, served as `make site` uploads it: "
             f"first picture {window_ms:.0f} ms, practice page's first exercise {practice_ms:.0f} ms, "
             f"a bare page's inline script {bare_ms:.0f} ms"
+        )
+    for (name, rate), (first, floor) in clicks.items():
+        worst, median = max(first) / max(floor), statistics.median(first) / statistics.median(floor)
+        met = worst <= WORST_GOAL and median <= MEDIAN_GOAL
+        print(
+            f"first clicks ({name}), the processor slowed {rate}x: "
+            f"{', '.join(f'{ms:.0f}' for ms in first)} ms; once warm "
+            f"{', '.join(f'{ms:.0f}' for ms in floor)} ms; worst {worst:.2f} and median "
+            f"{median:.2f} times the warm clicks' (goal at most {WORST_GOAL:g} and "
+            f"{MEDIAN_GOAL:g}: {'met' if met else 'NOT met'})"
         )
     print(
         f"site: {count} files, {plain / 1000:.0f} KB, {compressed / 1000:.0f} KB with gzip -9 "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/synthesis.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -33,6 +34,7 @@ CleanSettings CleanSettingsOf(int ch) {
 struct LastCleanSweep {
   CleanSettings settings;
   std::shared_ptr<const CleanSweep> sweep;
+  std::shared_ptr<const SweepInstantTable> instants;
 };
 std::array<LastCleanSweep, kChannelSlots> last_clean_sweeps;
 
@@ -45,6 +47,20 @@ std::shared_ptr<const CleanSweep> GroundSweep() {
     return sweep;
   }();
   return ground;
+}
+
+// Whether two settings differ in their time base alone.
+bool SameButTimeBase(const CleanSettings& a, const CleanSettings& b) {
+  return a.forme == b.forme && std::equal(a.bits.begin(), a.bits.end() - 1, b.bits.begin());
+}
+
+// The sample of a sweep under `before` that may share sample i's instant under `now`: the
+// ladder's steps from 1 to 2 and from 5 to 10 double the time base exactly, and then every
+// other instant is one of the other sweep's (-1 where none is).
+int TwinSample(int i, double now, double before) {
+  if (now == 2 * before) return 2 * i < kSamplesPerSweep ? 2 * i : -1;
+  if (before == 2 * now) return i % 2 == 0 ? i / 2 : -1;
+  return -1;
 }
 
 }  // namespace
@@ -87,12 +103,20 @@ std::shared_ptr<const CleanSweep> ChannelSynthesis::CleanSweepOf(int ch) const {
   const CleanSettings settings = CleanSettingsOf(ch);
   if (last.sweep && last.settings == settings) return last.sweep;
   auto sweep = std::make_shared<CleanSweep>();
+  const std::shared_ptr<const SweepInstantTable> instants = SweepInstants(Basedetemps);
+  const bool twin = last.sweep && SameButTimeBase(last.settings, settings);
   try {
-    FillCleanSweep(*sweep, *SweepInstants(Basedetemps));
+    if (twin) {
+      FillCleanSweep(*sweep, *instants,
+                     {last.sweep.get(), last.instants.get(),
+                      std::bit_cast<double>(last.settings.bits.back())});
+    } else {
+      FillCleanSweep(*sweep, *instants);
+    }
   } catch (const ArithmeticFault&) {
     // The table ends before the value that faulted; its sample faults again when it is taken.
   }
-  last = {settings, sweep};
+  last = {settings, sweep, instants};
   return sweep;
 }
 
@@ -103,6 +127,26 @@ std::shared_ptr<const CleanSweep> ChannelSynthesis::CleanSweepOf(int ch) const {
   for (sweep.count = 0; sweep.count < kSamplesPerSweep; ++sweep.count) {
     const auto i = static_cast<std::size_t>(sweep.count);
     sweep.values[i] = CleanValue(instants[i]);
+  }
+}
+
+// A clean value depends on its instant and on the settings but the time base: where the sweep
+// before took the very same instant, bit for bit, its value is this one's. The rest are taken,
+// in order, so that a fault ends the table where it would have.
+[[gnu::noinline]] void ChannelSynthesis::FillCleanSweep(CleanSweep& sweep,
+                                                        const SweepInstantTable& instants,
+                                                        const TwinSweep& before) const {
+  const double now = Basedetemps;
+  for (sweep.count = 0; sweep.count < kSamplesPerSweep; ++sweep.count) {
+    const auto i = static_cast<std::size_t>(sweep.count);
+    const int j = TwinSample(sweep.count, now, before.time_base);
+    if (j >= 0 && j < before.values->count &&
+        std::bit_cast<std::uint64_t>((*before.instants)[static_cast<std::size_t>(j)]) ==
+            std::bit_cast<std::uint64_t>(instants[i])) {
+      sweep.values[i] = before.values->values[static_cast<std::size_t>(j)];
+    } else {
+      sweep.values[i] = CleanValue(instants[i]);
+    }
   }
 }
 

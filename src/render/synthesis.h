@@ -60,7 +60,15 @@ private:
 
   static int NoiseSum();
   std::shared_ptr<const CleanSweep> CleanSweepOf(int ch) const;
+  // A channel's sweep under another time base, with its instants.
+  struct TwinSweep {
+    const CleanSweep* values;
+    const SweepInstantTable* instants;
+    double time_base;
+  };
   void FillCleanSweep(CleanSweep& sweep, const SweepInstantTable& instants) const;
+  void FillCleanSweep(CleanSweep& sweep, const SweepInstantTable& instants,
+                      const TwinSweep& before) const;
   std::shared_ptr<const CleanSweep> SweepAtInstants() const;
   double MeanOf(const CleanSweep& sweep) const;
   std::shared_ptr<const CleanSweep> WithoutMean(const CleanSweep& sweep) const;

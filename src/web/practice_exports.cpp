@@ -5,12 +5,15 @@
 
 #include <emscripten.h>
 
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercises/class_request.h"
 #include "exercises/language_word.h"
+#include "model/instrument_snapshot.h"
 #include "model/instrument_state.h"
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
@@ -36,6 +39,19 @@ std::string answer;
 std::optional<morvane::Canvas> picture;
 morvane::Cursors cursors;
 
+// An exercise's picture drawn while the page waited for the student, with the state its drawing
+// left, which becomes the state on show with it.
+struct DrawnAhead {
+  int index;
+  morvane::Canvas picture;
+  morvane::InstrumentSnapshot state;
+};
+std::optional<DrawnAhead> ahead;
+
+bool InSeries(int index) {
+  return series && index >= 0 && static_cast<std::size_t>(index) < series->exercises.size();
+}
+
 morvane::Language LanguageNamed(const char* name) {
   return morvane::ReadLanguageWord(name).value_or(morvane::Language::fr);
 }
@@ -47,6 +63,7 @@ extern "C" {
 // The series a link's query asks for (practice_series_json.h), with `language` ("fr" or "en")
 // the page's: its JSON (practice_series_json.h), or {"error": "why"} and no series.
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_series(const char* query, const char* language) {
+  ahead.reset();
   try {
     series =
         morvane::ReadPracticeSeries(query, morvane::CalendarSeconds(), LanguageNamed(language));
@@ -93,11 +110,34 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_attempt(const char* outcomes,
 // Draws exercise `index` (from 0) of the series on the page's canvas.
 EMSCRIPTEN_KEEPALIVE void morvane_practice_picture(int index) {
   static std::vector<std::uint8_t> rgba;
-  if (!series || index < 0 || static_cast<std::size_t>(index) >= series->exercises.size()) return;
-  picture =
-      morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+  if (!InSeries(index)) return;
+  if (ahead && ahead->index == index) {
+    ahead->state.Restore();
+    picture = std::move(ahead->picture);
+  } else {
+    picture =
+        morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+  }
+  ahead.reset();
   morvane::PictureToRgba(*picture, rgba);
   MorvanePracticeShowPicture(rgba.data(), static_cast<int>(rgba.size()));
+}
+
+// Draws exercise `index` ahead of its time, so that its picture is there at once when it is
+// shown, as the same drawing then would give it; the state of the picture on show is left as
+// it was (the noise generator aside, which every drawing seeds afresh).
+EMSCRIPTEN_KEEPALIVE void morvane_practice_draw_ahead(int index) {
+  if (!InSeries(index) || (ahead && ahead->index == index)) return;
+  const morvane::InstrumentSnapshot shown;
+  ahead.reset();
+  try {
+    morvane::Canvas drawn =
+        morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+    ahead.emplace(DrawnAhead{index, std::move(drawn), morvane::InstrumentSnapshot()});
+  } catch (const std::exception&) {
+    // Shown, it is drawn then, and fails as it does.
+  }
+  shown.Restore();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, const char* typed,

@@ -309,5 +309,46 @@ TEST_F(Synthesis, KeptValuesFollowEverySettingTheyDependOn) {
   }
 }
 
+// Under twice or half the time base before it, a sweep takes every other value from the sweep
+// before, where the two share an instant: each must hold the bits it has when taken afresh,
+// along the whole ladder, for every waveform, and fault at the same sample where one faults.
+TEST_F(Synthesis, ValuesSharedWithTheTimeBaseBeforeAreTheValuesTakenAfresh) {
+  const Wave waves[] = {{.forme = FormeSinus, .f = 730, .A = 3, .O = 0.25, .N = 0.02, .P = 40},
+                        {.forme = FormeRectangle, .f = 3.3e5, .D = 20},
+                        {.forme = FormeTriangle, .f = 0.7, .D = 65, .P = -120},
+                        {.forme = FormeSinus, .f = 1e306}};
+  // The bits of each value up to the first that faults, and that fault's sample.
+  const auto sweep = [](const Wave& wave, double time_base) {
+    Basedetemps = time_base;
+    Set(1, wave);
+    SeedNoiseWith(1);
+    const ChannelSynthesis synthesis(1);
+    std::vector<std::uint64_t> bits;
+    try {
+      for (int i = 0; i < kSamplesPerSweep; ++i) {
+        bits.push_back(std::bit_cast<std::uint64_t>(synthesis.SampleValue(i)));
+      }
+    } catch (const ArithmeticFault&) {
+      bits.push_back(0x7FF8DEAD);
+    }
+    return bits;
+  };
+  const Wave elsewhere{.forme = FormeContinu, .O = 1};
+  for (const Wave& wave : waves) {
+    for (std::size_t rung = 0; rung < ValeursBasedetemps.size(); ++rung) {
+      const double time_base = ValeursBasedetemps[rung];
+      sweep(elsewhere, time_base);
+      const auto afresh = sweep(wave, time_base);
+      for (const std::size_t before : {rung - 1, rung + 1}) {
+        if (before >= ValeursBasedetemps.size()) continue;
+        sweep(wave, ValeursBasedetemps[before]);
+        ASSERT_EQ(sweep(wave, time_base), afresh)
+            << "waveform " << wave.forme << ", " << ValeursBasedetemps[before] << " s then "
+            << time_base << " s";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvane

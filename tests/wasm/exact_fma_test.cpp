@@ -106,6 +106,23 @@ TEST(ExactFma, NarrowProductsRoundAsTheCLibrarysFma) {
   }
 }
 
+// A zero addend of either sign, with nonzero products at every end of the range: subnormal,
+// normal, just above 1 (its low bits rounded off) and overflowing.
+TEST(ExactFma, ZeroAddendsRoundAsTheCLibrarysFma) {
+  const double products[][2] = {{0x1.8p-537, -0x1p-537},
+                                {0x1.fp-540, 0x1.3p-520},
+                                {-0x1.d747f23e32ed7p-83, 31},
+                                {0x1.0000000000001p0, 3},
+                                {0x1.0000000000001p0, 0x1.0000000000001p0},
+                                {0x1p600, -0x1p500}};
+  for (const auto& [a, b] : products) {
+    for (const double c : {0.0, -0.0}) {
+      EXPECT_TRUE(SameBits(morvane_fma_by_bounds(a, b, c), std::fma(a, b, c)))
+          << std::hexfloat << "fma(" << a << ", " << b << ", " << c << ")";
+    }
+  }
+}
+
 // Sums next to a tie of their last place, where rounding the product first would move them:
 // c of every last bit near 1 or a power of two, products of half its last place or of one
 // place, times 1 plus or minus less than half a place, so that the rounded product lands on

@@ -360,3 +360,50 @@ test("text of any length reaches the practice page's exports and leaves its seri
     }
     assertCopiesFreed(module);
   });
+
+test("an exercise drawn ahead shows as drawn then, and leaves the one on show as it was",
+  async () => {
+    const practice = { pictures: [], showPicture(rgba) { this.pictures.push(rgba.slice()); } };
+    const module = await createMorvane({ view: fakeView(), practice });
+    const call = (name, returns, args) =>
+      callModule(module, name, returns, args.map((arg) => typeof arg), args);
+    const start = () => {
+      call("morvane_practice_series", "string", ["kinds=period,phase&n=4&seed=42", "fr"]);
+      call("morvane_practice_picture", null, [0]);
+      if (!JSON.parse(call("morvane_practice_cursors", "string", ["fr"])).shown)
+        call("morvane_practice_cursors_click", null, []);
+    };
+    // The cursors' readings and their box's place over the picture on show, then each of the
+    // next pictures.
+    const shown = () => ({
+      cursors: call("morvane_practice_cursors", "string", ["fr"]),
+      place: call("morvane_practice_readout_place", "number", [120, 40]),
+    });
+    const pictures = (ahead) => {
+      start();
+      const seen = [];
+      for (const index of [1, 2, 3, 2]) {
+        const before = shown();
+        if (ahead) {
+          call("morvane_practice_draw_ahead", null, [index]);
+          call("morvane_practice_draw_ahead", null, [index]);
+          assert.deepEqual(shown(), before, `the picture on show while ${index} is drawn ahead`);
+        }
+        call("morvane_practice_picture", null, [index]);
+        seen.push({ picture: practice.pictures.pop(), ...shown() });
+      }
+      return seen;
+    };
+    const drawnThen = pictures(false);
+    assert.notDeepEqual(drawnThen[0].picture, drawnThen[1].picture);
+    assert.deepEqual(pictures(true), drawnThen);
+    // A new series forgets a picture drawn ahead for the one before.
+    start();
+    call("morvane_practice_draw_ahead", null, [1]);
+    call("morvane_practice_series", "string", ["kinds=period,phase&n=4&seed=43", "fr"]);
+    call("morvane_practice_picture", null, [1]);
+    const other = practice.pictures.pop();
+    call("morvane_practice_picture", null, [1]);
+    assert.deepEqual(other, practice.pictures.pop());
+    assertCopiesFreed(module);
+  });

@@ -70,7 +70,7 @@ static inline double morvane_half_place(double x) {
   return half;
 }
 
-/* fma where rounding the product first cannot move the sum's rounding. The rounded product p
+/* fma where rounding the product first cannot move the sum's rounding, or where there is no sum. The rounded product p
    is within h(p), half its last place, of a b; p + c = sum + error exactly (two-sum). So a b + c
    lies within |error| + h(p) of sum, and while that stays below h(sum) (sum not a power of
    two, whose lower neighbour is nearer), a b + c rounds to sum, as the fma does. Away from the
@@ -78,6 +78,10 @@ static inline double morvane_half_place(double x) {
    near a tie, the emulation. */
 static inline double morvane_fma_by_bounds(double a, double b, double c) {
   const double product = a * b;
+  /* With a zero addend the fma is the product rounded once, as a * b is, while that is not
+     zero (an exact zero's sign, or a product rounded to zero, is the sum's to decide). The
+     reduction's last correction adds its product to zero at nearly every argument. */
+  if (c == 0 && product != 0) return product;
   double sum, error;
   morvane_two_sum(product, c, &sum, &error);
   uint64_t sum_bits;

@@ -7,6 +7,7 @@
 
 import { enqueue, idle } from "./call_queue.js";
 import { refreshCursors, setUpCursors } from "./cursors.js";
+import { whenIdle } from "./idle_work.js";
 import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
 import { keepOfflineCopy } from "./offline_copy.js";
@@ -332,11 +333,26 @@ function showExercise() {
   renderExercise();
   $("Feedback").textContent = "";
   call("morvane_practice_picture", null, [exerciseIndex()]);
+  drawNextAhead();
   showOnly("ExerciseArea");
   enqueue(refreshCursors);
   // The heading, read out by a screen reader, and one Tab from the first box; a box would open
   // a phone's keyboard over the picture.
   $("ExerciseTitle").focus();
+}
+
+// The next exercise's picture, drawn while the student works on this one, so that the next
+// button shows it at once; the module keeps it until it is shown or the series changes.
+function drawNextAhead() {
+  const shown = series;
+  whenIdle(() => {
+    if (series !== shown || position + 1 >= round.length) return;
+    try {
+      call("morvane_practice_draw_ahead", null, [round[position + 1]]);
+    } catch {
+      // A stopped module is already told; the next exercise is drawn when shown.
+    }
+  });
 }
 
 function chosenLead(box) {

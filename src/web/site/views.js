@@ -113,6 +113,8 @@ function checkItems() {
 function cellElement(tag, cell) {
   const element = document.createElement(tag);
   element.textContent = cell.clipped ? `${cell.text} *` : cell.text;
+  // A value reads left to right, its sign and unit in place, in a right-to-left panel too.
+  element.dir = "auto";
   if (cell.clipped) element.classList.add("clipped");
   if (cell.reason) {
     // On hover, and to keyboards and screen readers as the cell's description.
@@ -120,6 +122,8 @@ function cellElement(tag, cell) {
     element.tabIndex = 0;
     const reason = document.createElement("span");
     reason.className = "reason";
+    // In its own language's direction, and left out of the value's.
+    reason.dir = "auto";
     reason.textContent = cell.reason;
     element.append(reason);
   }

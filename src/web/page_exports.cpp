@@ -37,7 +37,10 @@ void SpeakPageLanguage() {
   panel->SetToolsLanguage(page_language->Own());
 }
 
-bool IsLanguageItem(std::string_view name) { return name == "Franais1" || name == "English1"; }
+bool IsLanguageItem(std::string_view name) {
+  return name == morvane::ControlName(Control::Franais1) ||
+         name == morvane::ControlName(Control::English1);
+}
 
 // Settings that read but cannot be drawn (a value the arithmetic overflows on) would fault at
 // every redraw: the link is refused as a bad one, with the reason morvane-render gives.

@@ -19,7 +19,7 @@ const texts = {};
 const view = {
   text: (name) => texts[name] ?? "",
   setText: (name, text) => { texts[name] = text; },
-  setFontColour() {}, setChecked() {}, setItems() {}, setItemIndex() {}, showPicture() {},
+  setFontColour() {}, setChecked() {}, setLanguages() {}, browserLanguages: () => "", setItems() {}, setItemIndex() {}, showPicture() {},
   async showMessage() {}, async showError() {}, decimalSeparator: () => ".",
   async askSaveFileName() { return null; }, async savePicture() { return ""; }, describePicture() {},
 };

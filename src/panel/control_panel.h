@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,6 +104,11 @@ public:
   // The window's language: French while Franais1 is checked, English otherwise.
   Language CurrentLanguage() const;
 
+  // The language of the picture's tools (the cursors, the further views, the measurements):
+  // the window's, unless a front end that speaks more languages than the window gives another.
+  Language ToolsLanguage() const { return tools_language_.value_or(CurrentLanguage()); }
+  void SetToolsLanguage(std::optional<Language> language);
+
   // The further views beside the cursors in the picture's context menu (picture_views.h): an
   // item with a dialog is the view's to open, with ViewDialogOf; its OK hands the fields'
   // values to ApplyViewDialog, which redraws once they are in force. The measurements item
@@ -161,6 +167,7 @@ private:
   int pair_a_ = 1;
   int pair_b_ = 2;
   MeasurementPanel measurements_;
+  std::optional<Language> tools_language_;
   void Measure();
 };
 

@@ -18,19 +18,24 @@ bool ControlPanel::IsViewChecked(ViewItem item) const {
 }
 
 std::string_view ControlPanel::ViewCaption(ViewItem item) const {
-  return ViewItemCaption(item, CurrentLanguage());
+  return ViewItemCaption(item, ToolsLanguage());
 }
 
 ViewDialog ControlPanel::ViewDialogOf(ViewItem item) {
-  return morvane::ViewDialogOf(item, CurrentLanguage(), view_.DecimalSeparator());
+  return morvane::ViewDialogOf(item, ToolsLanguage(), view_.DecimalSeparator());
 }
 
 std::optional<DialogRefusal> ControlPanel::ApplyViewDialog(ViewItem item,
                                                            const std::vector<std::string>& values) {
   std::optional<DialogRefusal> refusal =
-      morvane::ApplyViewDialog(item, values, CurrentLanguage(), view_.DecimalSeparator());
+      morvane::ApplyViewDialog(item, values, ToolsLanguage(), view_.DecimalSeparator());
   if (!refusal) RefreshScreen();
   return refusal;
+}
+
+void ControlPanel::SetToolsLanguage(std::optional<Language> language) {
+  tools_language_ = language;
+  if (measurements_shown_) Measure();
 }
 
 void ControlPanel::SetMeasuredPair(int a, int b) {
@@ -49,7 +54,7 @@ void ControlPanel::Measure() {
   } catch (const ArithmeticFault&) {
   }
   measurements_ =
-      MeasurementPanelOf(samples, pair_a_, pair_b_, CurrentLanguage(), view_.DecimalSeparator());
+      MeasurementPanelOf(samples, pair_a_, pair_b_, ToolsLanguage(), view_.DecimalSeparator());
 }
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/instrument_state.h"
 #include "panel/control_panel.h"
@@ -16,6 +17,7 @@
 #include "web/exact_entries.h"
 #include "web/page_controls.h"
 #include "web/page_cursors.h"
+#include "web/page_language.h"
 #include "web/page_link.h"
 #include "web/page_view.h"
 #include "web/page_views.h"
@@ -27,6 +29,18 @@ using morvane::Control;
 
 morvane::PageView view;
 std::optional<morvane::ControlPanel> panel;
+std::optional<morvane::PageLanguage> page_language;
+
+// The page's additions and the picture's tools in the page's language.
+void SpeakPageLanguage() {
+  view.SetOwnLanguage(page_language->Own());
+  panel->SetToolsLanguage(page_language->Own());
+}
+
+bool IsLanguageItem(std::string_view name) {
+  return name == morvane::ControlName(Control::Franais1) ||
+         name == morvane::ControlName(Control::English1);
+}
 
 // Settings that read but cannot be drawn (a value the arithmetic overflows on) would fault at
 // every redraw: the link is refused as a bad one, with the reason morvane-render gives.
@@ -56,6 +70,8 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   morvane::UseSeedClock(link.seed);
   if (errors.empty()) morvane::PutSettingsInForce(link.settings);
   panel.emplace(view);
+  page_language.emplace(link.named_language, morvane::PreferredLanguage(view.BrowserLanguages()));
+  SpeakPageLanguage();
   view.SetPicture(panel->Picture());
   // The page's menus carry the start-up's marks; a link may have given others.
   for (const morvane::WindowMenuEntry& entry : morvane::kWindowMenus) {
@@ -63,7 +79,9 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
     const Control item = *morvane::FindControl(entry.name);
     view.SetChecked(item, panel->IsChecked(item));
   }
-  if (!errors.empty()) view.ShowMessage(morvane::LinkErrorText(errors), "Morvane");
+  if (!errors.empty())
+    view.ShowMessage(morvane::LinkErrorText(errors, page_language->Own().value_or(link.language)),
+                     "Morvane");
   const morvane::EntryValues linked = morvane::SelectedEntryValues();
   panel->Handle([&linked, english = link.language == morvane::Language::en,
                  measurements = link.measurements] {
@@ -75,8 +93,15 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
 }
 
 // 1 when `name` is a button or menu item with a handler, else 0; the same for the others.
+// The window's Language menu takes the page's additions with it, but for a language of the link's
+// that the window does not speak.
 EMSCRIPTEN_KEEPALIVE int morvane_click(const char* name) {
-  return panel && morvane::ClickControl(*panel, name) ? 1 : 0;
+  if (!panel) return 0;
+  if (IsLanguageItem(name)) {
+    page_language->WindowSwitched();
+    SpeakPageLanguage();
+  }
+  return morvane::ClickControl(*panel, name) ? 1 : 0;
 }
 
 // `key`: the key's name as the browser gives it, "Enter" or the one character it types.
@@ -93,8 +118,10 @@ EMSCRIPTEN_KEEPALIVE int morvane_choose(const char* name, int index) {
 EMSCRIPTEN_KEEPALIVE const char* morvane_link() {
   static std::string link;
   const bool measurements = panel && panel->MeasurementsShown();
-  link = morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(),
-                            panel ? panel->CurrentLanguage() : morvane::Language::fr, measurements);
+  const morvane::Language language =
+      panel ? page_language->InLink(panel->CurrentLanguage()) : morvane::Language::fr;
+  link =
+      morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(), language, measurements);
   return link.c_str();
 }
 

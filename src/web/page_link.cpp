@@ -20,16 +20,12 @@ constexpr std::string_view kLanguageWord = "lang";
 // And the measurements panel's, which the teacher may give or leave out.
 constexpr std::string_view kMeasureWord = "measure";
 
-// The box is French, as the page starts in French; the reasons are morvane-render's, in its
-// words.
-constexpr Language kBox = Language::fr;
+// The reasons are morvane-render's, in its words.
 constexpr Language kReasons = Language::en;
 
-// The window's page speaks the window's two languages.
-std::optional<Language> WindowLanguage(std::string_view word) {
-  const std::optional<Language> language = ReadLanguageWord(word);
-  if (language == Language::fr || language == Language::en) return language;
-  return std::nullopt;
+// The window speaks French and English; any other language is its page's additions' alone.
+Language WindowLanguage(Language named) {
+  return named == Language::en ? Language::en : Language::fr;
 }
 
 // Letters, digits and the few marks the words use stay readable; the rest ('%', '°', 'µ',
@@ -60,11 +56,13 @@ LinkReading ReadLink(std::string_view query) {
   for (const QueryWord& word : QueryWords(query)) {
     const std::string& name = word.name;
     if (name == kLanguageWord && word.value) {
-      if (const std::optional<Language> language = WindowLanguage(*word.value))
-        reading.language = *language;
-      else
-        reading.errors.push_back(
-            Say(Message::link_expected_language, kReasons, {ShownAsData(*word.value), "fr, en"}));
+      if (const std::optional<Language> language = ReadLanguageWord(*word.value)) {
+        reading.named_language = language;
+        reading.language = WindowLanguage(*language);
+      } else {
+        reading.errors.push_back(Say(Message::link_expected_language, kReasons,
+                                     {ShownAsData(*word.value), KnownLanguageWords()}));
+      }
       continue;
     }
     if (name == kMeasureWord && word.value && (*word.value == "0" || *word.value == "1")) {
@@ -102,13 +100,13 @@ LinkReading ReadLink(std::string_view query) {
   return reading;
 }
 
-std::string LinkErrorText(const std::vector<std::string>& errors) {
+std::string LinkErrorText(const std::vector<std::string>& errors, Language language) {
   constexpr std::size_t kListed = 5;
-  std::string text = std::string(Text(Message::link_error_intro, kBox)) + "\n";
+  std::string text = std::string(Text(Message::link_error_intro, language)) + "\n";
   for (std::size_t i = 0; i < errors.size() && i < kListed; ++i) text += errors[i] + "\n";
   if (errors.size() > kListed)
-    text += SayCount(Message::link_error_more, kBox, errors.size() - kListed) + "\n";
-  return text + std::string(Text(Message::link_error_outro, kBox));
+    text += SayCount(Message::link_error_more, language, errors.size() - kListed) + "\n";
+  return text + std::string(Text(Message::link_error_outro, language));
 }
 
 std::string WriteLink(const Settings& settings, ClockSeconds seed, Language language,

@@ -54,6 +54,10 @@ EM_JS(void, MorvaneViewShowPicture, (const unsigned char* rgba, int size), {
   Module.view.showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, size));
 });
 
+EM_JS(void, MorvaneViewSetLanguages, (const char* window, const char* page), {
+  Module.view.setLanguages(UTF8ToString(window), UTF8ToString(page));
+});
+
 EM_JS(void, MorvaneViewDescribePicture, (const char* text), {
   Module.view.describePicture(UTF8ToString(text));
 });
@@ -64,6 +68,10 @@ EM_ASYNC_JS(void, MorvaneViewShowMessage, (const char* text, const char* caption
 
 EM_ASYNC_JS(void, MorvaneViewShowError, (const char* text), {
   await Module.view.showError(UTF8ToString(text));
+});
+
+EM_JS(char*, MorvaneViewBrowserLanguages, (), {
+  return allocateUTF8(String(Module.view.browserLanguages()));
 });
 
 EM_JS(char*, MorvaneViewDecimalSeparator, (), {
@@ -148,8 +156,20 @@ void PageView::SetFontColour(Control field, Colour colour) {
 }
 
 void PageView::SetChecked(Control item, bool checked) {
-  if (item == Control::Franais1) language_ = checked ? Language::fr : Language::en;
   MorvaneViewSetChecked(Name(item), checked ? 1 : 0);
+  if (item != Control::Franais1) return;
+  window_language_ = checked ? Language::fr : Language::en;
+  TellLanguages();
+}
+
+void PageView::SetOwnLanguage(std::optional<Language> language) {
+  own_language_ = language;
+  TellLanguages();
+}
+
+// The codes are the table's string literals, which end in a null.
+void PageView::TellLanguages() {
+  MorvaneViewSetLanguages(About(window_language_).code.data(), About(PageLanguage()).code.data());
 }
 
 void PageView::SetItems(Control group, std::span<const std::string_view> items) {
@@ -169,7 +189,7 @@ void PageView::ShowPicture() {
   if (picture_ == nullptr) return;
   PictureToRgba(*picture_, rgba_);
   MorvaneViewShowPicture(rgba_.data(), static_cast<int>(rgba_.size()));
-  MorvaneViewDescribePicture(PictureDescription(language_).c_str());
+  MorvaneViewDescribePicture(PictureDescription(PageLanguage()).c_str());
 }
 
 // The box opens over the picture as drawn so far.
@@ -179,6 +199,8 @@ void PageView::ShowMessage(const std::string& text, const std::string& caption) 
 }
 
 void PageView::ShowError(const std::string& text) { MorvaneViewShowError(text.c_str()); }
+
+std::string PageView::BrowserLanguages() { return JsString(MorvaneViewBrowserLanguages()).get(); }
 
 char PageView::DecimalSeparator() {
   return DecimalSeparatorFor(JsString(MorvaneViewDecimalSeparator()).get());

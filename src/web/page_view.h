@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "panel/panel_view.h"
@@ -16,9 +18,15 @@ namespace morvane {
 
 class PageView : public PanelView {
 public:
-  // The picture ShowPicture shows, and describes in words in the language the panel last
-  // marked: the panel's, which must outlive the view's use of it.
+  // The picture ShowPicture shows, and describes in words in the page's language: the
+  // panel's, which must outlive the view's use of it.
   void SetPicture(const Canvas& picture) { picture_ = &picture; }
+
+  // The language of the page's additions while it is not the window's (page_language.h); the
+  // page is told it, and the window's, whenever either changes.
+  void SetOwnLanguage(std::optional<Language> language);
+  // The browser's languages, best first, joined by commas.
+  std::string BrowserLanguages();
 
   std::string Text(Control field) override;
   void SetText(Control control, std::string_view text) override;
@@ -36,8 +44,12 @@ public:
   void SavePicture(PictureFormat format, const std::string& file_name) override;
 
 private:
+  void TellLanguages();
+  Language PageLanguage() const { return own_language_.value_or(window_language_); }
+
   const Canvas* picture_ = nullptr;
-  Language language_ = Language::fr;
+  Language window_language_ = Language::fr;  // the check mark of Franais1
+  std::optional<Language> own_language_;
   std::vector<std::uint8_t> rgba_;
 };
 

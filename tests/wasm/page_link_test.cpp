@@ -81,7 +81,8 @@ TEST(PageLink, WritesEverySettingThatReadsBackExactly) {
 // words, and read back to the very settings; off, they are not written.
 TEST(PageLink, CarriesTheFurtherControlsWhenOn) {
   ResetInstrumentState();
-  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, Language::fr).find("trigger"), std::string::npos);
+  EXPECT_EQ(WriteLink(SettingsInForce(), 1700000000, Language::fr).find("trigger"),
+            std::string::npos);
   Couplage[2] = CouplageAC;
   Couplage[3] = CouplageMasse;
   VoieDeclenchement = 2;
@@ -116,8 +117,16 @@ TEST(PageLink, CarriesTheLanguage) {
   EXPECT_EQ(WriteLink(SettingsInForce(), 12, Language::fr).find("lang"), std::string::npos);
   EXPECT_EQ(ReadLink("lang=en&lang=fr").language, Language::fr);
   EXPECT_EQ(ReadLink("lang=%20EN").language, Language::en);
-  const LinkReading bad = ReadLink("lang=de&seed=3");
-  EXPECT_EQ(bad.errors, std::vector<std::string>{"lang de: expected one of fr, en"});
+  // Any language of the table names the page's; the window speaks French for those it has not.
+  const LinkReading ukrainian = ReadLink("lang=UK&seed=3");
+  EXPECT_TRUE(ukrainian.errors.empty());
+  EXPECT_EQ(ukrainian.named_language, Language::uk);
+  EXPECT_EQ(ukrainian.language, Language::fr);
+  EXPECT_TRUE(WriteLink(SettingsInForce(), 3, Language::uk).ends_with("&seed=3&lang=uk"));
+  EXPECT_EQ(ReadLink("seed=3").named_language, std::nullopt);
+  const LinkReading bad = ReadLink("lang=xx&seed=3");
+  EXPECT_EQ(bad.errors,
+            std::vector<std::string>{"lang xx: expected one of fr, en, es, de, it, pt, ar, uk"});
   EXPECT_EQ(bad.language, Language::fr);
   EXPECT_EQ(ReadLink("lang").errors, std::vector<std::string>{"setting 'lang' needs a value"});
 }

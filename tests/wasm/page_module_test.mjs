@@ -24,15 +24,17 @@ const kSeed = "seed=1700000000";
 
 // A page without a page: field texts, captions, marks and selections, every picture, and the
 // calls in order. Dialogs answer from `answers`; a message box stays open until `closeMessage`.
-function fakeView({ separator = ".", holdMessages = false } = {}) {
+function fakeView({ separator = ".", holdMessages = false, browser = "fr-FR" } = {}) {
   const view = {
     texts: {}, colours: {}, marks: {}, items: {}, selected: {}, pictures: [], calls: [],
-    description: "",
+    description: "", languages: null,
     answers: [], saved: [], saveError: "", openMessage: null,
     text(name) { return this.texts[name] ?? ""; },
     setText(name, text) { this.texts[name] = text; this.calls.push(`setText ${name}`); },
     setFontColour(name, colour) { this.colours[name] = colour; },
     setChecked(name, checked) { this.marks[name] = checked; },
+    setLanguages(window, page) { this.languages = [window, page]; },
+    browserLanguages() { return browser; },
     setItems(name, items) { this.items[name] = items; this.selected[name] = -1; },
     setItemIndex(name, index) { this.selected[name] = index; },
     showPicture(rgba) {
@@ -72,6 +74,10 @@ async function startPage(query, options) {
     key: (name, key) => call("morvane_key", ["string", "string"], [name, key]),
     choose: (name, index) => call("morvane_choose", ["string", "number"], [name, index]),
     link: () => callModule(module, "morvane_link", "string", [], []),
+    cursorsCaption: () => JSON.parse(callModule(module, "morvane_cursors", "string", [], [])).caption,
+    viewCaption: (name) =>
+      JSON.parse(callModule(module, "morvane_views", "string", [], []))
+        .find((item) => item.name === name).caption,
     lastPicture: () => view.pictures[view.pictures.length - 1],
   };
   if (query !== null) await page.start(query);
@@ -195,6 +201,54 @@ test("the picture is told in words in the page's language, which a link carries"
   assert.deepEqual(copy.lastPicture(), page.lastPicture());
   await copy.click("Franais1");
   assert.ok(!copy.link().includes("lang"), copy.link());
+});
+
+// What the page adds to the window speaks the link's language, else the browser's; the window
+// keeps its French and English, and its Language menu takes the additions with it but for a
+// language of the link's that it does not speak.
+test("the page's additions speak the link's or the browser's language", async () => {
+  const linked = await startPage("lang=uk&" + kSeed, { browser: "de-DE,de" });
+  assert.deepEqual(linked.view.languages, ["fr", "uk"]);
+  assert.equal(linked.cursorsCaption(), "Курсори");
+  assert.ok(linked.view.description.startsWith("Канал 1"), linked.view.description);
+  assert.ok(linked.link().endsWith("&lang=uk"), linked.link());
+  await linked.click("English1");
+  assert.deepEqual(linked.view.languages, ["en", "uk"]);
+  assert.equal(linked.view.texts.Fichier1, "File");
+  assert.equal(linked.cursorsCaption(), "Курсори");
+  assert.ok(linked.link().endsWith("&lang=uk"), linked.link());
+
+  const preferred = await startPage(kSeed, { browser: "pt-BR,de" });
+  assert.deepEqual(preferred.view.languages, ["fr", "pt"]);
+  assert.equal(preferred.viewCaption("Mesures1"), "Medidas");
+  assert.ok(!preferred.link().includes("lang"), preferred.link());
+  await preferred.click("English1");
+  assert.deepEqual(preferred.view.languages, ["en", "en"]);
+  assert.equal(preferred.cursorsCaption(), "Cursors");
+  await preferred.click("Franais1");
+  assert.deepEqual(preferred.view.languages, ["fr", "fr"]);
+  assert.equal(preferred.cursorsCaption(), "Curseurs");
+
+  // lang=en is the window's word: a switch back to French takes the additions too.
+  const english = await startPage("lang=en&" + kSeed, { browser: "ar" });
+  assert.deepEqual(english.view.languages, ["en", "en"]);
+  await english.click("Franais1");
+  assert.deepEqual(english.view.languages, ["fr", "fr"]);
+
+  for (const browser of ["", "zh-CN,ja", "en-US"]) {
+    const page = await startPage(kSeed, { browser });
+    assert.deepEqual(page.view.languages, ["fr", browser === "en-US" ? "en" : "fr"], browser);
+  }
+});
+
+test("a bad link is told in the page's language, around morvane-render's reasons", async () => {
+  const page = await startPage("lang=ar&ch1=sine,f=abc", { browser: "de" });
+  const message = page.view.calls.find((call) => call.startsWith("showMessage"));
+  assert.ok(message.startsWith("showMessage Morvane: لا يمكن فتح هذا الرابط كما هو:\n"), message);
+  const german = await startPage("lang=xx", { browser: "de" });
+  assert.ok(german.view.calls.some((call) => call.startsWith(
+    "showMessage Morvane: Dieser Link lässt sich so nicht öffnen:\n" +
+    "lang xx: expected one of fr, en, es, de, it, pt, ar, uk\n")), german.view.calls);
 });
 
 test("without a seed the clock runs, and the link carries the picture's seed", async () => {

@@ -91,6 +91,9 @@ function writeReadout() {
     ...state.readout.map((line) => {
       const row = document.createElement("div");
       row.textContent = line.text;
+      // "1/Δt = 166,7 Hz" reads left to right whatever the page's direction, a channel's name
+      // in its own.
+      row.dir = "auto";
       row.style.color = line.colour;
       return row;
     }),

@@ -146,7 +146,7 @@ function moduleStopped(error) {
 }
 
 // The page's own texts in the language the window starts in, before the module says more.
-followLanguage(document.getElementById("Franais1").getAttribute("aria-checked") === "true");
+followLanguage("fr", "fr");
 fitToViewport(document.getElementById("Stage"), document.getElementById("Form1"));
 setErrorReporter((error) => {
   if (error instanceof ModuleStopped) return moduleStopped(error);

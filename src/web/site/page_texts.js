@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page adds to the window (the link command, its own save dialog, the link to the
-// practice page, a few messages), from the catalogues. The panel decides the language; the page
-// follows the check mark of Franais1.
+// What the page adds to the window (the link command, its own save dialog, the links to the
+// other pages, its messages, the picture's tools), from the catalogues, in the page's language,
+// which the module decides (page_language.h): the window's but where the link or the browser
+// asks for another. The window itself keeps its own language and direction.
 
 import { directionOf, kLanguages, say } from "./texts.js";
 
@@ -20,6 +21,7 @@ const kPageTexts = {
   linkTooLong: () => (limit) => say(language, "page_link_too_long", limit),
   moduleStopped: () => say(language, "page_module_stopped"),
   cancel: () => say(language, "page_cancel"),
+  ok: () => say(language, "page_ok"),
 };
 
 export function pageText(key) {
@@ -38,14 +40,37 @@ const kFixedTexts = {
   SaveDialogCancel: "page_cancel",
 };
 
-export function followLanguage(french) {
-  language = french ? "fr" : "en";
-  document.documentElement.lang = language;
-  document.documentElement.dir = directionOf(language);
+// The containers of the additions, whose language and direction are the page's: the page's
+// own, and those its scripts add.
+const ownContainers = ["PageLinks", "CopierLien1", "SaveDialog1"].map((id) =>
+  document.getElementById(id),
+);
+
+function speakPageLanguage(element) {
+  element.lang = language;
+  element.dir = directionOf(language);
+}
+
+// `elements` in the page's language, laid out in its direction, now and after every change.
+export function speakingPageLanguage(...elements) {
+  ownContainers.push(...elements);
+  elements.forEach(speakPageLanguage);
+}
+
+function withLanguage(href, code) {
+  const page = href.split("?")[0];
+  return code === "fr" ? page : `${page}?lang=${code}`;
+}
+
+// `window`: the window's language, the document's; `page`: the additions'.
+export function followLanguage(window, page) {
+  language = page;
+  document.documentElement.lang = window;
+  ownContainers.forEach(speakPageLanguage);
   for (const [id, message] of Object.entries(kFixedTexts))
     document.getElementById(id).textContent = say(language, message);
-  const practice = document.getElementById("PracticeLink");
-  const practicePage = practice.getAttribute("href").split("?")[0];
-  practice.href = french ? practicePage : `${practicePage}?lang=en`;
-  document.getElementById("TeacherLink").href = french ? "teacher.html" : "teacher.html?lang=en";
+  for (const id of ["PracticeLink", "TeacherLink"]) {
+    const link = document.getElementById(id);
+    link.href = withLanguage(link.getAttribute("href"), language);
+  }
 }

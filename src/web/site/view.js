@@ -63,7 +63,15 @@ export function createView() {
 
     setChecked(name, checked) {
       control(name).setAttribute("aria-checked", String(checked));
-      if (name === "Franais1") followLanguage(checked);
+    },
+
+    // The window's language and the page's additions', by their codes.
+    setLanguages(window, page) {
+      followLanguage(window, page);
+    },
+
+    browserLanguages() {
+      return (navigator.languages ?? [navigator.language]).join(",");
     },
 
     // New captions, none selected. The items are kept when their number is the same, so a

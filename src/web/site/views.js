@@ -6,7 +6,7 @@
 // beside the picture, never in it.
 
 import { addPictureMenuItems, closePictureMenu } from "./cursors.js";
-import { pageText } from "./page_texts.js";
+import { pageText, speakingPageLanguage } from "./page_texts.js";
 
 // Between the fields' values sent to the module: no field holds it.
 const kValueSeparator = "\u001f";
@@ -30,7 +30,6 @@ const dialogButtons = document.createElement("div");
 dialogButtons.className = "buttons";
 const ok = document.createElement("button");
 ok.id = "ViewDialogOK";
-ok.textContent = "OK";
 const cancel = document.createElement("button");
 cancel.id = "ViewDialogCancel";
 dialogButtons.append(ok, cancel);
@@ -76,6 +75,7 @@ function valueOf(input) {
 function showDialog(name) {
   const shown = JSON.parse(calls.dialog(name));
   title.textContent = shown.title;
+  ok.textContent = pageText("ok");
   cancel.textContent = pageText("cancel");
   refusal.textContent = "";
   refusal.hidden = true;
@@ -113,6 +113,8 @@ function checkItems() {
 function cellElement(tag, cell) {
   const element = document.createElement(tag);
   element.textContent = cell.clipped ? `${cell.text} *` : cell.text;
+  // A value reads left to right, its sign and unit in place, in a right-to-left panel too.
+  element.dir = "auto";
   if (cell.clipped) element.classList.add("clipped");
   if (cell.reason) {
     // On hover, and to keyboards and screen readers as the cell's description.
@@ -120,6 +122,8 @@ function cellElement(tag, cell) {
     element.tabIndex = 0;
     const reason = document.createElement("span");
     reason.className = "reason";
+    // In its own language's direction, and left out of the value's.
+    reason.dir = "auto";
     reason.textContent = cell.reason;
     element.append(reason);
   }
@@ -225,6 +229,13 @@ export function setUpViews(enqueue, moduleCalls, canvas = document.getElementByI
   queue = enqueue;
   picture = canvas;
   document.body.append(dialog, panel);
+  // The cursors' menu and readout too, which the window's page shares with the practice page.
+  speakingPageLanguage(
+    dialog,
+    panel,
+    document.getElementById("PictureMenu"),
+    document.getElementById("CursorReadout"),
+  );
   const items = JSON.parse(calls.items()).map((item) => {
     const button = document.createElement("button");
     button.id = item.name;

@@ -16,6 +16,11 @@ from site_server import SiteServer
 
 KEPT = """(async () => {
   const registration = await navigator.serviceWorker.ready;
+  // ready resolves once a worker is active, which may still be finishing its activation.
+  const worker = registration.active;
+  if (worker.state === "activating") {
+    await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+  }
   const name = (await caches.keys()).find((key) => key.startsWith("morvane-"));
   const requests = await (await caches.open(name)).keys();
   return [registration.active.state, requests.map((request) => new URL(request.url).pathname)];

@@ -328,3 +328,104 @@ class TeacherOfflineTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def render_png(words):
+    """morvane-render's PNG for its option words, written on standard output."""
+    return subprocess.run([session.renderer.program, *words, "-o", "-"], check=True, capture_output=True).stdout
+
+
+def render_refusal(words):
+    """morvane-render's first message for option words it refuses, without its name."""
+    done = subprocess.run([session.renderer.program, *words, "-o", "-"], capture_output=True, text=True,
+                          env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"})
+    assert done.returncode == 2, done
+    return done.stderr.splitlines()[0].removeprefix("morvane-render: ")
+
+
+# Two channels, so that the marks tell them apart; noise with its seed.
+PICTURE = ["--ch1", "sine,f=1kHz,vpp=2V,gain=500mV", "--ch2", "rectangle,f=2kHz,vpp=4V,noise=50mV,gain=1V",
+           "--timebase", "200us", "--grid", "2", "--seed", "1700000000"]
+PICTURE_LINK = "ch1=sine,f=1kHz,vpp=2V,gain=500mV&ch2=rectangle,f=2kHz,vpp=4V,noise=50mV,gain=1V&timebase=200us&grid=2&seed=1700000000"
+
+
+class PictureForATestTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.page = new_teacher_page()
+        cls.page.allow_downloads(cls.folder.name)
+        cls.page.open_teacher()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+        cls.folder.cleanup()
+
+    def set_picture(self, text, scale, marks):
+        self.page.tab.evaluate(
+            f"""(() => {{
+              document.getElementById("PictureSettings").value = {js(text)};
+              document.getElementById("PictureScale").value = {js(str(scale))};
+              document.getElementById("PictureMarks").checked = {js(marks)};
+            }})()"""
+        )
+
+    def picture_download(self):
+        connection = self.page.tab.browser.connection
+        connection.drop_events(self.page.tab.session)
+        self.page.click("PictureButton")
+        begun = connection.take_event("Browser.downloadWillBegin", session=self.page.tab.session, timeout=60)
+        connection.take_event(
+            "Browser.downloadProgress", session=self.page.tab.session,
+            predicate=lambda p: p["guid"] == begun["guid"] and p["state"] != "inProgress", timeout=60)
+        name = begun["suggestedFilename"]
+        return name, (Path(self.folder.name) / name).read_bytes()
+
+    def picture_refusal(self):
+        self.page.click("PictureButton")
+        self.page.until("!document.getElementById('PictureButton').hasAttribute('aria-disabled')", "the picture's answer")
+        return self.page.tab.evaluate(
+            "(m => m.hidden ? '' : m.textContent)(document.getElementById('PictureMessage'))")
+
+    def test_the_picture_is_morvane_renders_png_from_words_and_from_a_link(self):
+        cases = [  # what the teacher pastes, the scale, the marks
+            (" ".join(PICTURE), 1, False),
+            (" ".join(PICTURE), 3, True),
+            (f"https://example.org/morvane/?{PICTURE_LINK}#top", 2, True),
+            (PICTURE_LINK, 4, False),
+        ]
+        for text, scale, marks in cases:
+            with self.subTest(text=text, scale=scale, marks=marks):
+                self.set_picture(text, scale, marks)
+                name, bytes = self.picture_download()
+                self.assertEqual(name, "oscillogramme.png")
+                expected = render_png([*PICTURE, "--scale", str(scale), *(["--marks"] if marks else [])])
+                self.assertEqual(bytes, expected)
+
+    def test_words_or_a_link_that_cannot_be_read_are_refused_with_their_message(self):
+        for words in (["--ch1", "sine,f=fast"], ["--ch5", "sine"], ["--timebase", "3ms"], ["--ch1", "sine,vpp=-2V"]):
+            with self.subTest(words=words):
+                self.set_picture(" ".join(words), 2, False)
+                self.assertEqual(self.picture_refusal(), render_refusal(words))
+        self.set_picture("ch1=sine&ch9=sine", 2, False)
+        self.assertEqual(self.picture_refusal(), "unknown setting 'ch9'")
+        self.set_picture(" ".join(PICTURE), 2, False)
+        self.picture_download()
+        self.assertTrue(self.page.tab.evaluate("document.getElementById('PictureMessage').hidden"))
+
+    def test_the_window_pages_link_opens_the_teachers_page_with_its_picture(self):
+        page = Page(self.page.tab, session.site)
+        page.open(PICTURE_LINK)
+        query = urlsplit(page.link()).query
+        connection = page.tab.browser.connection
+        connection.drop_events(page.tab.session)
+        page.click("PictureExerciseLink")
+        connection.take_event("Page.loadEventFired", session=page.tab.session)
+        teacher = TeacherPage(page.tab, session.site)
+        teacher.wait_started()
+        address = urlsplit(page.tab.evaluate("location.href"))
+        self.assertTrue(address.path.endswith("/teacher.html"), address)
+        self.assertEqual(teacher.field("PictureSettings"), query)
+        name, bytes = self.picture_download()
+        self.assertEqual(bytes, render_png([*PICTURE, "--scale", "2"]))

@@ -31,6 +31,7 @@ const kFixedTexts = {
   CopierLien1: "page_copy_link",
   PracticeLink: "page_practice_link",
   TeacherLink: "teacher_link",
+  PictureExerciseLink: "page_picture_exercise_link",
   SaveDialogCaption: "page_save_caption",
   SaveDialogFileNameLabel: "page_file_name",
   SaveDialogFilterLabel: "page_file_type",

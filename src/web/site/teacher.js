@@ -23,7 +23,9 @@ const text = (key) => kTexts[language][key];
 
 // The link's words of the form's fields, beside the request reader's kinds, n, seed, lang,
 // level and tolerance.
-const kFieldWords = { title: "SetTitle", class: "ClassName", "per-page": "PerPage" };
+const kFieldWords = {
+  title: "SetTitle", class: "ClassName", "per-page": "PerPage", picture: "PictureSettings",
+};
 
 function call(name, returns, args) {
   return callModule(module, name, returns, args.map((arg) => typeof arg), args);
@@ -307,6 +309,35 @@ async function download(what) {
   }
 }
 
+// -- the picture for a test -------------------------------------------------------------------
+
+function showPictureMessage(message) {
+  $("PictureMessage").textContent = message;
+  $("PictureMessage").hidden = !message;
+}
+
+let drawing = false;
+
+// The PNG that morvane-render writes for the same settings, scale and marks.
+async function downloadPicture() {
+  if (drawing) return;
+  drawing = true;
+  $("PictureButton").setAttribute("aria-disabled", "true");
+  try {
+    const answer = await teacher("picture", [
+      $("PictureSettings").value, $("PictureScale").value, $("PictureMarks").checked ? "1" : "0",
+    ]);
+    showPictureMessage(answer.drawn ? "" : answer.message);
+    if (!answer.drawn) return;
+    const name = text("names").picture;
+    save(name, answer.bytes);
+    $("Progress").textContent = text("made")(name);
+  } finally {
+    drawing = false;
+    $("PictureButton").removeAttribute("aria-disabled");
+  }
+}
+
 // -- the page's language ---------------------------------------------------------------------
 
 // Every language of the catalogues, each named in itself.
@@ -374,6 +405,8 @@ $("CopyPracticeLink").addEventListener("click", async () => {
   $("Progress").textContent = text("copied");
 });
 for (const [id, what] of Object.entries(kButtons)) $(id).addEventListener("click", () => download(what));
+$("PictureButton").addEventListener("click", downloadPicture);
+$("PictureSettings").addEventListener("change", () => history.replaceState(null, "", `?${pageLink().toString()}`));
 
 const ready = start().catch((error) => {
   if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));

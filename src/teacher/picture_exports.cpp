@@ -13,10 +13,10 @@
 #include "export/png_writer.h"
 #include "export/scaled_picture.h"
 #include "settings/render_oscillogram.h"
+#include "settings/settings_link.h"
 #include "settings/settings_text.h"
 #include "settings/settings_words.h"
 #include "settings/usage_error.h"
-#include "web/page_link.h"
 
 namespace {
 
@@ -41,11 +41,16 @@ std::string_view LinkQuery(std::string_view link) {
   return link.substr(0, link.find('#'));
 }
 
+// The window's page's own words in its link, which say nothing of the picture.
+bool PageWord(const morvane::QueryWord& word, std::vector<std::string>&) {
+  return word.name == "lang" || word.name == "measure";
+}
+
 // Option words start with a dash; anything else is the window's page's link or its query.
 morvane::SettingsReading ReadPictureSettings(std::string_view text) {
   const std::string_view given = Trimmed(text);
   if (given.starts_with('-')) return morvane::ReadSettingsText(given, kSaid);
-  morvane::LinkReading link = morvane::ReadLink(LinkQuery(given));
+  morvane::SettingsLinkReading link = morvane::ReadSettingsLink(LinkQuery(given), PageWord);
   link.settings.seed = link.seed;
   return {link.settings, link.errors};
 }

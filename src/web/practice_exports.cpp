@@ -94,8 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_attempt(const char* outcomes,
 EMSCRIPTEN_KEEPALIVE void morvane_practice_picture(int index) {
   static std::vector<std::uint8_t> rgba;
   if (!series || index < 0 || static_cast<std::size_t>(index) >= series->exercises.size()) return;
-  picture =
-      morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+  picture = morvane::SeriesPicture(*series, static_cast<std::size_t>(index));
   morvane::PictureToRgba(*picture, rgba);
   MorvanePracticeShowPicture(rgba.data(), static_cast<int>(rgba.size()));
 }

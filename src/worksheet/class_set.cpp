@@ -2,10 +2,10 @@
 #include "worksheet/class_set.h"
 
 #include <cstdint>
-#include <utility>
 
 #include "exercises/exercise_picture.h"
 #include "exercises/exercise_settings.h"
+#include "exercises/exercise_texts.h"
 #include "exercises/variant_draw.h"
 
 namespace morvane {
@@ -16,15 +16,20 @@ std::string PictureName(std::size_t variant, std::size_t exercise, std::size_t v
   return "v" + VariantNumber(variant, variants) + "-" + std::to_string(exercise) + ".png";
 }
 
+struct OwnOrDrawn {
+  Exercise exercise;
+  Settings settings;
+  bool own;
+};
+
 // Each variant's exercises with the settings they are drawn from: the teacher's own readings
 // first, all of one picture, then the drawn ones.
-std::vector<std::vector<std::pair<Exercise, Settings>>> VariantExercises(
-    const WorksheetRequest& request) {
-  std::vector<std::vector<std::pair<Exercise, Settings>>> variants(request.variants);
+std::vector<std::vector<OwnOrDrawn>> VariantExercises(const WorksheetRequest& request) {
+  std::vector<std::vector<OwnOrDrawn>> variants(request.variants);
   if (request.own) {
     for (auto& exercises : variants) {
       for (const Exercise& reading : request.own->exercise.readings)
-        exercises.emplace_back(reading, request.own->exercise.settings);
+        exercises.push_back({reading, request.own->exercise.settings, true});
     }
     if (request.own->place == OwnPlace::Only) return variants;
   }
@@ -33,7 +38,7 @@ std::vector<std::vector<std::pair<Exercise, Settings>>> VariantExercises(
   variants.resize(drawn.size());
   for (std::size_t v = 0; v < drawn.size(); ++v) {
     for (const Exercise& exercise : drawn[v])
-      variants[v].emplace_back(exercise, ExerciseSettings(exercise, request.seed));
+      variants[v].push_back({exercise, ExerciseSettings(exercise, request.seed), false});
   }
   return variants;
 }
@@ -54,21 +59,25 @@ std::string SetTitle(const WorksheetRequest& request) {
   return name;
 }
 
+std::string SetExerciseTitle(const SetExercise& exercise, Language language) {
+  const std::string title = KindTitle(exercise.exercise.kind, language);
+  return exercise.own ? Say(Message::own_exercise_category, language, {title}) : title;
+}
+
 ClassSet DrawClassSet(const WorksheetRequest& request, int scale) {
-  const std::vector<std::vector<std::pair<Exercise, Settings>>> variants =
-      VariantExercises(request);
+  const std::vector<std::vector<OwnOrDrawn>> variants = VariantExercises(request);
   ClassSet set;
   for (std::size_t v = 0; v < variants.size(); ++v) {
     std::vector<SetExercise>& exercises = set.emplace_back();
     for (std::size_t k = 0; k < variants[v].size(); ++k) {
-      const auto& [exercise, settings] = variants[v][k];
+      const auto& [exercise, settings, own] = variants[v][k];
       const TraceMarks marks = ExerciseMarks(exercise);
       std::string picture = PictureName(v + 1, k + 1, variants.size());
       std::vector<std::string> command = {"morvane-render"};
       for (std::string& argument : RedrawArguments(settings, marks))
         command.push_back(std::move(argument));
       command.insert(command.end(), {"--scale", std::to_string(scale), "-o", picture});
-      exercises.push_back({exercise, settings, marks, std::move(command), std::move(picture)});
+      exercises.push_back({exercise, settings, marks, std::move(command), std::move(picture), own});
     }
   }
   return set;

@@ -16,7 +16,6 @@
 #include "model/shown_as_data.h"
 #include "model/word_key.h"
 #include "settings/settings_link.h"
-#include "settings/settings_text.h"
 #include "settings/settings_words.h"
 #include "texts/texts.h"
 
@@ -179,9 +178,10 @@ std::string_view SpelledAs(const RequestWordRule& rule, RequestSpelling spelling
 
 std::string_view WordNamed(std::string_view option, RequestSpelling spelling);
 
-// A picture of the teacher's own, as morvane-render's option words in one text.
+// A picture of the teacher's own, as morvane-render's option words in one text or the window's
+// page's link.
 void ReadOwnExercise(RequestDraft& draft, const WordContext& context, std::string_view meant) {
-  SettingsReading reading = ReadSettingsText(meant, context.language);
+  SettingsReading reading = ReadPictureText(meant, context.language);
   if (!reading.errors.empty())
     throw Refusal(Message::request_exercise_settings, context, {reading.errors.front()});
   if (!reading.settings.seed) reading.settings.seed = draft.request.seed;

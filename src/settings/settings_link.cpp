@@ -68,6 +68,36 @@ std::string EncodedLinkValue(std::string_view text) {
   return encoded;
 }
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The link's query: what follows its '?' where the whole address is given, up to its '#'.
+std::string_view LinkQuery(std::string_view link) {
+  if (const std::size_t question = link.find('?'); question != std::string_view::npos)
+    link.remove_prefix(question + 1);
+  return link.substr(0, link.find('#'));
+}
+
+bool PageWord(const QueryWord& word, std::vector<std::string>&) {
+  return word.name == "lang" || word.name == "measure";
+}
+
+}  // namespace
+
+SettingsReading ReadPictureText(std::string_view text, Language language) {
+  const std::string_view given = Trimmed(text);
+  if (given.starts_with('-')) return ReadSettingsText(given, language);
+  SettingsLinkReading link = ReadSettingsLink(LinkQuery(given), PageWord);
+  link.settings.seed = link.seed;
+  return {link.settings, link.errors};
+}
+
 std::string WriteSettingsLink(const Settings& settings, ClockSeconds seed) {
   Settings with_seed = settings;
   with_seed.seed = seed;

@@ -10,6 +10,8 @@
 #include "model/clock_seconds.h"
 #include "settings/query_words.h"
 #include "settings/settings.h"
+#include "settings/settings_text.h"
+#include "texts/language.h"
 
 // A picture's settings as a URL's query of morvane-render's option words, one name=value pair
 // each ("ch1=sine,f=200Hz,...&timebase=1ms&grid=1&seed=1700000000"), percent-encoded where a
@@ -36,6 +38,12 @@ SettingsLinkReading ReadSettingsLink(std::string_view query, const LinkWordReade
 // A word's value as a link writes it: letters, digits and "-._~,:=" as they are, the rest
 // percent-encoded.
 std::string EncodedLinkValue(std::string_view text);
+
+// A picture's settings as a teacher pastes them: morvane-render's option words in one text (they
+// start with a dash, read by ReadSettingsText in `language`), or else the window's page's link,
+// whole or its query alone, whose page words (its language, its measurements) say nothing of the
+// picture; the link's seed is the picture's.
+SettingsReading ReadPictureText(std::string_view text, Language language);
 
 // Every setting given in `settings`, then the seed.
 std::string WriteSettingsLink(const Settings& settings, ClockSeconds seed);

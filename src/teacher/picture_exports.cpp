@@ -14,7 +14,6 @@
 #include "export/scaled_picture.h"
 #include "settings/render_oscillogram.h"
 #include "settings/settings_link.h"
-#include "settings/settings_text.h"
 #include "settings/settings_words.h"
 #include "settings/usage_error.h"
 
@@ -26,34 +25,6 @@ constexpr morvane::Language kSaid = morvane::Language::en;
 std::vector<std::uint8_t> picture;
 std::string words;
 std::string message;
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The link's query: what follows its '?' where the whole address is given, up to its '#'.
-std::string_view LinkQuery(std::string_view link) {
-  if (const std::size_t question = link.find('?'); question != std::string_view::npos)
-    link.remove_prefix(question + 1);
-  return link.substr(0, link.find('#'));
-}
-
-// The window's page's own words in its link, which say nothing of the picture.
-bool PageWord(const morvane::QueryWord& word, std::vector<std::string>&) {
-  return word.name == "lang" || word.name == "measure";
-}
-
-// Option words start with a dash; anything else is the window's page's link or its query.
-morvane::SettingsReading ReadPictureSettings(std::string_view text) {
-  const std::string_view given = Trimmed(text);
-  if (given.starts_with('-')) return morvane::ReadSettingsText(given, kSaid);
-  morvane::SettingsLinkReading link = morvane::ReadSettingsLink(LinkQuery(given), PageWord);
-  link.settings.seed = link.seed;
-  return {link.settings, link.errors};
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -69,7 +40,7 @@ bool MakePicture(std::string_view text, int scale, bool marks) {
          std::to_string(morvane::kMinPictureScale), std::to_string(morvane::kMaxPictureScale)});
     return false;
   }
-  const morvane::SettingsReading reading = ReadPictureSettings(text);
+  const morvane::SettingsReading reading = morvane::ReadPictureText(text, kSaid);
   if (!reading.errors.empty()) {
     message = Joined(reading.errors);
     return false;

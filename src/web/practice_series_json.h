@@ -11,6 +11,7 @@
 #include "exercises/tolerances.h"
 #include "model/clock_seconds.h"
 #include "render/canvas.h"
+#include "settings/settings.h"
 #include "texts/texts.h"
 
 // The practice page's series as the page shows it: the link's kinds, length and seed read, the

@@ -86,7 +86,8 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   pugi::xml_node quiz = document.append_child("quiz");
 
   const std::string top = TopCategory(request);
-  const std::string about = Say(Message::bank_about, request.language, {SameSetOptions(request)});
+  const std::string about = Say(Message::bank_about, request.language,
+                                {SameSetOptions(request) + OwnExerciseOptions(request)});
   AppendCategory(quiz, top, about);
 
   for (std::size_t k = 0; k < set.front().size(); ++k) {

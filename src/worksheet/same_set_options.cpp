@@ -12,13 +12,17 @@ std::string SameSetOptions(const WorksheetRequest& request) {
   if (request.level) options += " --level " + std::string(LevelName(*request.level));
   if (request.tolerance.ticks != ReadingTolerance{}.ticks)
     options += " --tolerance " + request.tolerance.ticks.Text('.');
-  if (!request.own) return options;
+  return options;
+}
+
+std::string OwnExerciseOptions(const WorksheetRequest& request) {
+  if (!request.own) return {};
   std::string words, asked;
   for (const std::string& word : SettingsArguments(request.own->exercise.settings))
     words += (words.empty() ? "" : " ") + word;
   for (const Exercise& reading : request.own->exercise.readings)
     asked += (asked.empty() ? "" : ",") + std::string(KindName(reading.kind));
-  return options + " --exercise '" + words + "' --ask " + asked + " --exercise-place " +
+  return " --exercise '" + words + "' --ask " + asked + " --exercise-place " +
          std::string(PlaceName(request.own->place));
 }
 

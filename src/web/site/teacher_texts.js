@@ -37,6 +37,10 @@ function textsOf(code) {
     PictureScaleLabel: t("teacher_picture_scale"),
     PictureMarksLabel: t("teacher_picture_marks"),
     PictureButton: t("teacher_picture_button"),
+    OwnAsksLegend: t("teacher_own_asks"),
+    OwnPlaceLabel: t("teacher_own_place"),
+    OwnPlaceOnly: t("teacher_own_only"),
+    OwnPlaceFirst: t("teacher_own_first"),
     noKind: t("practice_no_kind"),
     making: (file) => say(code, "teacher_making", file),
     made: (file) => say(code, "teacher_made", file),
@@ -63,5 +67,6 @@ export const kFixedTexts = [
   "LanguageLabel", "ToleranceLabel", "PerPageLabel", "KeyApartLabel", "FilesTitle",
   "SheetsButton", "KeyButton", "BankButton", "QtiButton", "PracticeTitle", "CopyPracticeLink",
   "PreviewTitle", "KeyPreviewTitle", "PictureTitle", "PictureSettingsLabel", "PictureScaleLabel",
-  "PictureMarksLabel", "PictureButton",
+  "PictureMarksLabel", "PictureButton", "OwnAsksLegend", "OwnPlaceLabel", "OwnPlaceOnly",
+  "OwnPlaceFirst",
 ];

@@ -10,10 +10,13 @@
 
 #include "exercises/exercise_kinds.h"
 #include "exercises/language_word.h"
+#include "exercises/reading_words.h"
 #include "exercises/variant_draw.h"
 #include "model/meant_text.h"
 #include "model/shown_as_data.h"
 #include "model/word_key.h"
+#include "settings/settings_link.h"
+#include "settings/settings_words.h"
 #include "texts/texts.h"
 
 namespace morvane {
@@ -24,12 +27,17 @@ namespace morvane {
 struct RequestDraft {
   ClassRequest request;
   bool count_given = false;
+  // The own exercise's picture and place, until its readings are asked.
+  std::optional<Settings> own_settings = {};
+  std::string own_quoted = {};
+  OwnPlace place = OwnPlace::Only;
 };
 
 struct WordContext {
   std::string quoted;  // the word as the front end writes it, shown as data
   Language language;
   CountBounds counts;
+  RequestSpelling spelling;
 };
 
 struct RequestWordRule {
@@ -155,9 +163,89 @@ void ReadSeed(RequestDraft& draft, const WordContext& context, std::string_view 
   draft.request.seed = seed;
 }
 
+// The words a place is written with, in either language.
+struct PlaceWords {
+  OwnPlace place;
+  std::string_view english;
+  std::string_view french;
+};
+constexpr PlaceWords kPlaceWords[] = {{OwnPlace::Only, "only", "seul"},
+                                      {OwnPlace::First, "first", "premier"}};
+
+std::string_view SpelledAs(const RequestWordRule& rule, RequestSpelling spelling) {
+  return spelling == RequestSpelling::CommandLine ? rule.option : rule.link;
+}
+
+std::string_view WordNamed(std::string_view option, RequestSpelling spelling);
+
+// A picture of the teacher's own, as morvane-render's option words in one text or the window's
+// page's link.
+void ReadOwnExercise(RequestDraft& draft, const WordContext& context, std::string_view meant) {
+  SettingsReading reading = ReadPictureText(meant, context.language);
+  if (!reading.errors.empty())
+    throw Refusal(Message::request_exercise_settings, context, {reading.errors.front()});
+  if (!reading.settings.seed) reading.settings.seed = draft.request.seed;
+  draft.own_settings = std::move(reading.settings);
+  draft.own_quoted = context.quoted;
+}
+
+// The readings asked of it, each taken only where the picture shows it on the graticule.
+void ReadAsked(RequestDraft& draft, const WordContext& context, std::string_view list) {
+  if (!draft.own_settings) {
+    throw Refusal(Message::request_needs_exercise, context,
+                  {std::string(WordNamed("--exercise", context.spelling))});
+  }
+  std::vector<ExerciseKind> asked;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view item = WithoutBlanks(list.substr(start, comma - start));
+    start = comma + 1;
+    if (item.empty()) continue;
+    const std::optional<ExerciseKind> kind = ParseReadingWord(item);
+    if (!kind) {
+      throw Refusal(Message::request_unknown_reading, context,
+                    {ShownAsData(item), KnownReadingWords(context.language)});
+    }
+    if (std::find(asked.begin(), asked.end(), *kind) == asked.end()) asked.push_back(*kind);
+  }
+  if (asked.empty())
+    throw Refusal(Message::request_no_reading, context, {KnownReadingWords(context.language)});
+  try {
+    draft.request.own = OwnRequest{MakeOwnExercise(*draft.own_settings, asked), draft.place};
+  } catch (const UnreadableReading& refusal) {
+    throw RequestError(refusal.Said(context.language));
+  }
+}
+
+void ReadPlace(RequestDraft& draft, const WordContext& context, std::string_view meant) {
+  if (!draft.own_settings) {
+    throw Refusal(Message::request_needs_exercise, context,
+                  {std::string(WordNamed("--exercise", context.spelling))});
+  }
+  const std::string key = WordKey(meant);
+  for (const PlaceWords& words : kPlaceWords) {
+    if (key == WordKey(words.english) || key == WordKey(words.french)) {
+      draft.place = words.place;
+      if (draft.request.own) draft.request.own->place = words.place;
+      return;
+    }
+  }
+  std::string known;
+  for (const PlaceWords& words : kPlaceWords)
+    known += (known.empty() ? "" : ", ") +
+             std::string(context.language == Language::fr ? words.french : words.english);
+  throw Refusal(Message::request_unknown_place, context, {known});
+}
+
+// The greatest count the request allows: the drawn kinds' unless the own exercise is alone.
+std::size_t MostOf(const ClassRequest& request, CountBounds counts) {
+  if (request.own && request.own->place == OwnPlace::Only) return counts.most;
+  return MostCount(request.kinds, request.seed, counts, request.level);
+}
+
 void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view meant) {
   const ClassRequest& request = draft.request;
-  const std::size_t most = MostCount(request.kinds, request.seed, context.counts, request.level);
+  const std::size_t most = MostOf(request, context.counts);
   const auto [status, count] = WholeNumber<std::size_t>(meant);
   if (status == NumberStatus::TooManyDigits)
     throw Refusal(Message::request_count_digits, context, {std::to_string(most)});
@@ -178,11 +266,19 @@ void ReadCount(RequestDraft& draft, const WordContext& context, std::string_view
 
 // One row a word; a new word of the request is one more row and its reading.
 constexpr RequestWordRule kRequestWords[] = {
-    {"--lang", "lang", ReadLanguage},      {"--level", "level", ReadLevel},
-    {"--kinds", "kinds", ReadKinds},       {"--tolerance", "tolerance", ReadTolerance},
-    {"--seed", "seed", ReadSeed},          {"--variants", "n", ReadCount},
-    {"--mastery", "mastery", ReadMastery},
+    {"--lang", "lang", ReadLanguage}, {"--level", "level", ReadLevel},
+    {"--kinds", "kinds", ReadKinds},  {"--tolerance", "tolerance", ReadTolerance},
+    {"--seed", "seed", ReadSeed},     {"--exercise", "exercise", ReadOwnExercise},
+    {"--ask", "ask", ReadAsked},      {"--exercise-place", "exercise-place", ReadPlace},
+    {"--variants", "n", ReadCount},   {"--mastery", "mastery", ReadMastery},
 };
+
+std::string_view WordNamed(std::string_view option, RequestSpelling spelling) {
+  for (const RequestWordRule& rule : kRequestWords) {
+    if (rule.option == option) return SpelledAs(rule, spelling);
+  }
+  return option;
+}
 
 std::string Quoted(const RequestWordRule& rule, RequestSpelling spelling, std::string_view value) {
   if (spelling == RequestSpelling::CommandLine)
@@ -191,6 +287,24 @@ std::string Quoted(const RequestWordRule& rule, RequestSpelling spelling, std::s
 }
 
 }  // namespace
+
+std::string_view PlaceName(OwnPlace place) {
+  for (const PlaceWords& words : kPlaceWords) {
+    if (words.place == place) return words.english;
+  }
+  return {};
+}
+
+std::string OwnLinkWords(const OwnRequest& own) {
+  std::string words;
+  for (const std::string& word : SettingsArguments(own.exercise.settings))
+    words += (words.empty() ? "" : " ") + word;
+  std::string asked;
+  for (const Exercise& reading : own.exercise.readings)
+    asked += (asked.empty() ? "" : ",") + std::string(KindName(reading.kind));
+  return "exercise=" + EncodedLinkValue(words) + "&ask=" + asked +
+         "&exercise-place=" + std::string(PlaceName(own.place));
+}
 
 const RequestWordRule* FindRequestWord(RequestSpelling spelling, std::string_view name) {
   for (const RequestWordRule& rule : kRequestWords) {
@@ -207,13 +321,19 @@ ClassRequest ReadClassRequest(std::span<const GivenWord> words, RequestSpelling 
     const auto given = std::find_if(words.rbegin(), words.rend(),
                                     [&rule](const GivenWord& word) { return word.rule == &rule; });
     if (given == words.rend()) continue;
-    const WordContext context{Quoted(rule, spelling, given->value), draft.request.language, counts};
+    const WordContext context{Quoted(rule, spelling, given->value), draft.request.language, counts,
+                              spelling};
     rule.read(draft, context, MeantText(given->value));
+  }
+  if (draft.own_settings && !draft.request.own) {
+    throw RequestError(Say(Sentence{Message::request_exercise_without_ask,
+                                    {draft.own_quoted, std::string(WordNamed("--ask", spelling)),
+                                     KnownReadingWords(draft.request.language)}},
+                           draft.request.language));
   }
   if (!draft.count_given) {
     ClassRequest& request = draft.request;
-    request.count =
-        std::min(request.count, MostCount(request.kinds, request.seed, counts, request.level));
+    request.count = std::min(request.count, MostOf(request, counts));
   }
   return draft.request;
 }

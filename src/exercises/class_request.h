@@ -10,6 +10,7 @@
 
 #include "exercises/class_levels.h"
 #include "exercises/exercise.h"
+#include "exercises/own_exercise.h"
 #include "exercises/tolerances.h"
 #include "model/clock_seconds.h"
 #include "texts/texts.h"
@@ -29,15 +30,32 @@
 
 namespace morvane {
 
+// Where a teacher's own exercise goes: alone, the same for every student, or first on each
+// sheet before the drawn ones.
+enum class OwnPlace { Only, First };
+
+struct OwnRequest {
+  OwnExercise exercise;
+  OwnPlace place = OwnPlace::Only;
+};
+
 struct ClassRequest {
   std::vector<ExerciseKind> kinds;  // each once, in the order asked; all of them by default
   std::size_t count;                // variants of a class set, exercises of a practice series
   ClockSeconds seed;                // `now` by default
   Language language;
-  std::optional<ClassLevel> level;  // none: the draw as Terminale's
-  ReadingTolerance tolerance;       // one small tick by default
-  std::optional<unsigned> mastery;  // the percent a platform's attempt passes with; none: unset
+  std::optional<ClassLevel> level;     // none: the draw as Terminale's
+  ReadingTolerance tolerance;          // one small tick by default
+  std::optional<unsigned> mastery;     // the percent a platform's attempt passes with; none: unset
+  std::optional<OwnRequest> own = {};  // the readings asked of a picture of the teacher's own
 };
+
+// The place's word in links and options: "only", "first".
+std::string_view PlaceName(OwnPlace place);
+
+// The link's words that ask for the own exercise again:
+// "exercise=--ch1%20sine,f=1kHz...&ask=period,amplitude&exercise-place=only".
+std::string OwnLinkWords(const OwnRequest& own);
 
 // How a front end writes the words, and so how its messages quote them.
 enum class RequestSpelling {

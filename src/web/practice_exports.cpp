@@ -115,8 +115,7 @@ EMSCRIPTEN_KEEPALIVE void morvane_practice_picture(int index) {
     ahead->state.Restore();
     picture = std::move(ahead->picture);
   } else {
-    picture =
-        morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+    picture = morvane::SeriesPicture(*series, static_cast<std::size_t>(index));
   }
   ahead.reset();
   morvane::PictureToRgba(*picture, rgba);
@@ -131,8 +130,7 @@ EMSCRIPTEN_KEEPALIVE void morvane_practice_draw_ahead(int index) {
   const morvane::InstrumentSnapshot shown;
   ahead.reset();
   try {
-    morvane::Canvas drawn =
-        morvane::PracticePicture(series->exercises[static_cast<std::size_t>(index)], series->seed);
+    morvane::Canvas drawn = morvane::SeriesPicture(*series, static_cast<std::size_t>(index));
     ahead.emplace(DrawnAhead{index, std::move(drawn), morvane::InstrumentSnapshot()});
   } catch (const std::exception&) {
     // Shown, it is drawn then, and fails as it does.

@@ -15,9 +15,9 @@
 #include "exercises/reading_check.h"
 #include "exercises/reading_hints.h"
 #include "model/meant_text.h"
+#include "settings/query_words.h"
 #include "settings/render_oscillogram.h"
 #include "web/json_text.h"
-#include "web/query_words.h"
 
 namespace morvane {
 
@@ -67,9 +67,17 @@ LinkedSeries ReadPracticeSeries(std::string_view query, ClockSeconds now, Langua
   const std::vector<QueryWord> words = QueryWords(query);
   const ClassRequest request =
       ReadClassRequest(RequestWords(words), RequestSpelling::Link, kPracticeCounts, now, language);
-  return {request.kinds, request.seed, request.level, request.tolerance,
-          PracticeSeries(request.kinds, request.count, static_cast<std::uint64_t>(request.seed),
-                         request.level)};
+  LinkedSeries series{request.kinds, request.seed, request.level, request.tolerance, {}};
+  if (request.own) {
+    series.exercises = request.own->exercise.readings;
+    series.own_picture = request.own->exercise.settings;
+    series.own_count = series.exercises.size();
+    if (request.own->place == OwnPlace::Only) return series;
+  }
+  for (Exercise& exercise : PracticeSeries(request.kinds, request.count,
+                                           static_cast<std::uint64_t>(request.seed), request.level))
+    series.exercises.push_back(std::move(exercise));
+  return series;
 }
 
 std::string CountsJson(std::string_view query, ClockSeconds now, Language language) {
@@ -151,6 +159,13 @@ std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_vie
 
 Canvas PracticePicture(const Exercise& exercise, ClockSeconds seed) {
   return RenderOscillogram(ExerciseSettings(exercise, seed), ExerciseMarks(exercise));
+}
+
+Canvas SeriesPicture(const LinkedSeries& series, std::size_t index) {
+  const Exercise& exercise = series.exercises.at(index);
+  if (index < series.own_count)
+    return RenderOscillogram(*series.own_picture, ExerciseMarks(exercise));
+  return PracticePicture(exercise, series.seed);
 }
 
 }  // namespace morvane

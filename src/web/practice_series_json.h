@@ -11,6 +11,7 @@
 #include "exercises/tolerances.h"
 #include "model/clock_seconds.h"
 #include "render/canvas.h"
+#include "settings/settings.h"
 #include "texts/texts.h"
 
 // The practice page's series as the page shows it: the link's kinds, length and seed read, the
@@ -24,6 +25,9 @@ struct LinkedSeries {
   std::optional<ClassLevel> level;
   ReadingTolerance tolerance;  // what the answers' checks accept
   std::vector<Exercise> exercises;
+  // The teacher's own readings come first, all of this one picture; none without them.
+  std::optional<Settings> own_picture = {};
+  std::size_t own_count = 0;
 };
 
 // The series a link's query asks for ("kinds=period,phase&n=10&seed=42&lang=fr&level=premiere
@@ -59,5 +63,8 @@ std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_vie
                       Language language, ReadingTolerance tolerance);
 
 Canvas PracticePicture(const Exercise& exercise, ClockSeconds seed);
+
+// Exercise `index`'s picture: the teacher's own, or the drawn exercise's.
+Canvas SeriesPicture(const LinkedSeries& series, std::size_t index);
 
 }  // namespace morvane

@@ -22,6 +22,7 @@ struct SetExercise {
   TraceMarks marks;
   std::vector<std::string> command;  // "morvane-render" and its arguments
   std::string picture;               // the file the command writes: "v07-2.png"
+  bool own = false;                  // a reading of the teacher's own picture
 };
 
 using ClassSet = std::vector<std::vector<SetExercise>>;
@@ -31,6 +32,9 @@ std::string VariantNumber(std::size_t variant, std::size_t variants);
 
 // "Lecture d'oscillogrammes — 1re S2": the title, then the class's name where there is one.
 std::string SetTitle(const WorksheetRequest& request);
+
+// The title of the exercise's kind, or of the reading of the teacher's own picture.
+std::string SetExerciseTitle(const SetExercise& exercise, Language language);
 
 // The variants `request` asks for, each picture's command drawing it `scale` times enlarged into
 // "v07-2.png" (variant 7's second exercise, numbered as wide as the set needs). Throws

@@ -169,7 +169,8 @@ void AppendFeedback(pugi::xml_node item, const char* identifier,
 
 std::string QtiItemIdentifier(std::int64_t seed, const SetExercise& exercise, BankPlace place,
                               std::size_t reading_number) {
-  return "s" + std::to_string(seed) + "-" + std::string(KindName(exercise.exercise.kind)) + "-v" +
+  return "s" + std::to_string(seed) + (exercise.own ? "-own-" : "-") +
+         std::string(KindName(exercise.exercise.kind)) + "-v" +
          VariantNumber(place.variant, place.variants) + "-r" + std::to_string(reading_number);
 }
 

@@ -59,9 +59,11 @@ std::vector<KindItems> PackItems(const WorksheetRequest& request, const ClassSet
                                  std::vector<ZipEntry>& entries) {
   const auto seed = static_cast<std::int64_t>(request.seed);
   std::vector<KindItems> kinds;
-  for (std::size_t k = 0; k < request.kinds.size(); ++k) {
-    KindItems kind{TestIdentifier(request) + "-" + std::string(KindName(request.kinds[k])),
-                   KindTitle(request.kinds[k], request.language),
+  for (std::size_t k = 0; k < set.front().size(); ++k) {
+    const SetExercise& first = set.front()[k];
+    KindItems kind{TestIdentifier(request) + (first.own ? "-own-" : "-") +
+                       std::string(KindName(first.exercise.kind)),
+                   SetExerciseTitle(first, request.language),
                    {}};
     const std::vector<BankReading> readings = BankReadings(set.front()[k].exercise);
     for (std::size_t v = 0; v < set.size(); ++v) {

@@ -86,11 +86,13 @@ std::vector<std::uint8_t> MakeQuestionBank(const WorksheetRequest& request) {
   pugi::xml_node quiz = document.append_child("quiz");
 
   const std::string top = TopCategory(request);
-  const std::string about = Say(Message::bank_about, request.language, {SameSetOptions(request)});
+  const std::string about = Say(Message::bank_about, request.language,
+                                {SameSetOptions(request) + OwnExerciseOptions(request)});
   AppendCategory(quiz, top, about);
 
-  for (std::size_t k = 0; k < request.kinds.size(); ++k) {
-    const std::string kind = top + "/" + PathName(KindTitle(request.kinds[k], request.language));
+  for (std::size_t k = 0; k < set.front().size(); ++k) {
+    const std::string kind =
+        top + "/" + PathName(SetExerciseTitle(set.front()[k], request.language));
     AppendCategory(quiz, kind, RedrawCommands(request.language, set, k));
     std::vector<std::vector<std::uint8_t>> pictures;
     for (const std::vector<SetExercise>& variant : set) pictures.push_back(ScreenPng(variant[k]));

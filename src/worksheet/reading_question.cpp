@@ -223,7 +223,7 @@ std::string QuestionTitle(const SetExercise& exercise, const BankReading& readin
                           Language language) {
   return Say(
       Message::bank_question_name, language,
-      {KindTitle(exercise.exercise.kind, language), VariantNumber(place.variant, place.variants),
+      {SetExerciseTitle(exercise, language), VariantNumber(place.variant, place.variants),
        ReadingName(exercise.exercise, reading, language)});
 }
 

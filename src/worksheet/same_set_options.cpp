@@ -2,6 +2,8 @@
 #include "worksheet/same_set_options.h"
 
 #include "exercises/class_levels.h"
+#include "exercises/exercise_kinds.h"
+#include "settings/settings_words.h"
 
 namespace morvane {
 
@@ -11,6 +13,17 @@ std::string SameSetOptions(const WorksheetRequest& request) {
   if (request.tolerance.ticks != ReadingTolerance{}.ticks)
     options += " --tolerance " + request.tolerance.ticks.Text('.');
   return options;
+}
+
+std::string OwnExerciseOptions(const WorksheetRequest& request) {
+  if (!request.own) return {};
+  std::string words, asked;
+  for (const std::string& word : SettingsArguments(request.own->exercise.settings))
+    words += (words.empty() ? "" : " ") + word;
+  for (const Exercise& reading : request.own->exercise.readings)
+    asked += (asked.empty() ? "" : ",") + std::string(KindName(reading.kind));
+  return " --exercise '" + words + "' --ask " + asked + " --exercise-place " +
+         std::string(PlaceName(request.own->place));
 }
 
 }  // namespace morvane

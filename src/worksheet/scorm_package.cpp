@@ -78,7 +78,9 @@ std::string ScormLaunch(const WorksheetRequest& request) {
                        "&seed=" + std::to_string(request.seed) +
                        "&lang=" + std::string(About(request.language).code);
   if (request.level) launch += "&level=" + std::string(LevelName(*request.level));
-  return launch + "&tolerance=" + request.tolerance.ticks.Text('.');
+  launch += "&tolerance=" + request.tolerance.ticks.Text('.');
+  if (request.own) launch += "&" + OwnLinkWords(*request.own);
+  return launch;
 }
 
 std::vector<std::uint8_t> MakeScormPackage(const WorksheetRequest& request,

@@ -196,6 +196,7 @@ WorksheetOptions ParseWorksheetOptions(std::span<const std::string_view> argumen
     request.level = read.level;
     request.tolerance = read.tolerance;
     request.mastery = read.mastery;
+    request.own = read.own;
   } catch (const RequestError& error) {
     // The request's reader has said it in the request's language.
     throw UsageError(Message::text_as_said, {std::string(error.what())});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exercises/class_levels.h"
+#include "exercises/class_request.h"
 #include "exercises/exercise.h"
 #include "exercises/tolerances.h"
 #include "model/clock_seconds.h"
@@ -27,6 +28,7 @@ struct WorksheetRequest {
   ReadingTolerance tolerance = {};       // what the key and the bank accept
   std::optional<ClassLevel> level = {};  // the rungs, divisions and kinds drawn; none: Terminale's
   std::optional<unsigned> mastery = {};  // the percent a platform's attempt passes with
+  std::optional<OwnRequest> own = {};    // the teacher's own exercise, alone or first
   // The pages' direction, the language's once a language reads right to left.
   TextDirection direction = TextDirection::LeftToRight;
 };

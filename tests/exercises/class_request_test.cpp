@@ -22,10 +22,16 @@ std::vector<GivenWord> RowWords(const RequestRow& row, RequestSpelling spelling)
     const std::optional<std::string>& value;
     const char* option;
     const char* link;
-  } kWords[] = {{row.kinds, "--kinds", "kinds"},      {row.count, "--variants", "n"},
-                {row.seed, "--seed", "seed"},         {row.lang, "--lang", "lang"},
-                {row.level, "--level", "level"},      {row.tolerance, "--tolerance", "tolerance"},
-                {row.mastery, "--mastery", "mastery"}};
+  } kWords[] = {{row.kinds, "--kinds", "kinds"},
+                {row.count, "--variants", "n"},
+                {row.seed, "--seed", "seed"},
+                {row.lang, "--lang", "lang"},
+                {row.level, "--level", "level"},
+                {row.tolerance, "--tolerance", "tolerance"},
+                {row.mastery, "--mastery", "mastery"},
+                {row.exercise, "--exercise", "exercise"},
+                {row.ask, "--ask", "ask"},
+                {row.place, "--exercise-place", "exercise-place"}};
   std::vector<GivenWord> words;
   for (const auto& word : kWords) {
     if (!word.value) continue;
@@ -67,6 +73,16 @@ TEST(ClassRequest, GivesEachRowItsVerdict) {
         }
         const std::optional<std::size_t> mastery = request.mastery;
         EXPECT_EQ(mastery, row.mastery_read);
+        std::optional<std::vector<std::string>> asked;
+        std::optional<std::string> place;
+        if (request.own) {
+          asked.emplace();
+          for (const Exercise& reading : request.own->exercise.readings)
+            asked->emplace_back(KindName(reading.kind));
+          place = std::string(PlaceName(request.own->place));
+        }
+        EXPECT_EQ(asked, row.asked_read);
+        EXPECT_EQ(place, row.place_read);
       } catch (const RequestError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(row.refused.value_or("(accepted)")), std::string::npos) << message;

@@ -147,14 +147,17 @@ std::vector<RequestRow> ReadRequestRows(const std::string& path) {
   text << file.rdbuf();
   std::vector<RequestRow> rows;
   for (const auto& row : RowsText(text.str()).Rows()) {
-    rows.push_back({*Field<std::string>(row, "name"), Field<std::string>(row, "kinds"),
-                    Field<std::string>(row, "count"), Field<std::string>(row, "seed"),
-                    Field<std::string>(row, "lang"), Field<std::string>(row, "level"),
-                    Field<std::string>(row, "tolerance"), Field<std::string>(row, "mastery"),
-                    Field<std::vector<std::string>>(row, "kinds_read"),
-                    Field<std::size_t>(row, "count_read"), Field<std::string>(row, "lang_read"),
-                    Field<std::string>(row, "tolerance_read"),
-                    Field<std::size_t>(row, "mastery_read"), Field<std::string>(row, "refused")});
+    rows.push_back(
+        {*Field<std::string>(row, "name"), Field<std::string>(row, "kinds"),
+         Field<std::string>(row, "count"), Field<std::string>(row, "seed"),
+         Field<std::string>(row, "lang"), Field<std::string>(row, "level"),
+         Field<std::string>(row, "tolerance"), Field<std::string>(row, "mastery"),
+         Field<std::string>(row, "exercise"), Field<std::string>(row, "ask"),
+         Field<std::string>(row, "place"), Field<std::vector<std::string>>(row, "kinds_read"),
+         Field<std::size_t>(row, "count_read"), Field<std::string>(row, "lang_read"),
+         Field<std::string>(row, "tolerance_read"), Field<std::size_t>(row, "mastery_read"),
+         Field<std::vector<std::string>>(row, "asked_read"), Field<std::string>(row, "place_read"),
+         Field<std::string>(row, "refused")});
   }
   if (rows.empty()) throw std::runtime_error("no request rows in " + path);
   return rows;

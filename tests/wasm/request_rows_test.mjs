@@ -41,6 +41,9 @@ test("the link gives each row of the requests' table its verdict", () => {
       level: row.level,
       tolerance: row.tolerance,
       mastery: row.mastery,
+      exercise: row.exercise,
+      ask: row.ask,
+      "exercise-place": row.place,
     });
     const { language, answer } = openLink(query);
     if (row.refused) {
@@ -50,7 +53,10 @@ test("the link gives each row of the requests' table its verdict", () => {
     }
     assert.equal(answer.error, undefined, row.name);
     assert.deepEqual(answer.kinds, row.kinds_read, row.name);
-    assert.equal(answer.exercises.length, row.count_read, row.name);
+    // The own exercise's readings first, then the drawn ones unless it is alone.
+    const own = row.asked_read ?? [];
+    const drawn = row.place_read === "only" ? 0 : row.count_read;
+    assert.equal(answer.exercises.length, own.length + drawn, row.name);
     if (row.lang_read) assert.equal(language, row.lang_read, row.name);
     if (row.tolerance_read) assert.equal(answer.tolerance, row.tolerance_read, row.name);
   }

@@ -10,12 +10,12 @@ import subprocess
 import tempfile
 import unittest
 from pathlib import Path
-from urllib.parse import parse_qs, urlsplit
+from urllib.parse import parse_qs, quote, urlsplit
 
 import session
 from accessibility import report, violations
 from page import Page, js
-from pictures import difference, rgb_of_rgba
+from pictures import difference, rgb_of, rgb_of_rgba
 from practice_page import new_practice_page, worksheet_series
 from test_practice import catalogue_languages
 from site_server import QuietHandler, SiteServer
@@ -395,6 +395,210 @@ class TeacherOfflineTest(unittest.TestCase):
         finally:
             page.tab.close()
             server.stop()
+
+
+def render_png(words):
+    """morvane-render's PNG for its option words, written on standard output."""
+    return subprocess.run([session.renderer.program, *words, "-o", "-"], check=True, capture_output=True).stdout
+
+
+def render_refusal(words):
+    """morvane-render's first message for option words it refuses, without its name."""
+    done = subprocess.run([session.renderer.program, *words, "-o", "-"], capture_output=True, text=True,
+                          env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"})
+    assert done.returncode == 2, done
+    return done.stderr.splitlines()[0].removeprefix("morvane-render: ")
+
+
+# Two channels, so that the marks tell them apart; noise with its seed.
+PICTURE = ["--ch1", "sine,f=1kHz,vpp=2V,gain=500mV", "--ch2", "rectangle,f=2kHz,vpp=4V,noise=50mV,gain=1V",
+           "--timebase", "200us", "--grid", "2", "--seed", "1700000000"]
+PICTURE_LINK = "ch1=sine,f=1kHz,vpp=2V,gain=500mV&ch2=rectangle,f=2kHz,vpp=4V,noise=50mV,gain=1V&timebase=200us&grid=2&seed=1700000000"
+
+
+class PictureForATestTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.page = new_teacher_page()
+        cls.page.allow_downloads(cls.folder.name)
+        cls.page.open_teacher()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+        cls.folder.cleanup()
+
+    def set_picture(self, text, scale, marks):
+        self.page.tab.evaluate(
+            f"""(() => {{
+              document.getElementById("PictureSettings").value = {js(text)};
+              document.getElementById("PictureScale").value = {js(str(scale))};
+              document.getElementById("PictureMarks").checked = {js(marks)};
+            }})()"""
+        )
+
+    def picture_download(self):
+        connection = self.page.tab.browser.connection
+        connection.drop_events(self.page.tab.session)
+        self.page.click("PictureButton")
+        begun = connection.take_event("Browser.downloadWillBegin", session=self.page.tab.session, timeout=60)
+        connection.take_event(
+            "Browser.downloadProgress", session=self.page.tab.session,
+            predicate=lambda p: p["guid"] == begun["guid"] and p["state"] != "inProgress", timeout=60)
+        name = begun["suggestedFilename"]
+        return name, (Path(self.folder.name) / name).read_bytes()
+
+    def picture_refusal(self):
+        self.page.click("PictureButton")
+        self.page.until("!document.getElementById('PictureButton').hasAttribute('aria-disabled')", "the picture's answer")
+        return self.page.tab.evaluate(
+            "(m => m.hidden ? '' : m.textContent)(document.getElementById('PictureMessage'))")
+
+    def test_the_picture_is_morvane_renders_png_from_words_and_from_a_link(self):
+        cases = [  # what the teacher pastes, the scale, the marks
+            (" ".join(PICTURE), 1, False),
+            (" ".join(PICTURE), 3, True),
+            (f"https://example.org/morvane/?{PICTURE_LINK}#top", 2, True),
+            (PICTURE_LINK, 4, False),
+        ]
+        for text, scale, marks in cases:
+            with self.subTest(text=text, scale=scale, marks=marks):
+                self.set_picture(text, scale, marks)
+                name, bytes = self.picture_download()
+                self.assertEqual(name, "oscillogramme.png")
+                expected = render_png([*PICTURE, "--scale", str(scale), *(["--marks"] if marks else [])])
+                self.assertEqual(bytes, expected)
+
+    def test_words_or_a_link_that_cannot_be_read_are_refused_with_their_message(self):
+        for words in (["--ch1", "sine,f=fast"], ["--ch5", "sine"], ["--timebase", "3ms"], ["--ch1", "sine,vpp=-2V"]):
+            with self.subTest(words=words):
+                self.set_picture(" ".join(words), 2, False)
+                self.assertEqual(self.picture_refusal(), render_refusal(words))
+        self.set_picture("ch1=sine&ch9=sine", 2, False)
+        self.assertEqual(self.picture_refusal(), "unknown setting 'ch9'")
+        self.set_picture(" ".join(PICTURE), 2, False)
+        self.picture_download()
+        self.assertTrue(self.page.tab.evaluate("document.getElementById('PictureMessage').hidden"))
+
+    def test_the_window_pages_link_opens_the_teachers_page_with_its_picture(self):
+        page = Page(self.page.tab, session.site)
+        page.open(PICTURE_LINK)
+        query = urlsplit(page.link()).query
+        connection = page.tab.browser.connection
+        connection.drop_events(page.tab.session)
+        page.click("PictureExerciseLink")
+        connection.take_event("Page.loadEventFired", session=page.tab.session)
+        teacher = TeacherPage(page.tab, session.site)
+        teacher.wait_started()
+        address = urlsplit(page.tab.evaluate("location.href"))
+        self.assertTrue(address.path.endswith("/teacher.html"), address)
+        self.assertEqual(teacher.field("PictureSettings"), query)
+        name, bytes = self.picture_download()
+        self.assertEqual(bytes, render_png([*PICTURE, "--scale", "2"]))
+
+
+# A teacher's own picture: 1 kHz at 200 µs/div, 2 V peak to peak at 500 mV/div, each reading on
+# the graticule; channel 2 off, so that one trace is read.
+OWN_SETTINGS = "--ch1 sine,f=1kHz,vpp=2V,gain=500mV --ch2 off --timebase 200us"
+OWN_LINK = ("kinds=duty&n=3&seed=42&lang=en&per-page=2&exercise=" + quote(OWN_SETTINGS)
+            + "&ask=period,amplitude&exercise-place=first")
+OWN_WORDS = ["--kinds", "duty", "--variants", "3", "--seed", "42", "--lang", "en",
+             "--exercise", OWN_SETTINGS, "--ask", "period,amplitude", "--exercise-place", "first"]
+
+
+def pdf_pages(pdf_bytes):
+    """The PDF's text, a page each, as pdftotext reads it."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as pdf:
+        pdf.write(pdf_bytes)
+        pdf.flush()
+        text = subprocess.run(["pdftotext", "-layout", pdf.name, "-"], capture_output=True, text=True,
+                              check=True).stdout
+    return text.split("\f")
+
+
+class OwnExerciseTest(unittest.TestCase):
+    """A teacher's own exercise: its link fills the readings and the place, the files are the
+    program's, the practice series starts with it, and a reading off the graticule is refused."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.page = new_teacher_page()
+        cls.page.allow_downloads(cls.folder.name)
+        cls.page.open_teacher(OWN_LINK)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+        cls.folder.cleanup()
+
+    def asks(self):
+        return self.page.tab.evaluate("[...document.querySelectorAll('#OwnAsksBox input:checked')].map(i => i.id)")
+
+    def test_the_link_fills_the_readings_and_the_place(self):
+        self.assertEqual(self.page.field("PictureSettings"), OWN_SETTINGS)
+        self.assertEqual(self.asks(), ["OwnAsk-period", "OwnAsk-amplitude"])
+        self.assertEqual(self.page.field("OwnPlace"), "first")
+        self.assertTrue(self.page.tab.evaluate("document.getElementById('OwnMessage').hidden"))
+
+    def test_the_files_are_the_programs_with_the_own_exercise_first(self):
+        page = self.page
+        sheets, sheets_bytes = page.download("SheetsButton", self.folder.name)
+        expected = worksheet_files(OWN_WORDS + ["--per-page", "2", "-o", sheets], [sheets])[sheets]
+        self.assertEqual(pdf_pages(sheets_bytes), pdf_pages(expected))
+        first = pdf_pages(sheets_bytes)[0]
+        self.assertIn("Exercise 1: Period and frequency", first)
+        self.assertIn("Exercise 2: Peak-to-peak and maximum voltage", first)
+        self.assertIn("1 ms", "".join(pdf_pages(sheets_bytes)[-3:]))  # the key's worked period
+        for button, output in (("BankButton", "bank.xml"), ("QtiButton", "qti-package.zip")):
+            with self.subTest(button=button):
+                saved, bytes = page.download(button, self.folder.name)
+                expected = worksheet_files(OWN_WORDS + ["-o", saved], [saved])[saved]
+                self.assertTrue(bytes == expected, f"{saved} differs from the program's")
+
+    def test_the_practice_link_starts_with_the_own_exercise_answered_right(self):
+        link = self.page.tab.evaluate("document.getElementById('PracticeLink').href")
+        query = parse_qs(urlsplit(link).query)
+        self.assertEqual(query["exercise"], [OWN_SETTINGS])
+        self.assertEqual(query["ask"], ["period,amplitude"])
+        practice = new_practice_page()
+        try:
+            practice.tab.navigate(link)
+            practice.tab.browser.connection.take_event("Page.loadEventFired", session=practice.tab.session)
+            practice.wait_started()
+            picture = subprocess.run([session.renderer.program, *OWN_SETTINGS.split(), "--seed", "42", "-o", "-"],
+                                     check=True, capture_output=True).stdout
+            expected = rgb_of(picture)
+            problem = difference(expected, rgb_of_rgba(practice.picture_rgba()), "teacher-own-1", session.out_folder)
+            self.assertIsNone(problem, problem)
+            practice.answer(["1 ms", "1000 Hz"])
+            statuses = practice.statuses()
+            self.assertTrue(statuses and all(s.startswith("✓ Right") for s in statuses), statuses)
+        finally:
+            practice.tab.close()
+
+    def test_a_reading_off_the_graticule_is_refused_with_its_sentence(self):
+        page = self.page
+        page.tab.evaluate(
+            """(() => {
+              const field = document.getElementById("PictureSettings");
+              field.value = "--ch1 sine,f=1.1kHz --timebase 200us";
+              field.dispatchEvent(new Event("change", { bubbles: true }));
+            })()""")
+        page.until("!document.getElementById('OwnMessage').hidden", "the own exercise's refusal")
+        said = page.tab.evaluate("document.getElementById('OwnMessage').textContent")
+        self.assertEqual(said, "Period and frequency: the reading does not fall on a whole or half division "
+                               "of the graticule.")
+        self.assertEqual(page.tab.evaluate("document.getElementById('OwnMessage').getAttribute('role')"), "alert")
+        page.tab.evaluate(
+            f"""(() => {{
+              const field = document.getElementById("PictureSettings");
+              field.value = {js(OWN_SETTINGS)};
+              field.dispatchEvent(new Event("change", {{ bubbles: true }}));
+            }})()""")
+        page.until("document.getElementById('OwnMessage').hidden", "the refusal gone")
+
 
 if __name__ == "__main__":
     unittest.main()

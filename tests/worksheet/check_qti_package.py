@@ -405,8 +405,8 @@ def compare(identifier, facts, bank, lang):
         problem(where, f"no question {name!r} in the bank")
         return
     seed_and_variant = question["idnumber"].split("-")[:2]
-    if identifier.split("-")[0] != "s" + seed or \
-            identifier.split("-")[2] != "v" + seed_and_variant[1] or \
+    words = identifier.replace("-own-", "-").split("-")  # the teacher's own readings' too
+    if words[0] != "s" + seed or words[2] != "v" + seed_and_variant[1] or \
             seed_and_variant[0] != seed:
         problem(where, f"seed or variant other than the bank's {question['idnumber']}")
     if question["type"] == "numerical":

@@ -49,6 +49,15 @@ KINDS = {
            "DC component": "offset", "Phase shift": "phase", "Duty cycle": "duty",
            "Readings on a noisy signal": "noise"},
 }
+# A reading of the teacher's own picture: its kind's title after these words.
+OWN = {"fr": "Votre image : ", "en": "Your picture: "}
+
+
+def kind_named(title, lang):
+    """The kind a category or a question's name gives by its title, the teacher's own or drawn."""
+    return KINDS[lang].get(title.removeprefix(OWN[lang]))
+
+
 SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0"},
            "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0"}}
 CHANNEL = {"fr": "Voie", "en": "Channel"}
@@ -396,10 +405,10 @@ def check_question(question, current, category, commands, lang, render, pictures
     check_student_texts(where, question)
     parts = current[len(category) + 1:].split("/")
     named = QUESTION_NAME.fullmatch(name)
-    if len(parts) != 2 or parts[0] not in KINDS[lang] or not named:
+    if len(parts) != 2 or kind_named(parts[0], lang) is None or not named:
         problem(where, f"in category {current}, not a reading's under a kind's of {category}")
         return None
-    kind, variant = KINDS[lang][parts[0]], int(named.group(3))
+    kind, variant = kind_named(parts[0], lang), int(named.group(3))
     command = commands.get(f"{category}/{parts[0]}", {}).get(variant)
     if command is None:
         problem(where, "no command for its variant in its kind's category")

@@ -12,6 +12,11 @@
 namespace morvane {
 namespace {
 
+// Two channels a quarter of a period apart, every reading on the graticule.
+constexpr const char* kOwnPicture =
+    "--ch1 sine,f=500Hz,vpp=2V,gain=500mV --ch2 sine,f=500Hz,vpp=2V,phase=90°,gain=1V "
+    "--timebase 500us";
+
 // A whole class set's bank, French and English, read back by a checker of its own
 // (check_question_bank.py), which knows Moodle's importer, works every answer out again from the
 // picture's command, and grades what students type by Moodle's own rules of the numerical
@@ -55,6 +60,15 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
        "10",
        "1/2",
        "3 kinds of 10 variants checked, 0 problems"},
+      {"a teacher's own picture first, its kinds also drawn after it",
+       {"--variants", "3", "--seed", "42", "--exercise", kOwnPicture, "--ask",
+        "period,amplitude,phase", "--exercise-place", "first", "--kinds", "duty,phase"},
+       "bank.xml",
+       "fr",
+       "$course$/top/Lecture d'oscillogrammes",
+       "3",
+       "1",
+       "5 kinds of 3 variants checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +98,7 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
     std::string output;
     std::vector<std::string> format;  // the package's alone
     const char* language;
+    const char* checked = "480 items checked, 0 problems";
   };
   const Case kCases[] = {
       {"every kind in French, with the class",
@@ -96,6 +111,13 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
        "package",
        {"--format", "qti"},
        "en"},
+      {"a teacher's own picture alone, in English",
+       {"--variants", "4", "--seed", "42", "--lang", "en", "--exercise", kOwnPicture, "--ask",
+        "phase,frequency"},
+       "own.zip",
+       {},
+       "en",
+       "24 items checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -114,8 +136,7 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
         RunTool(MORVANE_PYTHON3, {MORVANE_CHECK_QTI_PACKAGE, (folder / c.output).string(),
                                   (folder / "bank.xml").string(), "--lang", c.language});
     EXPECT_EQ(check.exit_code, 0) << check.output;
-    EXPECT_NE(check.output.find("480 items checked, 0 problems"), std::string::npos)
-        << check.output;
+    EXPECT_NE(check.output.find(c.checked), std::string::npos) << check.output;
   }
 }
 

@@ -497,10 +497,11 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     const struct {
       const char* option;
       const std::optional<std::string>& value;
-    } kWords[] = {{"--kinds", row.kinds},    {"--variants", row.count},
-                  {"--seed", row.seed},      {"--lang", row.lang},
-                  {"--level", row.level},    {"--tolerance", row.tolerance},
-                  {"--mastery", row.mastery}};
+    } kWords[] = {{"--kinds", row.kinds},     {"--variants", row.count},
+                  {"--seed", row.seed},       {"--lang", row.lang},
+                  {"--level", row.level},     {"--tolerance", row.tolerance},
+                  {"--mastery", row.mastery}, {"--exercise", row.exercise},
+                  {"--ask", row.ask},         {"--exercise-place", row.place}};
     for (const auto& word : kWords) {
       if (word.value) arguments.insert(arguments.end(), {word.option, *word.value});
     }
@@ -522,9 +523,20 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     const Language language = row.lang_read == "en" ? Language::en : Language::fr;
     const std::string top =
         "<text>$course$/top/" + std::string(Text(Message::sheet_default_title, language));
+    // The own exercise's readings come first, each a category of its own, alone or before the
+    // drawn kinds.
     std::string categories;
-    for (const std::string& kind : *row.kinds_read)
+    for (const std::string& kind : row.asked_read.value_or(std::vector<std::string>())) {
+      categories +=
+          top + "/" +
+          Say(Message::own_exercise_category, language, {KindTitle(*ParseKind(kind), language)}) +
+          "</text>\n";
+    }
+    const bool drawn = row.place_read != "only";
+    for (const std::string& kind : drawn ? *row.kinds_read : std::vector<std::string>())
       categories += top + "/" + KindTitle(*ParseKind(kind), language) + "</text>\n";
+    const std::size_t exercises = row.asked_read.value_or(std::vector<std::string>()).size() +
+                                  (drawn ? row.kinds_read->size() : 0);
     // A kind's category holds one category a reading; the kinds are the first level.
     std::string found;
     for (std::size_t at = xml.find(top + "/"); at != std::string::npos;
@@ -538,7 +550,7 @@ TEST(WorksheetProgram, GivesEachRequestRowItsVerdict) {
     for (std::size_t at = xml.find("-1</idnumber>"); at != std::string::npos;
          at = xml.find("-1</idnumber>", at + 1))
       ++questions;
-    EXPECT_EQ(questions, *row.count_read * row.kinds_read->size());
+    EXPECT_EQ(questions, *row.count_read * exercises);
     // Each question's feedback states the tolerance it grades to.
     if (row.tolerance_read) {
       std::string ticks = *row.tolerance_read;

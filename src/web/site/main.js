@@ -53,6 +53,30 @@ function link() {
   return url.href;
 }
 
+// The teacher's page with the picture on show filled in, in the page's language.
+function pictureExerciseLink() {
+  const url = new URL(document.getElementById("TeacherLink").href);
+  url.searchParams.set("picture", callNow("morvane_link", "string", [], []));
+  return url.href;
+}
+
+const pictureLink = document.getElementById("PictureExerciseLink");
+function refreshPictureLink() {
+  if (module && started) pictureLink.href = pictureExerciseLink();
+}
+// Its address follows the picture, for a link opened apart; a plain click takes the picture
+// as it stands once the controls' queue has run.
+for (const event of ["focus", "pointerenter"])
+  pictureLink.addEventListener(event, () => enqueue(refreshPictureLink));
+pictureLink.addEventListener("click", (event) => {
+  if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
+  event.preventDefault();
+  enqueue(() => {
+    refreshPictureLink();
+    window.location.assign(pictureLink.href);
+  });
+});
+
 // Then the cursors read again: a control may have changed their scales or the language.
 function forwarded(task) {
   const done = enqueue(task);

@@ -33,6 +33,7 @@ const kFixedTexts = {
   CopierLien1: "page_copy_link",
   PracticeLink: "page_practice_link",
   TeacherLink: "teacher_link",
+  PictureExerciseLink: "page_picture_exercise_link",
   SaveDialogCaption: "page_save_caption",
   SaveDialogFileNameLabel: "page_file_name",
   SaveDialogFilterLabel: "page_file_type",
@@ -41,10 +42,10 @@ const kFixedTexts = {
 };
 
 // The containers of the additions, whose language and direction are the page's: the page's
-// own, and those its scripts add.
-const ownContainers = ["PageLinks", "CopierLien1", "SaveDialog1"].map((id) =>
-  document.getElementById(id),
-);
+// own, and those its scripts add. Found when first needed: the texts load before any page.
+const kOwnContainers = ["PageLinks", "CopierLien1", "SaveDialog1"];
+const addedContainers = [];
+const ownContainers = () => [...kOwnContainers.map((id) => document.getElementById(id)), ...addedContainers];
 
 function speakPageLanguage(element) {
   element.lang = language;
@@ -53,7 +54,7 @@ function speakPageLanguage(element) {
 
 // `elements` in the page's language, laid out in its direction, now and after every change.
 export function speakingPageLanguage(...elements) {
-  ownContainers.push(...elements);
+  addedContainers.push(...elements);
   elements.forEach(speakPageLanguage);
 }
 
@@ -66,7 +67,7 @@ function withLanguage(href, code) {
 export function followLanguage(window, page) {
   language = page;
   document.documentElement.lang = window;
-  ownContainers.forEach(speakPageLanguage);
+  ownContainers().forEach(speakPageLanguage);
   for (const [id, message] of Object.entries(kFixedTexts))
     document.getElementById(id).textContent = say(language, message);
   for (const id of ["PracticeLink", "TeacherLink"]) {

@@ -23,7 +23,10 @@ const text = (key) => kTexts[language][key];
 
 // The link's words of the form's fields, beside the request reader's kinds, n, seed, lang,
 // level and tolerance.
-const kFieldWords = { title: "SetTitle", class: "ClassName", "per-page": "PerPage", mastery: "Mastery" };
+const kFieldWords = {
+  title: "SetTitle", class: "ClassName", "per-page": "PerPage", picture: "PictureSettings",
+  mastery: "Mastery",
+};
 
 function call(name, returns, args) {
   return callModule(module, name, returns, args.map((arg) => typeof arg), args);
@@ -63,25 +66,47 @@ function checkedKinds() {
   return [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
 }
 
+function checkedAsks() {
+  return [...$("OwnAsksBox").querySelectorAll("input:checked")].map((input) => input.value);
+}
+
+// The teacher's own exercise once a reading of the picture is ticked: its settings as the
+// picture's field holds them, the readings and the place.
+function ownWords() {
+  const asks = checkedAsks();
+  if (asks.length === 0) return null;
+  return { exercise: $("PictureSettings").value.trim(), ask: asks.join(","), place: $("OwnPlace").value };
+}
+
 // The request as the link's words (the practice page's and this page's).
 function linkWords() {
   const words = new URLSearchParams();
-  words.set("kinds", checkedKinds().join(","));
+  const own = ownWords();
+  // The own exercise alone needs no kind.
+  if (checkedKinds().length > 0 || own?.place !== "only") words.set("kinds", checkedKinds().join(","));
   words.set("n", $("Variants").value.trim());
   words.set("seed", $("Seed").value.trim());
   words.set("lang", $("SetLanguage").value);
   if ($("LevelChoice").value) words.set("level", $("LevelChoice").value);
   if ($("Tolerance").value.trim()) words.set("tolerance", $("Tolerance").value.trim());
+  if (own) {
+    words.set("exercise", own.exercise);
+    words.set("ask", own.ask);
+    words.set("exercise-place", own.place);
+  }
   return words;
 }
 
 // The request as morvane-worksheet's option words.
 function optionWords() {
   const link = linkWords();
-  const words = ["--kinds", link.get("kinds"), "--variants", link.get("n"), "--seed", link.get("seed"),
-    "--lang", link.get("lang")];
+  const words = ["--variants", link.get("n"), "--seed", link.get("seed"), "--lang", link.get("lang")];
+  if (link.has("kinds")) words.unshift("--kinds", link.get("kinds"));
   if (link.has("level")) words.push("--level", link.get("level"));
   if (link.has("tolerance")) words.push("--tolerance", link.get("tolerance"));
+  if (link.has("exercise"))
+    words.push("--exercise", link.get("exercise"), "--ask", link.get("ask"),
+      "--exercise-place", link.get("exercise-place"));
   if ($("SetTitle").value) words.push("--title", $("SetTitle").value);
   if ($("ClassName").value) words.push("--class", $("ClassName").value);
   return words;
@@ -141,6 +166,49 @@ function fillKinds(firstKinds) {
   box.replaceChildren($("KindsLegend"), ...rows);
 }
 
+// The readings a teacher may ask of the picture: every kind's but the noise's, which asks for a
+// noisy signal the teacher cannot set apart from its reading.
+function fillAsks(firstAsks) {
+  const box = $("OwnAsksBox");
+  const checked = new Set(firstAsks ?? checkedAsks());
+  const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
+  const rows = kinds.filter(({ name }) => name !== "noise").map(({ name, title }) => {
+    const input = document.createElement("input");
+    input.type = "checkbox";
+    input.id = `OwnAsk-${name}`;
+    input.value = name;
+    input.checked = checked.has(name);
+    const label = document.createElement("label");
+    label.htmlFor = input.id;
+    label.textContent = title;
+    const row = document.createElement("div");
+    row.className = "kind";
+    row.append(input, label);
+    return row;
+  });
+  box.replaceChildren($("OwnAsksLegend"), ...rows);
+}
+
+let ownChecks = 0;
+
+// The module's refusal of the own exercise, in the words' language, or nothing.
+async function checkOwn() {
+  const check = ++ownChecks;
+  const words = optionWords();
+  if (!words.includes("--exercise")) {
+    showOwnMessage("");
+    return;
+  }
+  words.splice(words.indexOf("--variants"), 2);
+  const { most, message } = await teacher("most", words);
+  if (check === ownChecks) showOwnMessage(most > 0 ? "" : message);
+}
+
+function showOwnMessage(message) {
+  $("OwnMessage").textContent = message;
+  $("OwnMessage").hidden = !message;
+}
+
 function pickLevel() {
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
   for (const input of $("KindsBox").querySelectorAll("input"))
@@ -164,6 +232,10 @@ function fillFromLink() {
   $("SetLanguage").value = language;
   if (params.has("tolerance")) $("Tolerance").value = params.get("tolerance");
   for (const [word, id] of Object.entries(kFieldWords)) if (params.has(word)) $(id).value = params.get(word);
+  if (params.has("exercise")) $("PictureSettings").value = params.get("exercise");
+  fillAsks(params.get("ask")?.split(",").map((kind) => kind.trim()) ?? []);
+  checkOwn();
+  if (params.get("exercise-place") === "first") $("OwnPlace").value = "first";
   $("KeyApart").checked = params.get("key") === "apart";
 }
 
@@ -303,7 +375,7 @@ function handScormPage() {
 
 async function download(what) {
   if (busy) return;
-  if (checkedKinds().length === 0) {
+  if (checkedKinds().length === 0 && !ownWords()) {
     showPageMessage(text("noKind"));
     return;
   }
@@ -348,6 +420,35 @@ async function download(what) {
   }
 }
 
+// -- the picture for a test -------------------------------------------------------------------
+
+function showPictureMessage(message) {
+  $("PictureMessage").textContent = message;
+  $("PictureMessage").hidden = !message;
+}
+
+let drawing = false;
+
+// The PNG that morvane-render writes for the same settings, scale and marks.
+async function downloadPicture() {
+  if (drawing) return;
+  drawing = true;
+  $("PictureButton").setAttribute("aria-disabled", "true");
+  try {
+    const answer = await teacher("picture", [
+      $("PictureSettings").value, $("PictureScale").value, $("PictureMarks").checked ? "1" : "0",
+    ]);
+    showPictureMessage(answer.drawn ? "" : answer.message);
+    if (!answer.drawn) return;
+    const name = text("names").picture;
+    save(name, answer.bytes);
+    $("Progress").textContent = text("made")(name);
+  } finally {
+    drawing = false;
+    $("PictureButton").removeAttribute("aria-disabled");
+  }
+}
+
 // -- the page's language ---------------------------------------------------------------------
 
 // Every language of the catalogues, each named in itself.
@@ -382,6 +483,7 @@ function switchLanguage() {
   applyLanguage();
   fillLevels();
   fillKinds();
+  fillAsks();
   showRequest();
 }
 
@@ -415,6 +517,12 @@ $("CopyPracticeLink").addEventListener("click", async () => {
   $("Progress").textContent = text("copied");
 });
 for (const [id, what] of Object.entries(kButtons)) $(id).addEventListener("click", () => download(what));
+$("PictureButton").addEventListener("click", downloadPicture);
+$("TestPicture").addEventListener("change", () => {
+  showRequest();
+  limitVariants();
+  checkOwn();
+});
 
 const ready = start().catch((error) => {
   if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));

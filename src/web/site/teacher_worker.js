@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's module off the page's thread: a class set takes seconds, and the page stays
-// responsive meanwhile. Each message is {id, call: "make" | "most" | "qr" | "key" | "hand", words};
+// responsive meanwhile. Each message is {id, call: "make" | "most" | "qr" | "key" | "hand" |
+// "picture", words};
 // the answer is {id, status, message, files: [{name, bytes}]} for "make", told before it as
 // {id, progress: {done, total}} while a class set is made; {id, most, usual, message} for "most",
 // {id, width, modules} for "qr" (the QR code of words[0], one byte a module, 1 dark), {id, key}
 // for "key" (the first variant's key: blocks of a title and its rows, "" for words refused), {id}
-// for "hand" (the practice page's file words[0], its bytes in `bytes`, kept for SCORM packages).
+// for "hand" (the practice page's file words[0], its bytes in `bytes`, kept for SCORM packages),
+// {id, drawn, message, bytes, settings} for "picture" (words: the link or morvane-render's option
+// words, the scale, "1" for the marks; the PNG and the settings as option words).
 
 importScripts("teacher/morvane-teacher.js");
 
@@ -51,6 +54,18 @@ self.onmessage = async ({ data: { id, call, words, bytes } }) => {
   }
   if (call === "key") {
     self.postMessage({ id, key: withWords(module, "morvane_teacher_key_preview", words, "string") });
+    return;
+  }
+  if (call === "picture") {
+    const [text, scale, marks] = words;
+    const drawn = module.ccall("morvane_teacher_picture", "number", ["string", "number", "number"],
+      [text, Number(scale), Number(marks)]) === 1;
+    const at = module.ccall("morvane_teacher_picture_bytes", "number", [], []);
+    const size = module.ccall("morvane_teacher_picture_size", "number", [], []);
+    const bytes = module.HEAPU8.slice(at, at + size);
+    const settings = module.ccall("morvane_teacher_picture_words", "string", [], []);
+    const said = module.ccall("morvane_teacher_picture_message", "string", [], []);
+    self.postMessage({ id, drawn, message: said, bytes, settings }, [bytes.buffer]);
     return;
   }
   if (call === "most") {

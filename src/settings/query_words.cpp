@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/query_words.h"
+#include "settings/query_words.h"
 
 namespace morvane {
 

@@ -41,6 +41,20 @@ std::optional<ExerciseOutcome> OutcomeLettered(char letter) {
   }
 }
 
+char OutcomeLetter(ExerciseOutcome outcome) {
+  switch (outcome) {
+    case ExerciseOutcome::Unanswered:
+      return '-';
+    case ExerciseOutcome::RightAtOnce:
+      return 'a';
+    case ExerciseOutcome::RightAfterHint:
+      return 'h';
+    case ExerciseOutcome::Missed:
+      return 'm';
+  }
+  return '-';
+}
+
 std::string_view StatusWord(AttemptStatus status) {
   switch (status) {
     case AttemptStatus::Incomplete:

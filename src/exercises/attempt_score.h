@@ -33,6 +33,7 @@ AttemptScore ScoreAttempt(std::span<const ExerciseOutcome> outcomes, std::option
 // "a" right at once, "h" after a hint, "m" missed, "-" unanswered: the page's letters; nothing
 // for any other letter.
 std::optional<ExerciseOutcome> OutcomeLettered(char letter);
+char OutcomeLetter(ExerciseOutcome outcome);
 
 std::string_view StatusWord(AttemptStatus status);  // "incomplete", "passed"... as SCORM says
 

@@ -14,6 +14,7 @@
 #include "render/refresh.h"
 #include "settings/render_oscillogram.h"
 #include "settings/settings_state.h"
+#include "web/cursors_on_show.h"
 #include "web/exact_entries.h"
 #include "web/page_controls.h"
 #include "web/page_cursors.h"
@@ -73,6 +74,9 @@ EMSCRIPTEN_KEEPALIVE void morvane_start(const char* query) {
   page_language.emplace(link.named_language, morvane::PreferredLanguage(view.BrowserLanguages()));
   SpeakPageLanguage();
   view.SetPicture(panel->Picture());
+  morvane::ShowCursors({&panel->PictureCursors(), [] { panel->Curseurs1Click(); },
+                        [] { return &panel->Picture(); },
+                        [] { return morvane::CursorStateJson(*panel); }});
   // The page's menus carry the start-up's marks; a link may have given others.
   for (const morvane::WindowMenuEntry& entry : morvane::kWindowMenus) {
     if (entry.kind != morvane::MenuKind::MarkedItem) continue;
@@ -123,46 +127,6 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_link() {
   link =
       morvane::WriteLink(morvane::SettingsInForce(), morvane::LastSeed(), language, measurements);
   return link.c_str();
-}
-
-// The measuring cursors, drawn by the page over its picture: their state as JSON
-// (page_cursors.h), valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* morvane_cursors() {
-  static std::string state;
-  state = panel ? morvane::CursorStateJson(*panel) : std::string("{\"shown\":false}");
-  return state.c_str();
-}
-
-// The picture's context menu item: turns them on or off.
-EMSCRIPTEN_KEEPALIVE void morvane_cursors_click() {
-  if (panel) panel->Curseurs1Click();
-}
-
-// A press at picture pixel (x, y), by a finger when `touch`; 1 when the cursors took it.
-EMSCRIPTEN_KEEPALIVE int morvane_cursor_press(int x, int y, int touch) {
-  const morvane::Pointer pointer = touch ? morvane::Pointer::Touch : morvane::Pointer::Mouse;
-  return panel && panel->PictureCursors().Press(x, y, pointer) ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void morvane_cursor_drag(int x, int y) {
-  if (panel) panel->PictureCursors().Drag(x, y);
-}
-
-EMSCRIPTEN_KEEPALIVE void morvane_cursor_release() {
-  if (panel) panel->PictureCursors().Release();
-}
-
-// `key`: the browser's name for it; 1 when it moved a cursor.
-EMSCRIPTEN_KEEPALIVE int morvane_cursor_key(const char* key, int shift) {
-  const std::optional<morvane::CursorKey> cursor_key = morvane::CursorKeyNamed(key);
-  return panel && cursor_key && panel->PictureCursors().Key(*cursor_key, shift != 0) ? 1 : 0;
-}
-
-// Where the readout box of width x height picture pixels goes: x + 65536 y.
-EMSCRIPTEN_KEEPALIVE int morvane_readout_place(int width, int height) {
-  if (!panel) return 0;
-  const morvane::Point corner = morvane::ReadoutPlace(panel->Picture(), width, height);
-  return corner.x + 65536 * corner.y;
 }
 
 // The further views of the picture's context menu (page_views.h), as JSON valid until the

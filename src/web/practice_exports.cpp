@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module's functions that the practice page calls: a series from the link's words, each
-// exercise's picture and each answer's check, and the measuring cursors over the picture where
-// a teacher's link asks for them. None of them waits for the user.
+// exercise's picture, each answer's check and what it makes of the box, the outcomes, and the
+// measuring cursors over the picture where a teacher's link asks for them. None of them waits for
+// the user.
 
 #include <emscripten.h>
 
@@ -19,10 +20,12 @@
 #include "panel/cursors.h"
 #include "texts/texts.h"
 #include "web/attempt_json.h"
+#include "web/cursors_on_show.h"
 #include "web/json_text.h"
 #include "web/page_cursors.h"
 #include "web/page_view.h"
 #include "web/practice_series_json.h"
+#include "web/practice_tries_json.h"
 #include "web/seed_clock.h"
 
 // clang-format off
@@ -51,9 +54,24 @@ std::optional<DrawnAhead> ahead;
 bool InSeries(int index) {
   return series && index >= 0 && static_cast<std::size_t>(index) < series->exercises.size();
 }
+// The language of the series on show, which its cursors read in.
+morvane::Language series_language = morvane::Language::fr;
 
 morvane::Language LanguageNamed(const char* name) {
   return morvane::ReadLanguageWord(name).value_or(morvane::Language::fr);
+}
+
+// The cursors as the window's page has them, over the exercise's picture.
+std::string CursorsJson() {
+  const std::string channel =
+      std::string(morvane::ChannelName(morvane::NumeroVoie, series_language));
+  return morvane::CursorStateJson(
+      cursors, morvane::Text(morvane::Message::window_curseurs1, series_language),
+      morvane::NumeroVoie,
+      cursors.Shown() && picture
+          ? morvane::CursorReadout(morvane::ReadCursors(cursors), channel,
+                                   morvane::DecimalSeparator(series_language))
+          : std::vector<morvane::ReadoutLine>{});
 }
 
 }  // namespace
@@ -61,13 +79,14 @@ morvane::Language LanguageNamed(const char* name) {
 extern "C" {
 
 // The series a link's query asks for (practice_series_json.h), with `language` ("fr" or "en")
-// the page's: its JSON (practice_series_json.h), or {"error": "why"} and no series.
+// the page's, which the cursors read in from then on: its JSON (practice_series_json.h), or
+// {"error": "why"} and no series.
 EMSCRIPTEN_KEEPALIVE const char* morvane_practice_series(const char* query, const char* language) {
   ahead.reset();
+  series_language = LanguageNamed(language);
   try {
-    series =
-        morvane::ReadPracticeSeries(query, morvane::CalendarSeconds(), LanguageNamed(language));
-    answer = morvane::SeriesJson(*series, LanguageNamed(language));
+    series = morvane::ReadPracticeSeries(query, morvane::CalendarSeconds(), series_language);
+    answer = morvane::SeriesJson(*series, series_language);
   } catch (const morvane::RequestError& error) {
     series.reset();
     answer = "{\"error\":" + morvane::JsonQuoted(error.what()) + "}";
@@ -149,38 +168,26 @@ EMSCRIPTEN_KEEPALIVE const char* morvane_practice_check(int index, int box, cons
   return answer.c_str();
 }
 
-// The cursors as the window's page has them (page_exports.cpp), over the exercise's picture.
-EMSCRIPTEN_KEEPALIVE const char* morvane_practice_cursors(const char* language) {
-  const morvane::Language in = LanguageNamed(language);
-  const std::string channel = std::string(morvane::ChannelName(morvane::NumeroVoie, in));
-  answer = morvane::CursorStateJson(
-      cursors, morvane::Text(morvane::Message::window_curseurs1, in), morvane::NumeroVoie,
-      cursors.Shown() && picture ? morvane::CursorReadout(morvane::ReadCursors(cursors), channel,
-                                                          morvane::DecimalSeparator(in))
-                                 : std::vector<morvane::ReadoutLine>{});
+// The measuring cursors over each exercise's picture, for a teacher's link: shown, the cursors'
+// exports (cursor_exports.cpp) act on them from now on.
+EMSCRIPTEN_KEEPALIVE void morvane_practice_offer_cursors() {
+  cursors.SetShown(true);
+  morvane::ShowCursors({&cursors, [] { cursors.SetShown(!cursors.Shown()); },
+                        [] { return picture ? &*picture : nullptr; }, CursorsJson});
+}
+
+// A box of the exercise on show after a check's verdict, or as a suspended attempt stored it
+// (practice_tries_json.h).
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_box(const char* state, double tries,
+                                                      const char* shown, const char* verdict) {
+  answer = morvane::BoxJson(state, tries, shown, verdict);
   return answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void morvane_practice_cursors_click() { cursors.SetShown(!cursors.Shown()); }
-
-EMSCRIPTEN_KEEPALIVE int morvane_practice_cursor_press(int x, int y, int touch) {
-  return cursors.Press(x, y, touch ? morvane::Pointer::Touch : morvane::Pointer::Mouse) ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void morvane_practice_cursor_drag(int x, int y) { cursors.Drag(x, y); }
-
-EMSCRIPTEN_KEEPALIVE void morvane_practice_cursor_release() { cursors.Release(); }
-
-EMSCRIPTEN_KEEPALIVE int morvane_practice_cursor_key(const char* key, int shift) {
-  const std::optional<morvane::CursorKey> cursor_key = morvane::CursorKeyNamed(key);
-  return cursor_key && cursors.Key(*cursor_key, shift != 0) ? 1 : 0;
-}
-
-// Where the readout box of width x height picture pixels goes: x + 65536 y.
-EMSCRIPTEN_KEEPALIVE int morvane_practice_readout_place(int width, int height) {
-  if (!picture) return 0;
-  const morvane::Point corner = morvane::ReadoutPlace(*picture, width, height);
-  return corner.x + 65536 * corner.y;
+// An exercise's boxes' outcomes, or a round's exercises', taken together.
+EMSCRIPTEN_KEEPALIVE const char* morvane_practice_outcomes(const char* letters) {
+  answer = morvane::OutcomesJson(letters);
+  return answer.c_str();
 }
 
 }  // extern "C"

@@ -403,9 +403,13 @@ test("text of any length reaches the practice page's exports and leaves its seri
       "the levels' language": (text) => call("morvane_practice_levels", "string", ["", text]),
       "an answer": (text) => check(text, "fr"),
       "an answer's language": (text) => check("1", text),
-      "the cursors' language": (text) => call("morvane_practice_cursors", "string", [text]),
-      "a cursor key": (text) => call("morvane_practice_cursor_key", "number", [text, 0]),
+      "a cursor key": (text) => call("morvane_cursor_key", "number", [text, 0]),
+      "a box's stored state": (text) => call("morvane_practice_box", "string", [text, 0, "", ""]),
+      "a box's stored status": (text) => call("morvane_practice_box", "string", ["open", 0, text, ""]),
+      "a check's verdict": (text) => call("morvane_practice_box", "string", ["open", 0, "", text]),
+      "outcome letters": (text) => call("morvane_practice_outcomes", "string", [text]),
     };
+    call("morvane_practice_offer_cursors", null, []);
     for (const [what, run] of Object.entries(cases)) {
       for (const size of kTextSizes) {
         run(textOfSize(size));
@@ -424,14 +428,13 @@ test("an exercise drawn ahead shows as drawn then, and leaves the one on show as
     const start = () => {
       call("morvane_practice_series", "string", ["kinds=period,phase&n=4&seed=42", "fr"]);
       call("morvane_practice_picture", null, [0]);
-      if (!JSON.parse(call("morvane_practice_cursors", "string", ["fr"])).shown)
-        call("morvane_practice_cursors_click", null, []);
+      call("morvane_practice_offer_cursors", null, []);
     };
     // The cursors' readings and their box's place over the picture on show, then each of the
     // next pictures.
     const shown = () => ({
-      cursors: call("morvane_practice_cursors", "string", ["fr"]),
-      place: call("morvane_practice_readout_place", "number", [120, 40]),
+      cursors: call("morvane_cursors", "string", []),
+      place: call("morvane_readout_place", "string", [120, 40]),
     });
     const pictures = (ahead) => {
       start();
@@ -461,3 +464,35 @@ test("an exercise drawn ahead shows as drawn then, and leaves the one on show as
     assert.deepEqual(other, practice.pictures.pop());
     assertCopiesFreed(module);
   });
+
+// A suspended attempt's boxes as the page has always stored them read back the same, stray words
+// and numbers included; a check then moves them on by the exercises' rules.
+test("the practice page's boxes and outcomes follow the exercises' rules", async () => {
+  const module = await createMorvane({ view: fakeView(), practice: { showPicture() {} } });
+  const box = (state, tries, shown, verdict) =>
+    JSON.parse(callModule(module, "morvane_practice_box", "string",
+      ["string", "number", "string", "string"], [state, tries, shown, verdict]));
+  const stored = (state, tries, shown, outcome) => ({ state, tries, shown, outcome });
+  for (const [[state, tries, shown, verdict], expected] of [
+    [["open", 0, "", ""], stored("open", 0, null, "-")],
+    [["open", 1, "hint", ""], stored("open", 1, "hint", "-")],
+    [["right", 1, "right", ""], stored("right", 1, "right", "h")],
+    [["revealed", 2, "worked", ""], stored("revealed", 2, "worked", "m")],
+    [["revealed", 7, "tooLong", ""], stored("revealed", 2, null, "m")],
+    [["done", -3, "maybe", ""], stored("open", 0, null, "-")],
+    [["open", NaN, "", ""], stored("open", 0, null, "-")],
+    [["open", 0, "", "right"], stored("right", 0, "right", "a")],
+    [["open", 0, "", "unread"], stored("open", 0, "unread", "-")],
+    [["open", 0, "unread", "wrong"], stored("open", 1, "hint", "-")],
+    [["open", 1, "hint", "wrong"], stored("revealed", 2, "worked", "m")],
+    [["right", 0, "right", "wrong"], stored("right", 0, "right", "a")],
+  ]) {
+    assert.deepEqual(box(state, tries, shown, verdict), expected, `${state} ${tries} ${shown} ${verdict}`);
+  }
+  const outcomes = (letters) =>
+    JSON.parse(callModule(module, "morvane_practice_outcomes", "string", ["string"], [letters]));
+  assert.deepEqual(outcomes("ahmax-"),
+    { outcome: "m", rightAtOnce: 2, rightAfterHint: 1, right: 3, unanswered: 2, missed: [2] });
+  assert.equal(outcomes("ah").outcome, "h");
+  assert.equal(outcomes("aa").outcome, "a");
+});

@@ -9,6 +9,7 @@ let picture = null;
 const kLongPress = 500; // ms
 const kLongPressSlop = 8; // CSS pixels a finger may wander during a long press
 
+// The module's calls for them (cursor_exports.cpp), the same on every page.
 let calls = null;
 let state = { shown: false };
 let grabbing = false;
@@ -99,12 +100,12 @@ function writeReadout() {
     }),
   );
   const scale = pictureScale();
-  const place = calls.place(
+  const { x, y } = calls.place(
     Math.ceil(readout.offsetWidth / scale),
     Math.ceil(readout.offsetHeight / scale),
   );
-  readout.style.left = `${picture.offsetLeft + (place % 65536) * scale}px`;
-  readout.style.top = `${picture.offsetTop + Math.floor(place / 65536) * scale}px`;
+  readout.style.left = `${picture.offsetLeft + x * scale}px`;
+  readout.style.top = `${picture.offsetTop + y * scale}px`;
 }
 
 // Called inside the page's queue, after anything that may move or rescale the cursors.
@@ -152,9 +153,25 @@ function openMenu(clientX, clientY) {
   item.focus();
 }
 
-// `canvas`: the picture they measure, the window's Image1 or the practice page's.
-export function setUpCursors(enqueue, moduleCalls, canvas = document.getElementById("Image1")) {
-  calls = moduleCalls;
+// The module's calls, through the page's `call(name, returns, args)`.
+function cursorCalls(call) {
+  return {
+    state: () => JSON.parse(call("morvane_cursors", "string", [])),
+    click: () => call("morvane_cursors_click", null, []),
+    press: (x, y, touch) => call("morvane_cursor_press", "number", [x, y, touch ? 1 : 0]),
+    drag: (x, y) => call("morvane_cursor_drag", null, [x, y]),
+    release: () => call("morvane_cursor_release", null, []),
+    key: (key, shift) => call("morvane_cursor_key", "number", [key, shift ? 1 : 0]),
+    place: (width, height) =>
+      JSON.parse(call("morvane_readout_place", "string", [width, height])),
+  };
+}
+
+// `call(name, returns, args)`: the page's way into the module, each argument's type its
+// JavaScript type. `canvas`: the picture they measure, the window's Image1 or the practice
+// page's.
+export function setUpCursors(enqueue, call, canvas = document.getElementById("Image1")) {
+  calls = cursorCalls(call);
   picture = canvas;
   lines.width = picture.width;
   lines.height = picture.height;

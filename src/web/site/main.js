@@ -93,18 +93,8 @@ const forward = {
 };
 
 const number = "number";
-const cursorCalls = {
-  state: () => JSON.parse(callNow("morvane_cursors", "string", [], [])),
-  click: () => callNow("morvane_cursors_click", null, [], []),
-  press: (x, y, touch) =>
-    callNow("morvane_cursor_press", number, [number, number, number], [x, y, touch ? 1 : 0]),
-  drag: (x, y) => callNow("morvane_cursor_drag", null, [number, number], [x, y]),
-  release: () => callNow("morvane_cursor_release", null, [], []),
-  key: (key, shift) =>
-    callNow("morvane_cursor_key", number, ["string", number], [key, shift ? 1 : 0]),
-  place: (width, height) =>
-    callNow("morvane_readout_place", number, [number, number], [width, height]),
-};
+const cursorCall = (name, returns, args) =>
+  callNow(name, returns, args.map((arg) => typeof arg), args);
 
 const viewCalls = {
   items: () => callNow("morvane_views", "string", [], []),
@@ -185,7 +175,7 @@ const ready = enqueue(start).then(() => {
 });
 ready.then(
   () => {
-    setUpCursors(enqueue, cursorCalls);
+    setUpCursors(enqueue, cursorCall);
     setUpViews(enqueue, viewCalls);
     // The window gives the first field the focus; a touch screen would open its keyboard.
     if (window.matchMedia("(pointer: fine)").matches)

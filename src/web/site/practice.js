@@ -25,14 +25,15 @@ let otherLanguage = language === "fr" ? "en" : language;
 let module = null;
 
 // The series on show: the module's JSON, the exercises of this round (indices into it, all of
-// them at first, the missed ones on a retry), where the student is, and each box's state.
+// them at first, the missed ones on a retry), where the student is, each box's state and the
+// outcomes of the round's exercises so far, as the module's rules make them
+// (morvane_practice_box, morvane_practice_outcomes).
 let series = null;
 let levels = [];  // the module's, for the chooser
 let round = [];
 let position = 0;
 let boxes = [];
-let missed = [];
-let rightAfterHint = 0;
+let roundOutcomes = [];
 
 // Inside a platform: the package's link says so, and the attempt is the runtime's, or null
 // where none answers. The first answers to each exercise are the attempt's ("a" right at once,
@@ -102,21 +103,10 @@ new ResizeObserver(() => {
 
 // The measuring cursors would give the answers away: only a teacher's link shows them, for a
 // demonstration, with the window's cursors.
-const number = "number";
-const cursorCalls = {
-  state: () => JSON.parse(call("morvane_practice_cursors", "string", [language])),
-  click: () => call("morvane_practice_cursors_click", null, []),
-  press: (x, y, touch) => call("morvane_practice_cursor_press", number, [x, y, touch ? 1 : 0]),
-  drag: (x, y) => call("morvane_practice_cursor_drag", null, [x, y]),
-  release: () => call("morvane_practice_cursor_release", null, []),
-  key: (key, shift) => call("morvane_practice_cursor_key", number, [key, shift ? 1 : 0]),
-  place: (width, height) => call("morvane_practice_readout_place", number, [width, height]),
-};
-
 function offerCursors() {
-  setUpCursors(enqueue, cursorCalls, canvas);
   // Shown at once, and the picture in the tab order for the arrow keys that move them.
-  cursorCalls.click();
+  call("morvane_practice_offer_cursors", null, []);
+  setUpCursors(enqueue, call, canvas);
   canvas.tabIndex = 0;
   new ResizeObserver(() => enqueue(refreshCursors)).observe(canvas);
 }
@@ -234,8 +224,7 @@ function startSeries(query) {
 
 function startRound() {
   position = 0;
-  missed = [];
-  rightAfterHint = 0;
+  roundOutcomes = [];
   showExercise();
 }
 
@@ -326,9 +315,20 @@ function renderExercise() {
     position + 1 === round.length ? text("lastNext") : text("NextButton");
 }
 
+// A box's state by the exercises' rules: as stored, then after a check's verdict where one is
+// given; {state, tries, shown, outcome}.
+function boxState(state, tries, shown, verdict = "") {
+  return JSON.parse(call("morvane_practice_box", "string", [state, tries, shown ?? "", verdict]));
+}
+
+// Outcome letters taken together: the whole's, the counts and the missed ones' positions.
+function outcomesOf(letters) {
+  return JSON.parse(call("morvane_practice_outcomes", "string", [letters.join("")]));
+}
+
 function showExercise() {
   const exercise = series.exercises[exerciseIndex()];
-  boxes = exercise.questions.map(() => ({ state: "open", tries: 0, shown: null, typed: "" }));
+  boxes = exercise.questions.map(() => ({ ...boxState("open", 0, null), typed: "" }));
   $("Questions").replaceChildren();
   renderExercise();
   $("Feedback").textContent = "";
@@ -419,38 +419,22 @@ function check() {
       return;
     }
     state.typed = typed;
-    const result = checkBox(box);
-    if (result.verdict === "unread") {
-      state.shown = "unread";
-    } else if (result.verdict === "right") {
-      state.state = "right";
-      state.shown = "right";
-    } else {
-      state.tries += 1;
-      state.state = state.tries >= 2 ? "revealed" : "open";
-      state.shown = state.tries >= 2 ? "worked" : "hint";
-    }
+    const { verdict } = checkBox(box);
+    Object.assign(state, boxState(state.state, state.tries, state.shown, verdict));
     if (state.state !== "open") reportAnswer(box);
     renderStatus(box);
   });
   reportAttempt();
-  const right = boxes.filter((state) => state.state === "right").length;
-  const over = boxes.every((state) => state.state !== "open");
+  const { right, unanswered } = outcomesOf(boxes.map((state) => state.outcome));
   let summary = text("summary")(right, boxes.length);
   if (right === boxes.length) summary = text("allRight");
-  else if (over) summary += ` ${text("done")}`;
+  else if (unanswered === 0) summary += ` ${text("done")}`;
   $("Feedback").textContent = summary;
 }
 
 function next() {
-  let outcome = "a";
-  if (!boxes.every((state) => state.state === "right")) {
-    missed.push(exerciseIndex());
-    outcome = "m";
-  } else if (boxes.some((state) => state.tries > 0)) {
-    rightAfterHint += 1;
-    outcome = "h";
-  }
+  const { outcome } = outcomesOf(boxes.map((state) => state.outcome));
+  roundOutcomes.push(outcome);
   if (attempt && firstRound) {
     const index = exerciseIndex();
     outcomes = outcomes.slice(0, index) + outcome + outcomes.slice(index + 1);
@@ -529,16 +513,14 @@ function resumeAttempt(saved) {
   if (!Number.isInteger(state.position) || state.position < 0 || state.position >= count) return;
   outcomes = state.outcomes;
   position = state.position;
-  const before = [...outcomes.slice(0, position)];
-  missed = before.flatMap((letter, index) => (letter === "m" ? [index] : []));
-  rightAfterHint = before.filter((letter) => letter === "h").length;
+  roundOutcomes = [...outcomes.slice(0, position)];
   showExercise();
   const exercise = series.exercises[exerciseIndex()];
   if (!Array.isArray(state.boxes) || state.boxes.length !== exercise.questions.length) return;
+  // Words that are not text are read as none, a number of tries as Number reads it.
+  const word = (value) => (typeof value === "string" ? value : "");
   boxes = state.boxes.map((box) => ({
-    state: ["open", "right", "revealed"].includes(box.state) ? box.state : "open",
-    tries: Math.min(Math.max(Number(box.tries) || 0, 0), 2),
-    shown: ["right", "unread", "hint", "worked"].includes(box.shown) ? box.shown : null,
+    ...boxState(word(box.state), Number(box.tries), word(box.shown)),
     typed: String(box.typed ?? ""),
   }));
   state.boxes.forEach((box, index) => {
@@ -572,9 +554,15 @@ function startAttempt() {
   });
 }
 
+// The exercises of this round missed at the first go, by their indices in the series.
+function missedExercises() {
+  return outcomesOf(roundOutcomes).missed.map((at) => round[at]);
+}
+
 function renderScore() {
-  const right = round.length - missed.length;
-  $("ScoreText").textContent = text("score")(right - rightAfterHint, rightAfterHint, round.length);
+  const { rightAtOnce, rightAfterHint } = outcomesOf(roundOutcomes);
+  $("ScoreText").textContent = text("score")(rightAtOnce, rightAfterHint, round.length);
+  const missed = missedExercises();
   const items = missed.map((index) => {
     const item = document.createElement("li");
     item.textContent = text("exercise")(
@@ -656,7 +644,7 @@ $("AnswerForm").addEventListener("submit", (event) => {
 });
 $("NextButton").addEventListener("click", next);
 $("RetryButton").addEventListener("click", () => {
-  round = missed;
+  round = missedExercises();
   startRound();
 });
 $("NewSeriesButton").addEventListener("click", showChooser);

@@ -90,8 +90,9 @@ void ReadKinds(RequestDraft& draft, const WordContext& context, std::string_view
       throw Refusal(Message::request_unknown_kind, context,
                     {ShownAsData(item), KnownKindWords(context.language)});
     }
+    // Without a level every kind is drawn, on Terminale's rungs.
     const std::optional<ClassLevel> level = draft.request.level;
-    if (!Offers(level, *kind)) {
+    if (level && !Offers(level, *kind)) {
       throw Refusal(Message::request_kind_not_at_level, context,
                     {std::string(KindWord(*kind, context.language)),
                      std::string(LevelWord(*level, context.language)),

@@ -56,7 +56,7 @@ private:
   }
 
   std::string VoltageReading(HalfDivisions length) const {
-    return Reading(length, GainLabel(exercise_.traces.front()));
+    return Reading(length, GainLabel(TraceReadUp(exercise_)));
   }
 
   std::string Working(const Answer& answer) const {
@@ -85,6 +85,19 @@ private:
         return TimeReading(trace.high);
       case Quantity::DutyRatio:
         return "\u03C4/T = " + ValueOf(Quantity::HighTime) + "/" + ValueOf(Quantity::Period);
+      case Quantity::EllipseHeight:
+        return VoltageReading(TraceReadUp(exercise_).peak_to_peak);
+      case Quantity::EllipseChord:
+        return VoltageReading(exercise_.chord);
+      case Quantity::EllipsePhase:
+        return "arcsin(b/a) = arcsin(" + ValueOf(Quantity::EllipseChord) + "/" +
+               ValueOf(Quantity::EllipseHeight) + ")";
+      case Quantity::RmsValue: {
+        const std::string maximum(QuantitySymbol(Quantity::Maximum, language_));
+        return maximum + "/\u221A2 = " + ValueOf(Quantity::Maximum) + "/\u221A2";
+      }
+      case Quantity::RiseTime:
+        return TimeReading(TenToNinety(trace.high));
     }
     return {};
   }
@@ -117,6 +130,16 @@ std::string_view QuantitySymbol(Quantity quantity, Language language) {
       return "\u03C4";
     case Quantity::DutyRatio:
       return "\u03B1";
+    case Quantity::EllipseHeight:
+      return "a";
+    case Quantity::EllipseChord:
+      return "b";
+    case Quantity::EllipsePhase:
+      return "\u03C6";
+    case Quantity::RmsValue:
+      return Text(Message::symbol_rms, language);
+    case Quantity::RiseTime:
+      return Text(Message::symbol_rise_time, language);
   }
   return {};
 }
@@ -126,14 +149,19 @@ std::string_view QuantityUnit(Quantity quantity) {
     case Quantity::Period:
     case Quantity::TimeShift:
     case Quantity::HighTime:
+    case Quantity::RiseTime:
       return "s";
     case Quantity::Frequency:
       return "Hz";
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
+    case Quantity::EllipseHeight:
+    case Quantity::EllipseChord:
+    case Quantity::RmsValue:
       return "V";
     case Quantity::PhaseAngle:
+    case Quantity::EllipsePhase:
       return kDegree;
     case Quantity::DutyRatio:
       return "%";
@@ -159,6 +187,12 @@ std::string KindTitle(ExerciseKind kind, Language language) {
       return std::string(Text(Message::kind_duty_ratio, language));
     case ExerciseKind::Noise:
       return std::string(Text(Message::kind_noise, language));
+    case ExerciseKind::EllipsePhase:
+      return std::string(Text(Message::kind_ellipse_phase, language));
+    case ExerciseKind::RmsValue:
+      return std::string(Text(Message::kind_rms_value, language));
+    case ExerciseKind::RiseTime:
+      return std::string(Text(Message::kind_rise_time, language));
   }
   return {};
 }
@@ -185,6 +219,13 @@ std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) 
     case ExerciseKind::Noise:
       return in({Message::question_noisy_period, Message::question_frequency,
                  Message::question_noisy_peak_to_peak});
+    case ExerciseKind::EllipsePhase:
+      return in({Message::question_ellipse_height, Message::question_ellipse_chord,
+                 Message::question_ellipse_phase});
+    case ExerciseKind::RmsValue:
+      return in({Message::question_sine_maximum, Message::question_rms_value});
+    case ExerciseKind::RiseTime:
+      return in({Message::question_peak_to_peak, Message::question_rise_time});
   }
   return {};
 }

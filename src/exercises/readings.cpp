@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/readings.h"
 
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "model/ladders.h"
+#include "model/number_text.h"
 
 namespace morvane {
 
@@ -53,5 +56,29 @@ std::optional<ExactDecimal> HighPercent(const Exercise& exercise, HalfDivisions 
   return ExactDecimal::Quotient(ExactDecimal(100 * high, 0), ExactDecimal(exercise.period, 0),
                                 kReadableDigits);
 }
+
+const TraceDrawing& TraceReadUp(const Exercise& exercise) {
+  return exercise.kind == ExerciseKind::EllipsePhase ? exercise.traces.back()
+                                                     : exercise.traces.front();
+}
+
+ExactDecimal RoundedToDigits(double value, int digits) {
+  double low = 1;
+  for (int i = 1; i < digits; ++i) low *= 10;
+  int exponent = 0;
+  for (; value < low; --exponent) value *= 10;
+  for (; value >= 10 * low; ++exponent) value /= 10;
+  return {std::llround(value), exponent};
+}
+
+double EllipseDegrees(HalfDivisions chord, HalfDivisions height) {
+  return std::asin(static_cast<double>(chord) / height) * 180 / std::numbers::pi;
+}
+
+double RmsOfSine(ExactDecimal maximum) {
+  return TextToNumber(maximum.Text('.'), '.') / std::numbers::sqrt2;
+}
+
+HalfDivisions TenToNinety(HalfDivisions rise) { return rise * 4 / 5; }
 
 }  // namespace morvane

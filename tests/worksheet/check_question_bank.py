@@ -44,13 +44,16 @@ KINDS = {
     "fr": {"Période et fréquence": "period",
            "Tension crête à crête et valeur maximale": "amplitude",
            "Composante continue": "offset", "Déphasage": "phase",
-           "Rapport cyclique": "duty", "Lectures sur un signal bruité": "noise"},
+           "Rapport cyclique": "duty", "Lectures sur un signal bruité": "noise",
+           "Déphasage par l'ellipse en mode XY": "ellipse",
+           "Valeur efficace d'une tension sinusoïdale": "rms", "Temps de montée": "rise"},
     "en": {"Period and frequency": "period", "Peak-to-peak and maximum voltage": "amplitude",
            "DC component": "offset", "Phase shift": "phase", "Duty cycle": "duty",
-           "Readings on a noisy signal": "noise"},
+           "Readings on a noisy signal": "noise", "Phase shift from the XY ellipse": "ellipse",
+           "RMS value of a sine": "rms", "Rise time": "rise"},
 }
-SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0"},
-           "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0"}}
+SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0", "rms": "Ueff", "rise": "tm"},
+           "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0", "rms": "Vrms", "rise": "tr"}}
 CHANNEL = {"fr": "Voie", "en": "Channel"}
 
 problems = []
@@ -148,7 +151,52 @@ def expected_boxes(kind, command, lang):
         high = duty / 100 * period
         return [period_box, ("τ", high, read_across, "s"),
                 ("α", duty, worked(lambda tau, t: 100 * tau / t, high, across), "%")], None
+    if kind == "ellipse":
+        return ellipse_boxes(channels["ch2"]), None
+    if kind == "rms":
+        vmax = vpp / 2
+        rms = rounded_to(float(vmax) / math.sqrt(2), TOLERANCE_DIGITS)
+        ends = [float(vmax + sign * up) / math.sqrt(2) for sign in (-1, 1)]
+        return [(symbols["max"], vmax, read_up, "V"),
+                (symbols["rms"], rms, irrational_tolerance(rms, ends), "V")], None
+    if kind == "rise":
+        # A triangle's rise is its time high; 10 % to 90 % of the way up is four fifths of it.
+        rise = quantity(ch1["duty"], "%") / 100 * period * Fraction(4, 5)
+        return [vpp_box, (symbols["rise"], rise, read_across, "s")], None
     return [period_box, frequency_box, vpp_box], None
+
+
+def rounded_to(value, digits):
+    """value > 0 to `digits` significant digits, to the nearest, exactly."""
+    exponent = math.floor(math.log10(value)) - digits + 1
+    step = Fraction(10) ** exponent
+    return round(Fraction(value) / step) * step
+
+
+def irrational_tolerance(given, ends):
+    """The larger distance from the rounded answer to the ends, given a ten-thousandth more as
+    the program does for the doubles' rounding, then rounded up."""
+    largest = max(abs(end - float(given)) for end in ends) * (1 + 1e-4)
+    return rounded_up(rounded_to(largest, TOLERANCE_DIGITS + 2), TOLERANCE_DIGITS)
+
+
+def ellipse_boxes(ch2):
+    """In XY mode, channel 2 up: a its whole height, b = a sin(phase) its height on the vertical
+    axis, which falls on a half division of its sensitivity."""
+    gain = quantity(ch2["gain"], "V")
+    up = gain / TICKS_UP * reading_ticks
+    height = quantity(ch2["vpp"], "V")
+    chord_volts = float(height) * math.sin(math.radians(float(quantity(ch2["phase"], "°"))))
+    half_divisions = round(chord_volts / float(gain / 2))
+    if abs(chord_volts - half_divisions * float(gain / 2)) > 1e-4 * float(gain):
+        problem(f"ellipse {ch2}", f"b = {chord_volts} V falls on no half division")
+    chord = half_divisions * gain / 2
+    phi = rounded_to(math.degrees(math.asin(chord / height)), TOLERANCE_DIGITS)
+    ends = [math.degrees(math.asin(min(1.0, float((chord + sb) / (height + sa)))))
+            for sb in (-up, up) for sa in (-up, up)]
+    read_up = rounded_up(up, TOLERANCE_DIGITS)
+    return [("a", height, read_up, "V"), ("b", chord, read_up, "V"),
+            ("φ", phi, irrational_tolerance(phi, ends), "°")]
 
 
 def decimal_text(value, separator):

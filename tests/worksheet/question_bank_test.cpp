@@ -55,6 +55,23 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
        "10",
        "1/2",
        "3 kinds of 10 variants checked, 0 problems"},
+      {"the kinds drawn only when named, a BTS's rungs, in French",
+       {"--variants", "30", "--seed", "42", "--level", "bts", "--kinds", "ellipse,rms,rise"},
+       "bank.xml",
+       "fr",
+       "$course$/top/Lecture d'oscillogrammes",
+       "30",
+       "1",
+       "3 kinds of 30 variants checked, 0 problems"},
+      {"the ellipse and the RMS value in première, in English, half a tick",
+       {"--variants", "20", "--seed", "3", "--level", "premiere", "--kinds", "rms,ellipse",
+        "--tolerance", "0.5", "--lang", "en"},
+       "bank.xml",
+       "en",
+       "$course$/top/Reading oscillograms",
+       "20",
+       "1/2",
+       "2 kinds of 20 variants checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +101,7 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
     std::string output;
     std::vector<std::string> format;  // the package's alone
     const char* language;
+    const char* checked = "480 items checked, 0 problems";
   };
   const Case kCases[] = {
       {"every kind in French, with the class",
@@ -96,6 +114,12 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
        "package",
        {"--format", "qti"},
        "en"},
+      {"the kinds drawn only when named, a BTS's rungs",
+       {"--variants", "30", "--seed", "42", "--level", "bts", "--kinds", "ellipse,rms,rise"},
+       "package.zip",
+       {},
+       "fr",
+       "210 items checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -114,8 +138,7 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
         RunTool(MORVANE_PYTHON3, {MORVANE_CHECK_QTI_PACKAGE, (folder / c.output).string(),
                                   (folder / "bank.xml").string(), "--lang", c.language});
     EXPECT_EQ(check.exit_code, 0) << check.output;
-    EXPECT_NE(check.output.find("480 items checked, 0 problems"), std::string::npos)
-        << check.output;
+    EXPECT_NE(check.output.find(c.checked), std::string::npos) << check.output;
   }
 }
 

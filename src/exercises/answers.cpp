@@ -57,6 +57,8 @@ std::vector<Answer> Answers(const Exercise& exercise) {
     }
     case ExerciseKind::RiseTime:
       return {peak_to_peak, {Quantity::RiseTime, Duration(exercise, TenToNinety(trace.high))}};
+    case ExerciseKind::Trigger:
+      return {{Quantity::TriggerLevel, Voltage(trace, exercise.start_level)}};
   }
   throw std::logic_error("unknown exercise kind");
 }

@@ -25,6 +25,7 @@ enum class Quantity {
   EllipsePhase,   // arcsin(chord / height), rounded
   RmsValue,       // Vmax / sqrt 2, rounded
   RiseTime,
+  TriggerLevel,  // where channel 1's trace starts, above its ground marker
 };
 
 struct Answer {

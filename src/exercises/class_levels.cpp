@@ -16,16 +16,19 @@ constexpr ExerciseKind kSecondeKinds[] = {Period, Amplitude, DcComponent};
 constexpr ExerciseKind kPremiereKinds[] = {Period, Amplitude, DcComponent, PhaseShift};
 constexpr ExerciseKind kEveryKind[] = {Period,     Amplitude, DcComponent,
                                        PhaseShift, DutyRatio, Noise};
-// The RMS value and the ellipse from Première, as sines and XY mode come in; the rise time of
-// an edge is a technician's reading.
-constexpr ExerciseKind kPremiereNamedKinds[] = {EllipsePhase, RmsValue};
-constexpr ExerciseKind kBtsNamedKinds[] = {EllipsePhase, RmsValue, RiseTime};
+// The trigger at every level, as the first setting a steady trace needs; the RMS value and the
+// ellipse from Première, as sines and XY mode come in; the rise time of an edge is a
+// technician's reading.
+constexpr ExerciseKind kSecondeNamedKinds[] = {Trigger};
+constexpr ExerciseKind kPremiereNamedKinds[] = {EllipsePhase, RmsValue, Trigger};
+constexpr ExerciseKind kBtsNamedKinds[] = {EllipsePhase, RmsValue, RiseTime, Trigger};
 
 // As French classes meet the oscilloscope: in Seconde, milliseconds and volts read on whole
 // divisions; from Première, microseconds, millivolts and half divisions; the sets as they have
 // always been drawn in Terminale; every rung of the instrument in a BTS.
 constexpr LevelRules kLevels[] = {
-    {ClassLevel::Seconde, "1 ms", "100 ms", "1 V", "10 V", false, kSecondeKinds, {}},
+    {ClassLevel::Seconde, "1 ms", "100 ms", "1 V", "10 V", false, kSecondeKinds,
+     kSecondeNamedKinds},
     {ClassLevel::Premiere, "1 \u00B5s", "100 ms", "1 mV", "10 V", true, kPremiereKinds,
      kPremiereNamedKinds},
     {ClassLevel::Terminale, "1 \u00B5s", "100 ms", "1 mV", "10 V", true, kEveryKind,

@@ -18,6 +18,7 @@ enum class ExerciseKind {
   EllipsePhase,  // two sines of one frequency in XY mode, channel 1 across
   RmsValue,
   RiseTime,  // the rising ramp of a triangle whose time high is its rise
+  Trigger,   // the level and slope a steady trace starts on
 };
 
 // A length on the graticule in half divisions: 5 is 2.5 divisions.
@@ -41,6 +42,10 @@ struct Exercise {
   // In XY mode, the height between the two points where the ellipse crosses the vertical axis;
   // channel 2's peak to peak is the ellipse's whole height.
   HalfDivisions chord = 0;
+  // Where channel 1's trace starts, on the screen's left edge: its level above the ground
+  // marker, on the falling slope or the rising one.
+  HalfDivisions start_level = 0;
+  bool falling = false;
 };
 
 }  // namespace morvane

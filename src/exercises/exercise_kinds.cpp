@@ -28,6 +28,9 @@ constexpr KindWords kKindWords[] = {
     {ExerciseKind::EllipsePhase, {"ellipse", "xy phase"}, {"ellipse", "déphasage xy"}},
     {ExerciseKind::RmsValue, {"rms", "rms value"}, {"valeur efficace", "efficace"}},
     {ExerciseKind::RiseTime, {"rise", "rise time"}, {"temps de montée", "montée"}},
+    {ExerciseKind::Trigger,
+     {"trigger", "trigger level"},
+     {"déclenchement", "niveau de déclenchement"}},
 };
 
 const KindWords& WordsOf(ExerciseKind kind) {

@@ -24,16 +24,17 @@ inline constexpr ExerciseKind kNamedKinds[] = {
     ExerciseKind::EllipsePhase,
     ExerciseKind::RmsValue,
     ExerciseKind::RiseTime,
+    ExerciseKind::Trigger,
 };
 
-// "period", "amplitude", "offset", "phase", "duty", "noise", "ellipse", "rms", "rise": the
-// name the page and the worksheet's commands write.
+// "period", "amplitude", "offset", "phase", "duty", "noise", "ellipse", "rms", "rise",
+// "trigger": the name the page and the worksheet's commands write.
 std::string_view KindName(ExerciseKind kind);
 
 // The first name a message gives for the kind in `language`: "période", "rapport cyclique".
 std::string_view KindWord(ExerciseKind kind, Language language);
 
-// Every kind's first name in `language`, as a list: "period, amplitude, ..., rise".
+// Every kind's first name in `language`, as a list: "period, amplitude, ..., trigger".
 std::string KnownKindWords(Language language);
 
 // Any name of the table (exercise_kinds.cpp), in either language, compared as WordKey

@@ -35,6 +35,8 @@ Settings ExerciseSettings(const Exercise& exercise, ClockSeconds seed) {
   for (std::size_t i = 0; i < exercise.traces.size(); ++i)
     settings.channels[i + 1] = TraceSettings(exercise, exercise.traces[i]);
   if (exercise.traces.size() < 2) settings.channels[2].forme = FormeOff;
+  if (exercise.kind == ExerciseKind::Trigger)
+    settings.channels[1].phase = ValueOf(*StartPhase(exercise));
   if (exercise.kind == ExerciseKind::EllipsePhase) {
     // Channel 2 ahead by arcsin(b/a), to six digits: the same text, so the same double, on
     // every machine.

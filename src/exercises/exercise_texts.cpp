@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "exercises/answer_choice.h"
 #include "exercises/answers.h"
 #include "exercises/readings.h"
 
@@ -15,19 +16,18 @@ constexpr std::string_view kDegree = "\u00B0";
 
 class KeyWriter {
 public:
-  KeyWriter(const Exercise& exercise, Language language, LeadSaid lead)
-      : exercise_(exercise), language_(language), lead_(lead), answers_(Answers(exercise)) {}
+  KeyWriter(const Exercise& exercise, Language language, ChoiceSaid choice)
+      : exercise_(exercise), language_(language), choice_(choice), answers_(Answers(exercise)) {}
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const Answer& answer : answers_) {
       std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
-      if (answer.quantity == Quantity::TimeShift && lead_ == LeadSaid::Yes) {
+      const ChoiceKind choice = ChoiceAsked(answer.quantity);
+      if (choice != ChoiceKind::None && choice_ == ChoiceSaid::Yes) {
         line = Say(Message::sheet_answer_and_lead, language_,
-                   {line, Text(LeadingChannel(answer) == 2 ? Message::sheet_channel_2_leads
-                                                           : Message::sheet_channel_2_lags,
-                               language_)});
+                   {line, OptionSaid(choice, RightOption(exercise_, answer), language_)});
       }
       lines.push_back(line);
     }
@@ -98,13 +98,15 @@ private:
       }
       case Quantity::RiseTime:
         return TimeReading(TenToNinety(trace.high));
+      case Quantity::TriggerLevel:
+        return VoltageReading(exercise_.start_level);
     }
     return {};
   }
 
   const Exercise& exercise_;
   Language language_;
-  LeadSaid lead_;
+  ChoiceSaid choice_;
   std::vector<Answer> answers_;
 };
 
@@ -140,6 +142,8 @@ std::string_view QuantitySymbol(Quantity quantity, Language language) {
       return Text(Message::symbol_rms, language);
     case Quantity::RiseTime:
       return Text(Message::symbol_rise_time, language);
+    case Quantity::TriggerLevel:
+      return Text(Message::symbol_trigger_level, language);
   }
   return {};
 }
@@ -159,6 +163,7 @@ std::string_view QuantityUnit(Quantity quantity) {
     case Quantity::EllipseHeight:
     case Quantity::EllipseChord:
     case Quantity::RmsValue:
+    case Quantity::TriggerLevel:
       return "V";
     case Quantity::PhaseAngle:
     case Quantity::EllipsePhase:
@@ -193,6 +198,8 @@ std::string KindTitle(ExerciseKind kind, Language language) {
       return std::string(Text(Message::kind_rms_value, language));
     case ExerciseKind::RiseTime:
       return std::string(Text(Message::kind_rise_time, language));
+    case ExerciseKind::Trigger:
+      return std::string(Text(Message::kind_trigger, language));
   }
   return {};
 }
@@ -226,22 +233,27 @@ std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) 
       return in({Message::question_sine_maximum, Message::question_rms_value});
     case ExerciseKind::RiseTime:
       return in({Message::question_peak_to_peak, Message::question_rise_time});
+    case ExerciseKind::Trigger:
+      return in({Message::question_trigger_level});
   }
   return {};
 }
 
-std::string LeadingChannelQuestion(Language language) {
-  return std::string(Text(Message::question_leading, language));
+std::string ChoiceQuestion(ChoiceKind choice, Language language) {
+  return std::string(Text(WordsOf(choice).question, language));
 }
 
 std::vector<std::string> Questions(ExerciseKind kind, Language language) {
   std::vector<std::string> questions = ReadingQuestions(kind, language);
-  if (kind == ExerciseKind::PhaseShift) questions[1] += " " + LeadingChannelQuestion(language);
+  if (kind == ExerciseKind::PhaseShift)
+    questions[1] += " " + ChoiceQuestion(ChoiceKind::LeadingChannel, language);
+  if (kind == ExerciseKind::Trigger)
+    questions[0] += " " + ChoiceQuestion(ChoiceKind::Slope, language);
   return questions;
 }
 
-std::vector<std::string> KeyLines(const Exercise& exercise, Language language, LeadSaid lead) {
-  return KeyWriter(exercise, language, lead).Lines();
+std::vector<std::string> KeyLines(const Exercise& exercise, Language language, ChoiceSaid choice) {
+  return KeyWriter(exercise, language, choice).Lines();
 }
 
 }  // namespace morvane

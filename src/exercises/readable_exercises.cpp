@@ -227,6 +227,38 @@ std::vector<Exercise> RiseTimeExercises(const Rungs& rungs, VariantRandom& rando
   return exercises;
 }
 
+// A steady trace started, on the screen's left edge, at the level and on the slope asked: a
+// sine at its middle or half its amplitude away, so that its phase is a whole number of degrees;
+// a triangle anywhere short of its peaks. The trigger's marker would give the level away: the
+// picture is the free-running sweep with the phase that starts it there.
+std::vector<Exercise> TriggerExercises(const Rungs& rungs, VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(rungs, kPeriods);
+  std::vector<Exercise> exercises;
+  for (const int gain : rungs.gains) {
+    for (const int forme : {FormeSinus, FormeTriangle}) {
+      for (const HalfDivisions peak_to_peak : {8, 12}) {
+        std::vector<HalfDivisions> starts = {-peak_to_peak / 4, 0, peak_to_peak / 4};
+        if (forme == FormeTriangle) {
+          starts.clear();
+          for (HalfDivisions above = 1 - peak_to_peak / 2; 2 * above < peak_to_peak; ++above)
+            starts.push_back(above);
+        }
+        for (const HalfDivisions above : starts) {
+          for (const bool falling : {false, true}) {
+            TraceDrawing trace{forme, gain, peak_to_peak};
+            trace.middle = random.OneOf(std::vector<HalfDivisions>{-1, 0, 1});
+            Exercise exercise = WithTiming(ExerciseKind::Trigger, random.OneOf(timings), {trace});
+            exercise.start_level = trace.middle + above;
+            exercise.falling = falling;
+            if (StartPhase(exercise)) exercises.push_back(exercise);
+          }
+        }
+      }
+    }
+  }
+  return exercises;
+}
+
 std::vector<Exercise> Drawable(ExerciseKind kind, const Rungs& rungs, VariantRandom& random) {
   switch (kind) {
     case ExerciseKind::Period:
@@ -246,6 +278,8 @@ std::vector<Exercise> Drawable(ExerciseKind kind, const Rungs& rungs, VariantRan
       return RmsExercises(rungs, random);
     case ExerciseKind::RiseTime:
       return RiseTimeExercises(rungs, random);
+    case ExerciseKind::Trigger:
+      return TriggerExercises(rungs, random);
   }
   return {};
 }
@@ -272,6 +306,8 @@ std::vector<HalfDivisions> ReadLengths(const Exercise& exercise) {
       return {trace.peak_to_peak, trace.peak_to_peak / 2};
     case ExerciseKind::RiseTime:
       return {trace.peak_to_peak, TenToNinety(trace.high)};
+    case ExerciseKind::Trigger:
+      return {exercise.start_level};
   }
   return {};
 }

@@ -70,6 +70,8 @@ std::string ReadingHint(const Exercise& exercise, Quantity quantity, Language la
       return writer.In(Message::hint_rms);
     case Quantity::RiseTime:
       return writer.Across(Message::hint_rise_span);
+    case Quantity::TriggerLevel:
+      return Say(Message::hint_and_slope, language, {writer.Up(Message::hint_trigger_span)});
   }
   return {};
 }

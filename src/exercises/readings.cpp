@@ -3,10 +3,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <stdexcept>
 #include <string>
 
+#include "model/instrument_state.h"
 #include "model/ladders.h"
 #include "model/number_text.h"
 
@@ -77,6 +80,25 @@ double EllipseDegrees(HalfDivisions chord, HalfDivisions height) {
 
 double RmsOfSine(ExactDecimal maximum) {
   return TextToNumber(maximum.Text('.'), '.') / std::numbers::sqrt2;
+}
+
+// A sine is at sin(phase) of its amplitude; a triangle starts at its minimum at phase 0 and
+// rises for half its period.
+std::optional<ExactDecimal> StartPhase(const Exercise& exercise) {
+  const TraceDrawing& trace = exercise.traces.front();
+  const HalfDivisions above = exercise.start_level - trace.middle;
+  if (trace.forme == FormeSinus) {
+    if (4 * above != trace.peak_to_peak * (above > 0 ? 1 : above < 0 ? -1 : 0))
+      throw std::logic_error("a sine started off its middle and its half amplitude");
+    const int rising = above > 0 ? 30 : above < 0 ? 330 : 0;
+    return ExactDecimal(exercise.falling ? (540 - rising) % 360 : rising, 0);
+  }
+  if (2 * std::abs(above) >= trace.peak_to_peak)
+    throw std::logic_error("a triangle started on a peak");
+  // 90 + 180 x above / peak to peak on the rising ramp, 270 - that on the falling one.
+  const HalfDivisions p = trace.peak_to_peak;
+  const std::int64_t turns = exercise.falling ? 270 * p - 180 * above : 90 * p + 180 * above;
+  return ExactDecimal::Quotient({turns, 0}, {p, 0}, kReadableDigits + 2);
 }
 
 HalfDivisions TenToNinety(HalfDivisions rise) { return rise * 4 / 5; }

@@ -43,6 +43,11 @@ ExactDecimal RoundedToDigits(double value, int digits);
 double EllipseDegrees(HalfDivisions chord, HalfDivisions height);
 double RmsOfSine(ExactDecimal maximum);
 
+// The phase, in degrees from 0 to 360, that starts channel 1's trace at `start_level` on its
+// slope, for a sine started at its middle or half its amplitude away, or a triangle started short
+// of its peaks; nothing where that phase has too many digits.
+std::optional<ExactDecimal> StartPhase(const Exercise& exercise);
+
 // The rising ramp's time from 10 % to 90 % of its height: four fifths of its rise.
 HalfDivisions TenToNinety(HalfDivisions rise);
 

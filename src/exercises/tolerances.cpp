@@ -135,6 +135,7 @@ ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity, ReadingToler
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
+    case Quantity::TriggerLevel:
       return RoundedUp(Voltage(trace, 2), Exact(tolerance.ticks) / Ratio{kTicksUp});
     case Quantity::Frequency:
       return RoundedUp({1, 0}, Spread({1}, {0}, period, across), TimeBase(exercise));

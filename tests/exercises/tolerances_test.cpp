@@ -61,6 +61,7 @@ void ExpectTrusted(const Exercise& exercise, ReadingTolerance reading, double ti
       case Quantity::PeakToPeak:
       case Quantity::Maximum:
       case Quantity::DcLevel:
+      case Quantity::TriggerLevel:
         EXPECT_DOUBLE_EQ(tolerance, division_up / 4 * ticks);
         EXPECT_LE(tolerance, division_up / 4);
         continue;

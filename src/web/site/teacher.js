@@ -114,11 +114,12 @@ function fillKinds(firstKinds) {
   const box = $("KindsBox");
   const checked = new Set(firstKinds ?? checkedKinds());
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  const rows = kinds.map(({ name, title, asks }) => {
+  const rows = kinds.map(({ name, title, asks, named }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `Kind-${name}`;
     input.value = name;
+    if (named) input.dataset.named = "true";
     input.checked = checked.has(name);
     const label = document.createElement("label");
     label.htmlFor = input.id;
@@ -139,7 +140,7 @@ function fillKinds(firstKinds) {
 function pickLevel() {
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
   for (const input of $("KindsBox").querySelectorAll("input"))
-    input.checked = !level || level.kinds.includes(input.value);
+    input.checked = level ? level.kinds.includes(input.value) : !input.dataset.named;
 }
 
 function newDraw() {
@@ -152,7 +153,7 @@ function fillFromLink() {
   fillLevels();
   const named = params.get("kinds")?.split(",").map((kind) => kind.trim());
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
-  fillKinds(named ?? level?.kinds ?? JSON.parse(call("morvane_practice_kinds", "string", [language])).map(({ name }) => name));
+  fillKinds(named ?? level?.kinds ?? JSON.parse(call("morvane_practice_kinds", "string", [language])).filter(({ named }) => !named).map(({ name }) => name));
   if (params.has("n")) $("Variants").value = params.get("n");
   if (params.has("seed")) $("Seed").value = params.get("seed");
   else newDraw();

@@ -46,15 +46,24 @@ KINDS = {
            "Composante continue": "offset", "Déphasage": "phase",
            "Rapport cyclique": "duty", "Lectures sur un signal bruité": "noise",
            "Déphasage par l'ellipse en mode XY": "ellipse",
-           "Valeur efficace d'une tension sinusoïdale": "rms", "Temps de montée": "rise"},
+           "Valeur efficace d'une tension sinusoïdale": "rms", "Temps de montée": "rise",
+           "Niveau et front de déclenchement": "trigger"},
     "en": {"Period and frequency": "period", "Peak-to-peak and maximum voltage": "amplitude",
            "DC component": "offset", "Phase shift": "phase", "Duty cycle": "duty",
            "Readings on a noisy signal": "noise", "Phase shift from the XY ellipse": "ellipse",
-           "RMS value of a sine": "rms", "Rise time": "rise"},
+           "RMS value of a sine": "rms", "Rise time": "rise",
+           "Trigger level and slope": "trigger"},
 }
-SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0", "rms": "Ueff", "rise": "tm"},
-           "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0", "rms": "Vrms", "rise": "tr"}}
+SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0", "rms": "Ueff", "rise": "tm",
+                  "trigger": "Udécl"},
+           "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0", "rms": "Vrms", "rise": "tr",
+                  "trigger": "Vtrig"}}
 CHANNEL = {"fr": "Voie", "en": "Channel"}
+SLOPES = {"fr": ["Front montant", "Front descendant"], "en": ["Rising slope", "Falling slope"]}
+# The sine's phases that start it at its middle or half its amplitude away: sin, and whether it
+# rises there.
+SINE_STARTS = {0: (0, True), 30: (Fraction(1, 2), True), 150: (Fraction(1, 2), False),
+               180: (0, False), 210: (Fraction(-1, 2), False), 330: (Fraction(-1, 2), True)}
 
 problems = []
 
@@ -113,7 +122,8 @@ def in_key_unit(value, tolerance, unit):
 
 
 def expected_boxes(kind, command, lang):
-    """[(symbol, value, tolerance, unit)] and the leading channel, worked out from the command."""
+    """[(symbol, value, tolerance, unit)] and the choice asked after one of them, worked out from
+    the command: (the box it follows, its options in order, the right one), or None."""
     channels, time_base = settings_of(command)
     ch1 = channels["ch1"]
     gain = quantity(ch1["gain"], "V")
@@ -145,7 +155,7 @@ def expected_boxes(kind, command, lang):
         shift = abs(phase) / 360 * period
         return [period_box, ("Δt", shift, read_across, "s"),
                 ("φ", abs(phase), worked(lambda dt, t: 360 * dt / t, shift, across), "°")], \
-            f"{CHANNEL[lang]} {2 if phase > 0 else 1}"
+            (1, [f"{CHANNEL[lang]} {c}" for c in (1, 2)], f"{CHANNEL[lang]} {2 if phase > 0 else 1}")
     if kind == "duty":
         duty = quantity(ch1["duty"], "%")
         high = duty / 100 * period
@@ -163,7 +173,24 @@ def expected_boxes(kind, command, lang):
         # A triangle's rise is its time high; 10 % to 90 % of the way up is four fifths of it.
         rise = quantity(ch1["duty"], "%") / 100 * period * Fraction(4, 5)
         return [vpp_box, (symbols["rise"], rise, read_across, "s")], None
+    if kind == "trigger":
+        level, rising = trace_start(ch1, vpp, offset)
+        return [(symbols["trigger"], level, read_up, "V")], \
+            (0, SLOPES[lang], SLOPES[lang][0 if rising else 1])
     return [period_box, frequency_box, vpp_box], None
+
+
+def trace_start(ch1, vpp, offset):
+    """Where channel 1's free-running trace starts, at t = 0, and whether it rises there: a sine
+    at offset + vpp/2 sin(phase); a triangle from its minimum at phase 0 up to its maximum at 180
+    degrees, and down again."""
+    phase = quantity(ch1.get("phase", "0°"), "°") % 360
+    if ch1["wave"] == "sine":
+        sine, rising = SINE_STARTS[phase]
+        return offset + vpp / 2 * sine, rising
+    turn = phase / 360
+    rising = turn < Fraction(1, 2)
+    return offset - vpp / 2 + vpp * (2 * turn if rising else 2 - 2 * turn), rising
 
 
 def rounded_to(value, digits):
@@ -365,7 +392,8 @@ def grading_cases(value, tolerance, unit, lang):
     if other:
         name, factor = other
         cases.append(("in another prefix", typed(value * factor, after=name), True))
-        cases.append(("the right number in another prefix", typed(value, after=name), False))
+        # But 0 V, a trigger's level, is 0 in every prefix.
+        cases.append(("the right number in another prefix", typed(value, after=name), value == 0))
         if "µ" in name:
             cases.append(("with u for µ", typed(value * factor, after=name.replace("µ", "u")), True))
     if value.denominator != 1:
@@ -414,10 +442,10 @@ def check_numerical(where, question, expected, lang):
             problem(where, f"'{typed}' ({what}) earns {fraction}")
 
 
-def check_choice(where, question, leading, lang):
+def check_choice(where, question, choice):
+    _, options, right = choice
     answers = [(a.findtext("text"), a.get("fraction")) for a in question.findall("answer")]
-    expected = [(f"{CHANNEL[lang]} {c}", "100" if f"{CHANNEL[lang]} {c}" == leading else "0")
-                for c in (1, 2)]
+    expected = [(option, "100" if option == right else "0") for option in options]
     if answers != expected or question.findtext("single") != "true" or \
             question.findtext("shuffleanswers") != "false":
         problem(where, f"choices {answers}, expected {expected} in order, one right")
@@ -454,11 +482,11 @@ def check_question(question, current, category, commands, lang, render, pictures
         return None
     html = html_of(text_element.find("text"), where)
     check_picture(where, text_element, html, command, render, pictures)
-    expected, leading = expected_boxes(kind, command, lang)
+    expected, choice = expected_boxes(kind, command, lang)
     readings = [(symbol, *in_key_unit(value, tolerance, unit))
                 for symbol, value, tolerance, unit in expected]
-    if leading:
-        readings.insert(2, None)
+    if choice:
+        readings.insert(choice[0] + 1, None)
     number = re.match(r"([0-9]+)\. ", parts[1])
     index = int(number.group(1)) - 1 if number else -1
     if not 0 <= index < len(readings):
@@ -467,9 +495,9 @@ def check_question(question, current, category, commands, lang, render, pictures
     feedback = html_of(feedback_element.find("text"), where)
     if readings[index] is None:
         if question.get("type") != "multichoice":
-            problem(where, "the leading channel asked in a question of its own type")
+            problem(where, "a choice asked in a question of its own type")
         else:
-            check_choice(where, question, leading, lang)
+            check_choice(where, question, choice)
     elif question.get("type") != "numerical" or parts[1] != f"{index + 1}. {readings[index][0]}":
         problem(where, f"a {question.get('type')} question in category {parts[1]}")
     else:

@@ -72,6 +72,23 @@ TEST(QuestionBank, ReadsBackAsMoodleImportsIt) {
        "20",
        "1/2",
        "2 kinds of 20 variants checked, 0 problems"},
+      {"the trigger on seconde's whole divisions, in French",
+       {"--variants", "15", "--seed", "42", "--level", "seconde", "--kinds", "trigger"},
+       "bank.xml",
+       "fr",
+       "$course$/top/Lecture d'oscillogrammes",
+       "15",
+       "1",
+       "1 kinds of 15 variants checked, 0 problems"},
+      {"the trigger and the phase shift at a BTS's rungs, in English",
+       {"--variants", "25", "--seed", "9", "--level", "bts", "--kinds", "trigger,phase", "--lang",
+        "en"},
+       "bank.xml",
+       "en",
+       "$course$/top/Reading oscillograms",
+       "25",
+       "1",
+       "2 kinds of 25 variants checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +137,12 @@ TEST(WorksheetQtiPackage, HoldsTheBanksQuestionsAsItems) {
        {},
        "fr",
        "210 items checked, 0 problems"},
+      {"the trigger beside the phase shift, in English",
+       {"--variants", "20", "--seed", "42", "--kinds", "trigger,phase", "--lang", "en"},
+       "package.zip",
+       {},
+       "en",
+       "120 items checked, 0 problems"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -88,7 +88,7 @@ std::optional<ExactDecimal> StartPhase(const Exercise& exercise) {
   const TraceDrawing& trace = exercise.traces.front();
   const HalfDivisions above = exercise.start_level - trace.middle;
   if (trace.forme == FormeSinus) {
-    if (4 * above != trace.peak_to_peak * (above > 0 ? 1 : above < 0 ? -1 : 0))
+    if (above != 0 && 4 * std::abs(above) != trace.peak_to_peak)
       throw std::logic_error("a sine started off its middle and its half amplitude");
     const int rising = above > 0 ? 30 : above < 0 ? 330 : 0;
     return ExactDecimal(exercise.falling ? (540 - rising) % 360 : rising, 0);
@@ -96,9 +96,10 @@ std::optional<ExactDecimal> StartPhase(const Exercise& exercise) {
   if (2 * std::abs(above) >= trace.peak_to_peak)
     throw std::logic_error("a triangle started on a peak");
   // 90 + 180 x above / peak to peak on the rising ramp, 270 - that on the falling one.
-  const HalfDivisions p = trace.peak_to_peak;
-  const std::int64_t turns = exercise.falling ? 270 * p - 180 * above : 90 * p + 180 * above;
-  return ExactDecimal::Quotient({turns, 0}, {p, 0}, kReadableDigits + 2);
+  const HalfDivisions height = trace.peak_to_peak;
+  const std::int64_t degrees_by_height =
+      exercise.falling ? 270 * height - 180 * above : 90 * height + 180 * above;
+  return ExactDecimal::Quotient({degrees_by_height, 0}, {height, 0}, kReadableDigits + 2);
 }
 
 HalfDivisions TenToNinety(HalfDivisions rise) { return rise * 4 / 5; }

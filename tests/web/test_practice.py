@@ -335,7 +335,7 @@ class LinkTest(unittest.TestCase):
         page = self.page
         for query, said in [
             ("kinds=period,foo", "kinds=period,foo: unknown kind of exercise “foo”; the kinds: period, "
-             "amplitude, offset, phase, duty, noise."),
+             "amplitude, offset, phase, duty, noise, ellipse, rms, rise, trigger."),
             ("kinds=period&n=0", "n=0: expected a whole number from 1 to 45."),
             ("kinds=period&seed=x1", "seed=x1: the seed must be a whole number."),
             ("kinds=phase,period&n=48", "n=48: “period” gives only 45 exercises with different answers; ask "

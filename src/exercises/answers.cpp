@@ -42,6 +42,23 @@ std::vector<Answer> Answers(const Exercise& exercise) {
               {Quantity::DutyRatio, Readable(HighPercent(exercise, trace.high))}};
     case ExerciseKind::Noise:
       return {period, frequency, peak_to_peak};
+    case ExerciseKind::EllipsePhase: {
+      const TraceDrawing& up = TraceReadUp(exercise);
+      return {
+          {Quantity::EllipseHeight, Voltage(up, up.peak_to_peak)},
+          {Quantity::EllipseChord, Voltage(up, exercise.chord)},
+          {Quantity::EllipsePhase,
+           RoundedToDigits(EllipseDegrees(exercise.chord, up.peak_to_peak), kIrrationalDigits)}};
+    }
+    case ExerciseKind::RmsValue: {
+      const ExactDecimal maximum = Voltage(trace, trace.peak_to_peak / 2);
+      return {{Quantity::Maximum, maximum},
+              {Quantity::RmsValue, RoundedToDigits(RmsOfSine(maximum), kIrrationalDigits)}};
+    }
+    case ExerciseKind::RiseTime:
+      return {peak_to_peak, {Quantity::RiseTime, Duration(exercise, TenToNinety(trace.high))}};
+    case ExerciseKind::Trigger:
+      return {{Quantity::TriggerLevel, Voltage(trace, exercise.start_level)}};
   }
   throw std::logic_error("unknown exercise kind");
 }

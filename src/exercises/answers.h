@@ -20,6 +20,12 @@ enum class Quantity {
   PhaseAngle,
   HighTime,
   DutyRatio,
+  EllipseHeight,  // the XY figure's whole height, on channel 2's sensitivity
+  EllipseChord,   // its height on the vertical axis
+  EllipsePhase,   // arcsin(chord / height), rounded
+  RmsValue,       // Vmax / sqrt 2, rounded
+  RiseTime,
+  TriggerLevel,  // where channel 1's trace starts, above its ground marker
 };
 
 struct Answer {

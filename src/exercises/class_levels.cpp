@@ -16,15 +16,24 @@ constexpr ExerciseKind kSecondeKinds[] = {Period, Amplitude, DcComponent};
 constexpr ExerciseKind kPremiereKinds[] = {Period, Amplitude, DcComponent, PhaseShift};
 constexpr ExerciseKind kEveryKind[] = {Period,     Amplitude, DcComponent,
                                        PhaseShift, DutyRatio, Noise};
+// The trigger at every level, as the first setting a steady trace needs; the RMS value and the
+// ellipse from Première, as sines and XY mode come in; the rise time of an edge is a
+// technician's reading.
+constexpr ExerciseKind kSecondeNamedKinds[] = {Trigger};
+constexpr ExerciseKind kPremiereNamedKinds[] = {EllipsePhase, RmsValue, Trigger};
+constexpr ExerciseKind kBtsNamedKinds[] = {EllipsePhase, RmsValue, RiseTime, Trigger};
 
 // As French classes meet the oscilloscope: in Seconde, milliseconds and volts read on whole
 // divisions; from Première, microseconds, millivolts and half divisions; the sets as they have
 // always been drawn in Terminale; every rung of the instrument in a BTS.
 constexpr LevelRules kLevels[] = {
-    {ClassLevel::Seconde, "1 ms", "100 ms", "1 V", "10 V", false, kSecondeKinds},
-    {ClassLevel::Premiere, "1 \u00B5s", "100 ms", "1 mV", "10 V", true, kPremiereKinds},
-    {ClassLevel::Terminale, "1 \u00B5s", "100 ms", "1 mV", "10 V", true, kEveryKind},
-    {ClassLevel::Bts, "1 ns", "100 s", "1 \u00B5V", "500 V", true, kEveryKind},
+    {ClassLevel::Seconde, "1 ms", "100 ms", "1 V", "10 V", false, kSecondeKinds,
+     kSecondeNamedKinds},
+    {ClassLevel::Premiere, "1 \u00B5s", "100 ms", "1 mV", "10 V", true, kPremiereKinds,
+     kPremiereNamedKinds},
+    {ClassLevel::Terminale, "1 \u00B5s", "100 ms", "1 mV", "10 V", true, kEveryKind,
+     kPremiereNamedKinds},
+    {ClassLevel::Bts, "1 ns", "100 s", "1 \u00B5V", "500 V", true, kEveryKind, kBtsNamedKinds},
 };
 
 // The words a request may name each level by; the first of each language is the one messages
@@ -60,8 +69,11 @@ const LevelRules& RulesOf(std::optional<ClassLevel> level) {
 }
 
 bool Offers(std::optional<ClassLevel> level, ExerciseKind kind) {
-  const std::span<const ExerciseKind> kinds = RulesOf(level).kinds;
-  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+  const LevelRules& rules = RulesOf(level);
+  for (const std::span<const ExerciseKind> kinds : {rules.kinds, rules.named_kinds}) {
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return true;
+  }
+  return false;
 }
 
 ClassLevel FirstLevelOffering(ExerciseKind kind) {

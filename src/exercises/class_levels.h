@@ -25,8 +25,9 @@ struct LevelRules {
   // The time base's and the sensitivity's rungs, first and last, as the legends write them.
   std::string_view fastest_time_base, slowest_time_base;
   std::string_view finest_gain, coarsest_gain;
-  bool half_divisions;  // otherwise every reading falls on a whole division
-  std::span<const ExerciseKind> kinds;
+  bool half_divisions;                        // otherwise every reading falls on a whole division
+  std::span<const ExerciseKind> kinds;        // a request's kinds when it names none
+  std::span<const ExerciseKind> named_kinds;  // offered too, where a request names them
 };
 
 // The row of `level`; Terminale's for none.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <initializer_list>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -86,6 +87,23 @@ void ReadLevel(RequestDraft& draft, const WordContext& context, std::string_view
   draft.request.kinds.assign(kinds.begin(), kinds.end());
 }
 
+// A message for each level a kind may start at, so that each language gives the level its own
+// article ("à partir de la première", "à partir du BTS"). A kind of Seconde is offered at every
+// level, so it is never refused.
+Message NotOfferedMessage(ClassLevel first) {
+  switch (first) {
+    case ClassLevel::Premiere:
+      return Message::request_kind_from_premiere;
+    case ClassLevel::Terminale:
+      return Message::request_kind_from_terminale;
+    case ClassLevel::Bts:
+      return Message::request_kind_from_bts;
+    case ClassLevel::Seconde:
+      break;
+  }
+  throw std::logic_error("a kind of every level refused");
+}
+
 void ReadKinds(RequestDraft& draft, const WordContext& context, std::string_view list) {
   std::vector<ExerciseKind> kinds;
   for (std::size_t start = 0; start <= list.size();) {
@@ -98,9 +116,10 @@ void ReadKinds(RequestDraft& draft, const WordContext& context, std::string_view
       throw Refusal(Message::request_unknown_kind, context,
                     {ShownAsData(item), KnownKindWords(context.language)});
     }
+    // Without a level every kind is drawn, on Terminale's rungs.
     const std::optional<ClassLevel> level = draft.request.level;
-    if (!Offers(level, *kind)) {
-      throw Refusal(Message::request_kind_not_at_level, context,
+    if (level && !Offers(level, *kind)) {
+      throw Refusal(NotOfferedMessage(FirstLevelOffering(*kind)), context,
                     {std::string(KindWord(*kind, context.language)),
                      std::string(LevelWord(*level, context.language)),
                      std::string(LevelWord(FirstLevelOffering(*kind), context.language))});

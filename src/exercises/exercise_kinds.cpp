@@ -2,6 +2,7 @@
 #include "exercises/exercise_kinds.h"
 
 #include <array>
+#include <span>
 
 #include "model/word_key.h"
 
@@ -24,6 +25,12 @@ constexpr KindWords kKindWords[] = {
     {ExerciseKind::PhaseShift, {"phase", "phase shift"}, {"déphasage"}},
     {ExerciseKind::DutyRatio, {"duty", "duty cycle"}, {"rapport cyclique", "rapport"}},
     {ExerciseKind::Noise, {"noise"}, {"bruit"}},
+    {ExerciseKind::EllipsePhase, {"ellipse", "xy phase"}, {"ellipse", "déphasage xy"}},
+    {ExerciseKind::RmsValue, {"rms", "rms value"}, {"valeur efficace", "efficace"}},
+    {ExerciseKind::RiseTime, {"rise", "rise time"}, {"temps de montée", "montée"}},
+    {ExerciseKind::Trigger,
+     {"trigger", "trigger level"},
+     {"déclenchement", "niveau de déclenchement"}},
 };
 
 const KindWords& WordsOf(ExerciseKind kind) {
@@ -44,8 +51,11 @@ std::string_view KindWord(ExerciseKind kind, Language language) {
 
 std::string KnownKindWords(Language language) {
   std::string known;
-  for (const ExerciseKind kind : kAllKinds)
-    known += (known.empty() ? "" : ", ") + std::string(KindWord(kind, language));
+  for (const auto& kinds :
+       {std::span<const ExerciseKind>(kAllKinds), std::span<const ExerciseKind>(kNamedKinds)}) {
+    for (const ExerciseKind kind : kinds)
+      known += (known.empty() ? "" : ", ") + std::string(KindWord(kind, language));
+  }
   return known;
 }
 

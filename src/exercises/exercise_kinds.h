@@ -12,19 +12,29 @@
 
 namespace morvane {
 
+// The kinds a request draws when it names none, in this order.
 inline constexpr ExerciseKind kAllKinds[] = {
     ExerciseKind::Period,     ExerciseKind::Amplitude, ExerciseKind::DcComponent,
     ExerciseKind::PhaseShift, ExerciseKind::DutyRatio, ExerciseKind::Noise,
 };
 
-// "period", "amplitude", "offset", "phase", "duty", "noise": the name the page and the
-// worksheet's commands write.
+// Drawn only where a request names them, so that the sets and series drawn before they came
+// are drawn the same.
+inline constexpr ExerciseKind kNamedKinds[] = {
+    ExerciseKind::EllipsePhase,
+    ExerciseKind::RmsValue,
+    ExerciseKind::RiseTime,
+    ExerciseKind::Trigger,
+};
+
+// "period", "amplitude", "offset", "phase", "duty", "noise", "ellipse", "rms", "rise",
+// "trigger": the name the page and the worksheet's commands write.
 std::string_view KindName(ExerciseKind kind);
 
 // The first name a message gives for the kind in `language`: "période", "rapport cyclique".
 std::string_view KindWord(ExerciseKind kind, Language language);
 
-// Every kind's first name in `language`, as a list: "period, amplitude, ..., noise".
+// Every kind's first name in `language`, as a list: "period, amplitude, ..., trigger".
 std::string KnownKindWords(Language language);
 
 // Any name of the table (exercise_kinds.cpp), in either language, compared as WordKey

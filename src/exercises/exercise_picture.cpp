@@ -6,8 +6,11 @@
 
 namespace morvane {
 
+// XY mode draws one figure of the two channels.
 TraceMarks ExerciseMarks(const Exercise& exercise) {
-  return exercise.traces.size() > 1 ? TraceMarks::PatternsAndNumbers : TraceMarks::ColourOnly;
+  return exercise.traces.size() > 1 && exercise.kind != ExerciseKind::EllipsePhase
+             ? TraceMarks::PatternsAndNumbers
+             : TraceMarks::ColourOnly;
 }
 
 std::vector<std::string> RedrawArguments(const Settings& settings, TraceMarks marks) {
@@ -17,6 +20,8 @@ std::vector<std::string> RedrawArguments(const Settings& settings, TraceMarks ma
 }
 
 std::string PictureDescription(const Exercise& exercise, Language language) {
+  if (exercise.kind == ExerciseKind::EllipsePhase)
+    return std::string(Text(Message::picture_xy_figure, language));
   return std::string(
       Text(exercise.traces.size() > 1 ? Message::picture_two_traces : Message::picture_one_trace,
            language));

@@ -35,6 +35,16 @@ Settings ExerciseSettings(const Exercise& exercise, ClockSeconds seed) {
   for (std::size_t i = 0; i < exercise.traces.size(); ++i)
     settings.channels[i + 1] = TraceSettings(exercise, exercise.traces[i]);
   if (exercise.traces.size() < 2) settings.channels[2].forme = FormeOff;
+  if (exercise.kind == ExerciseKind::Trigger)
+    settings.channels[1].phase = ValueOf(*StartPhase(exercise));
+  if (exercise.kind == ExerciseKind::EllipsePhase) {
+    // Channel 2 ahead by arcsin(b/a), to six digits: the same text, so the same double, on
+    // every machine.
+    const TraceDrawing& up = exercise.traces.back();
+    settings.channels[2].phase =
+        ValueOf(RoundedToDigits(EllipseDegrees(exercise.chord, up.peak_to_peak), 6));
+    settings.xy = XYSettings{1, 2};
+  }
   settings.index_basedetemps = exercise.index_basedetemps;
   settings.seed = seed;
   return settings;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "exercises/answer_choice.h"
 #include "exercises/answers.h"
 #include "exercises/readings.h"
 
@@ -15,19 +16,18 @@ constexpr std::string_view kDegree = "\u00B0";
 
 class KeyWriter {
 public:
-  KeyWriter(const Exercise& exercise, Language language, LeadSaid lead)
-      : exercise_(exercise), language_(language), lead_(lead), answers_(Answers(exercise)) {}
+  KeyWriter(const Exercise& exercise, Language language, ChoiceSaid choice)
+      : exercise_(exercise), language_(language), choice_(choice), answers_(Answers(exercise)) {}
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const Answer& answer : answers_) {
       std::string line = std::string(QuantitySymbol(answer.quantity, language_)) + " = " +
                          Working(answer) + " = " + ValueText(answer.quantity, answer.value);
-      if (answer.quantity == Quantity::TimeShift && lead_ == LeadSaid::Yes) {
+      const ChoiceKind choice = ChoiceAsked(answer.quantity);
+      if (choice != ChoiceKind::None && choice_ == ChoiceSaid::Yes) {
         line = Say(Message::sheet_answer_and_lead, language_,
-                   {line, Text(LeadingChannel(answer) == 2 ? Message::sheet_channel_2_leads
-                                                           : Message::sheet_channel_2_lags,
-                               language_)});
+                   {line, OptionSaid(choice, RightOption(exercise_, answer), language_)});
       }
       lines.push_back(line);
     }
@@ -56,7 +56,7 @@ private:
   }
 
   std::string VoltageReading(HalfDivisions length) const {
-    return Reading(length, GainLabel(exercise_.traces.front()));
+    return Reading(length, GainLabel(TraceReadUp(exercise_)));
   }
 
   std::string Working(const Answer& answer) const {
@@ -85,13 +85,28 @@ private:
         return TimeReading(trace.high);
       case Quantity::DutyRatio:
         return "\u03C4/T = " + ValueOf(Quantity::HighTime) + "/" + ValueOf(Quantity::Period);
+      case Quantity::EllipseHeight:
+        return VoltageReading(TraceReadUp(exercise_).peak_to_peak);
+      case Quantity::EllipseChord:
+        return VoltageReading(exercise_.chord);
+      case Quantity::EllipsePhase:
+        return "arcsin(b/a) = arcsin(" + ValueOf(Quantity::EllipseChord) + "/" +
+               ValueOf(Quantity::EllipseHeight) + ")";
+      case Quantity::RmsValue: {
+        const std::string maximum(QuantitySymbol(Quantity::Maximum, language_));
+        return maximum + "/\u221A2 = " + ValueOf(Quantity::Maximum) + "/\u221A2";
+      }
+      case Quantity::RiseTime:
+        return TimeReading(TenToNinety(trace.high));
+      case Quantity::TriggerLevel:
+        return VoltageReading(exercise_.start_level);
     }
     return {};
   }
 
   const Exercise& exercise_;
   Language language_;
-  LeadSaid lead_;
+  ChoiceSaid choice_;
   std::vector<Answer> answers_;
 };
 
@@ -117,6 +132,18 @@ std::string_view QuantitySymbol(Quantity quantity, Language language) {
       return "\u03C4";
     case Quantity::DutyRatio:
       return "\u03B1";
+    case Quantity::EllipseHeight:
+      return "a";
+    case Quantity::EllipseChord:
+      return "b";
+    case Quantity::EllipsePhase:
+      return "\u03C6";
+    case Quantity::RmsValue:
+      return Text(Message::symbol_rms, language);
+    case Quantity::RiseTime:
+      return Text(Message::symbol_rise_time, language);
+    case Quantity::TriggerLevel:
+      return Text(Message::symbol_trigger_level, language);
   }
   return {};
 }
@@ -126,14 +153,20 @@ std::string_view QuantityUnit(Quantity quantity) {
     case Quantity::Period:
     case Quantity::TimeShift:
     case Quantity::HighTime:
+    case Quantity::RiseTime:
       return "s";
     case Quantity::Frequency:
       return "Hz";
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
+    case Quantity::EllipseHeight:
+    case Quantity::EllipseChord:
+    case Quantity::RmsValue:
+    case Quantity::TriggerLevel:
       return "V";
     case Quantity::PhaseAngle:
+    case Quantity::EllipsePhase:
       return kDegree;
     case Quantity::DutyRatio:
       return "%";
@@ -145,22 +178,34 @@ std::string AnswerValueText(const Answer& answer, Language language) {
   return ShownValue(answer).WithUnit(QuantityUnit(answer.quantity), DecimalSeparator(language));
 }
 
-std::string KindTitle(ExerciseKind kind, Language language) {
+Message KindTitleMessage(ExerciseKind kind) {
   switch (kind) {
     case ExerciseKind::Period:
-      return std::string(Text(Message::kind_period, language));
+      return Message::kind_period;
     case ExerciseKind::Amplitude:
-      return std::string(Text(Message::kind_amplitude, language));
+      return Message::kind_amplitude;
     case ExerciseKind::DcComponent:
-      return std::string(Text(Message::kind_dc_component, language));
+      return Message::kind_dc_component;
     case ExerciseKind::PhaseShift:
-      return std::string(Text(Message::kind_phase_shift, language));
+      return Message::kind_phase_shift;
     case ExerciseKind::DutyRatio:
-      return std::string(Text(Message::kind_duty_ratio, language));
+      return Message::kind_duty_ratio;
     case ExerciseKind::Noise:
-      return std::string(Text(Message::kind_noise, language));
+      return Message::kind_noise;
+    case ExerciseKind::EllipsePhase:
+      return Message::kind_ellipse_phase;
+    case ExerciseKind::RmsValue:
+      return Message::kind_rms_value;
+    case ExerciseKind::RiseTime:
+      return Message::kind_rise_time;
+    case ExerciseKind::Trigger:
+      return Message::kind_trigger;
   }
-  return {};
+  throw std::logic_error("unknown exercise kind");
+}
+
+std::string KindTitle(ExerciseKind kind, Language language) {
+  return std::string(Text(KindTitleMessage(kind), language));
 }
 
 std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) {
@@ -185,22 +230,34 @@ std::vector<std::string> ReadingQuestions(ExerciseKind kind, Language language) 
     case ExerciseKind::Noise:
       return in({Message::question_noisy_period, Message::question_frequency,
                  Message::question_noisy_peak_to_peak});
+    case ExerciseKind::EllipsePhase:
+      return in({Message::question_ellipse_height, Message::question_ellipse_chord,
+                 Message::question_ellipse_phase});
+    case ExerciseKind::RmsValue:
+      return in({Message::question_sine_maximum, Message::question_rms_value});
+    case ExerciseKind::RiseTime:
+      return in({Message::question_peak_to_peak, Message::question_rise_time});
+    case ExerciseKind::Trigger:
+      return in({Message::question_trigger_level});
   }
   return {};
 }
 
-std::string LeadingChannelQuestion(Language language) {
-  return std::string(Text(Message::question_leading, language));
+std::string ChoiceQuestion(ChoiceKind choice, Language language) {
+  return std::string(Text(WordsOf(choice).question, language));
 }
 
 std::vector<std::string> Questions(ExerciseKind kind, Language language) {
   std::vector<std::string> questions = ReadingQuestions(kind, language);
-  if (kind == ExerciseKind::PhaseShift) questions[1] += " " + LeadingChannelQuestion(language);
+  if (kind == ExerciseKind::PhaseShift)
+    questions[1] += " " + ChoiceQuestion(ChoiceKind::LeadingChannel, language);
+  if (kind == ExerciseKind::Trigger)
+    questions[0] += " " + ChoiceQuestion(ChoiceKind::Slope, language);
   return questions;
 }
 
-std::vector<std::string> KeyLines(const Exercise& exercise, Language language, LeadSaid lead) {
-  return KeyWriter(exercise, language, lead).Lines();
+std::vector<std::string> KeyLines(const Exercise& exercise, Language language, ChoiceSaid choice) {
+  return KeyWriter(exercise, language, choice).Lines();
 }
 
 }  // namespace morvane

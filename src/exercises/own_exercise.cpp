@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "exercises/exercise_texts.h"
 #include "exercises/readings.h"
 #include "model/instrument_state.h"
 #include "model/ladders.h"
@@ -19,26 +20,8 @@ namespace {
 constexpr double kScreenHalfHeight = 8;
 constexpr HalfDivisions kScreenWidth = 20;
 
-Message TitleOf(ExerciseKind kind) {
-  switch (kind) {
-    case ExerciseKind::Period:
-      return Message::kind_period;
-    case ExerciseKind::Amplitude:
-      return Message::kind_amplitude;
-    case ExerciseKind::DcComponent:
-      return Message::kind_dc_component;
-    case ExerciseKind::PhaseShift:
-      return Message::kind_phase_shift;
-    case ExerciseKind::DutyRatio:
-      return Message::kind_duty_ratio;
-    case ExerciseKind::Noise:
-      return Message::kind_noise;
-  }
-  throw std::logic_error("unknown exercise kind");
-}
-
 [[noreturn]] void Refuse(ExerciseKind kind, Message why, std::vector<SentenceArgument> more = {}) {
-  std::vector<SentenceArgument> arguments{TitleOf(kind)};
+  std::vector<SentenceArgument> arguments{KindTitleMessage(kind)};
   arguments.insert(arguments.end(), more.begin(), more.end());
   throw UnreadableReading(Sentence{why, std::move(arguments)});
 }

@@ -164,6 +164,101 @@ std::vector<Exercise> DutyCycleExercises(const Rungs& rungs, VariantRandom& rand
   return exercises;
 }
 
+// Two sines of one frequency in XY mode, channel 2 ahead by less than a quarter period, so that
+// the ellipse leans along the rising diagonal: its whole height a on whole divisions, its height b
+// on the vertical axis on whole or half ones, and sin phi = b / a. Channel 1 spans 4 to 8
+// divisions across, on a rung of its own.
+std::vector<Exercise> EllipseExercises(const Rungs& rungs, VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(rungs, kPeriods);
+  std::vector<Exercise> exercises;
+  for (const int gain : rungs.gains) {
+    for (HalfDivisions height = 8; height <= 2 * kHighestPeak; height += 2) {
+      for (HalfDivisions chord = 1; chord < height; ++chord) {
+        const TraceDrawing across{FormeSinus, random.OneOf(rungs.gains),
+                                  random.OneOf(std::vector<HalfDivisions>{8, 12, 16})};
+        const TraceDrawing up{FormeSinus, gain, height};
+        Exercise exercise =
+            WithTiming(ExerciseKind::EllipsePhase, random.OneOf(timings), {across, up});
+        exercise.chord = chord;
+        exercises.push_back(exercise);
+      }
+    }
+  }
+  return exercises;
+}
+
+// A sine centred on its ground marker, whole divisions peak to peak as for the amplitude.
+std::vector<Exercise> RmsExercises(const Rungs& rungs, VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(rungs, kPeriods);
+  std::vector<Exercise> exercises;
+  for (const int gain : rungs.gains) {
+    for (HalfDivisions peak_to_peak = 4; peak_to_peak <= 2 * kHighestPeak; peak_to_peak += 2) {
+      const TraceDrawing trace{FormeSinus, gain, peak_to_peak};
+      exercises.push_back(WithTiming(ExerciseKind::RmsValue, random.OneOf(timings), {trace}));
+    }
+  }
+  return exercises;
+}
+
+// The generator's rectangle has no rise time to read: its edges fall between two samples. A
+// triangle whose time high is its rise, started at its minimum on the screen's left edge, is the
+// slow edge a teacher shows instead: 5 divisions high, so that 10 % and 90 % of the way up fall
+// on half divisions, and a rise of 5 or 10 divisions, so that they are crossed on half
+// divisions across too (half a division and one division in).
+struct Ramp {
+  HalfDivisions rise;
+  HalfDivisions period;
+};
+constexpr Ramp kRamps[] = {{10, 16}, {10, 20}, {10, 25}, {10, 40}, {20, 25}, {20, 32}, {20, 40}};
+constexpr HalfDivisions kRampHeight = 10;
+
+std::vector<Exercise> RiseTimeExercises(const Rungs& rungs, VariantRandom& random) {
+  std::vector<Exercise> exercises;
+  for (const int time_base : rungs.time_bases) {
+    for (const Ramp ramp : kRamps) {
+      const Exercise probe{ExerciseKind::RiseTime, time_base, ramp.period, {}};
+      if (!Frequency(probe) || !HighPercent(probe, ramp.rise)) continue;
+      TraceDrawing trace{FormeTriangle, random.OneOf(rungs.gains), kRampHeight};
+      trace.middle = random.OneOf(std::vector<HalfDivisions>{-1, 1});
+      trace.high = ramp.rise;
+      exercises.push_back(WithTiming(ExerciseKind::RiseTime, {time_base, ramp.period}, {trace}));
+    }
+  }
+  return exercises;
+}
+
+// A steady trace started, on the screen's left edge, at the level and on the slope asked: a
+// sine at its middle or half its amplitude away, so that its phase is a whole number of degrees;
+// a triangle anywhere short of its peaks. The trigger's marker would give the level away: the
+// picture is the free-running sweep with the phase that starts it there.
+std::vector<Exercise> TriggerExercises(const Rungs& rungs, VariantRandom& random) {
+  const std::vector<Timing> timings = ReadableTimings(rungs, kPeriods);
+  std::vector<Exercise> exercises;
+  for (const int gain : rungs.gains) {
+    for (const int forme : {FormeSinus, FormeTriangle}) {
+      for (const HalfDivisions peak_to_peak : {8, 12}) {
+        std::vector<HalfDivisions> starts = {-peak_to_peak / 4, 0, peak_to_peak / 4};
+        if (forme == FormeTriangle) {
+          starts.clear();
+          for (HalfDivisions above = 1 - peak_to_peak / 2; 2 * above < peak_to_peak; ++above)
+            starts.push_back(above);
+        }
+        for (const HalfDivisions above : starts) {
+          for (const bool falling : {false, true}) {
+            TraceDrawing trace{forme, gain, peak_to_peak};
+            trace.middle = random.OneOf(std::vector<HalfDivisions>{-1, 0, 1});
+            Exercise exercise = WithTiming(ExerciseKind::Trigger, random.OneOf(timings), {trace});
+            exercise.start_level = trace.middle + above;
+            exercise.falling = falling;
+            if (StartPhase(exercise)) exercises.push_back(exercise);
+          }
+        }
+      }
+    }
+  }
+  return exercises;
+}
+
 std::vector<Exercise> Drawable(ExerciseKind kind, const Rungs& rungs, VariantRandom& random) {
   switch (kind) {
     case ExerciseKind::Period:
@@ -177,6 +272,14 @@ std::vector<Exercise> Drawable(ExerciseKind kind, const Rungs& rungs, VariantRan
       return PhaseExercises(rungs, random);
     case ExerciseKind::DutyRatio:
       return DutyCycleExercises(rungs, random);
+    case ExerciseKind::EllipsePhase:
+      return EllipseExercises(rungs, random);
+    case ExerciseKind::RmsValue:
+      return RmsExercises(rungs, random);
+    case ExerciseKind::RiseTime:
+      return RiseTimeExercises(rungs, random);
+    case ExerciseKind::Trigger:
+      return TriggerExercises(rungs, random);
   }
   return {};
 }
@@ -197,6 +300,14 @@ std::vector<HalfDivisions> ReadLengths(const Exercise& exercise) {
       return {exercise.period, exercise.traces.back().lead};
     case ExerciseKind::DutyRatio:
       return {exercise.period, trace.high};
+    case ExerciseKind::EllipsePhase:
+      return {exercise.traces.back().peak_to_peak, exercise.chord};
+    case ExerciseKind::RmsValue:
+      return {trace.peak_to_peak, trace.peak_to_peak / 2};
+    case ExerciseKind::RiseTime:
+      return {trace.peak_to_peak, TenToNinety(trace.high)};
+    case ExerciseKind::Trigger:
+      return {exercise.start_level};
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercises/answer_choice.h"
 #include "exercises/exercise_texts.h"
 #include "model/number_text.h"
 #include "model/quantity_text.h"
@@ -74,18 +75,20 @@ ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language
 }
 
 ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::string_view typed,
-                         int leading, Language language, ReadingTolerance tolerance) {
+                         int chosen, Language language, ReadingTolerance tolerance) {
   const Answer asked = Answers(exercise).at(answer);
   ReadingCheck check = CheckReading(BoxFor(exercise, asked, tolerance), typed, language);
-  if (asked.quantity != Quantity::TimeShift || check.verdict == Verdict::Unread) return check;
-  if (leading != 1 && leading != 2)
-    return {Verdict::Unread, std::string(Text(Message::check_choose_leading, language))};
-  const bool channel_right = leading == LeadingChannel(asked);
-  const bool shift_right = check.verdict == Verdict::Right;
-  if (channel_right && shift_right) return check;
-  const Message said = shift_right     ? Message::check_only_channel_wrong
-                       : channel_right ? Message::check_only_shift_wrong
-                                       : Message::check_both_wrong;
+  const ChoiceKind choice = ChoiceAsked(asked.quantity);
+  if (choice == ChoiceKind::None || check.verdict == Verdict::Unread) return check;
+  const ChoiceWords& words = WordsOf(choice);
+  if (chosen < 1 || chosen > kChoiceOptions)
+    return {Verdict::Unread, std::string(Text(words.choose, language))};
+  const bool option_right = chosen == RightOption(exercise, asked);
+  const bool value_right = check.verdict == Verdict::Right;
+  if (option_right && value_right) return check;
+  const Message said = value_right    ? words.only_option_wrong
+                       : option_right ? words.only_value_wrong
+                                      : words.both_wrong;
   return {Verdict::Wrong, std::string(Text(said, language))};
 }
 

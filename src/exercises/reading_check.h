@@ -23,15 +23,15 @@ enum class Verdict {
 
 struct ReadingCheck {
   Verdict verdict;
-  std::string reason;  // why it is unread; for a wrong time shift, which part is wrong
+  std::string reason;  // why it is unread; for a wrong answer with a choice, which part is wrong
 };
 
 ReadingCheck CheckReading(const AnswerBox& box, std::string_view typed, Language language);
 
-// The check of answer `answer` (from 0) of `exercise`. For a time shift, `leading` is the
-// channel chosen as ahead of the other (1 or 2; 0 for none chosen): the answer is right only
-// with the right channel, and a wrong one says whether the channel, the shift or both are.
+// The check of answer `answer` (from 0) of `exercise`. Where a choice is asked beside it
+// (answer_choice.h), `chosen` is the option chosen (1 or 2; 0 for none): the answer is right
+// only with the right option, and a wrong one says whether the option, the value or both are.
 ReadingCheck CheckAnswer(const Exercise& exercise, std::size_t answer, std::string_view typed,
-                         int leading, Language language, ReadingTolerance tolerance = {});
+                         int chosen, Language language, ReadingTolerance tolerance = {});
 
 }  // namespace morvane

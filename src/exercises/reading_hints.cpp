@@ -25,6 +25,11 @@ public:
     return Say(Message::hint_up, language_, {what, GainLabel(trace)});
   }
 
+  // Channel 2's figure in XY mode, on its own sensitivity.
+  std::string UpTheFigure(Message span) const {
+    return Say(Message::hint_up_figure, language_, {In(span), GainLabel(TraceReadUp(exercise_))});
+  }
+
   std::string In(Message message) const { return std::string(Text(message, language_)); }
 
 private:
@@ -55,6 +60,18 @@ std::string ReadingHint(const Exercise& exercise, Quantity quantity, Language la
       return writer.Across(Message::hint_high_span);
     case Quantity::DutyRatio:
       return writer.In(Message::hint_duty);
+    case Quantity::EllipseHeight:
+      return writer.UpTheFigure(Message::hint_ellipse_height_span);
+    case Quantity::EllipseChord:
+      return writer.UpTheFigure(Message::hint_ellipse_chord_span);
+    case Quantity::EllipsePhase:
+      return writer.In(Message::hint_ellipse_phase);
+    case Quantity::RmsValue:
+      return writer.In(Message::hint_rms);
+    case Quantity::RiseTime:
+      return writer.Across(Message::hint_rise_span);
+    case Quantity::TriggerLevel:
+      return Say(Message::hint_and_slope, language, {writer.Up(Message::hint_trigger_span)});
   }
   return {};
 }

@@ -30,10 +30,22 @@ constexpr ReadingWords kReadingWords[] = {
     {ExerciseKind::DutyRatio, 1, {"duty cycle", "high time"}, {"rapport cyclique", "durée haute"}},
 };
 
+// The kinds an own picture may be asked for; the noise's is refused with its own sentence.
+bool OwnReading(ExerciseKind kind) {
+  if (kind == ExerciseKind::Noise) return true;
+  for (const ReadingWords& words : kReadingWords) {
+    if (words.kind == kind) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<ExerciseKind> ParseReadingWord(std::string_view word) {
-  if (const std::optional<ExerciseKind> kind = ParseKind(word)) return kind;
+  if (const std::optional<ExerciseKind> kind = ParseKind(word)) {
+    if (OwnReading(*kind)) return kind;
+    return std::nullopt;
+  }
   const std::string key = WordKey(word);
   for (const ReadingWords& words : kReadingWords) {
     for (const auto& language : {words.english, words.french}) {

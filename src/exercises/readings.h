@@ -28,4 +28,27 @@ std::optional<ExactDecimal> Frequency(const Exercise& exercise);
 std::optional<ExactDecimal> LeadDegrees(const Exercise& exercise, HalfDivisions lead);
 std::optional<ExactDecimal> HighPercent(const Exercise& exercise, HalfDivisions high);
 
+// The trace whose voltages are read: channel 2 in XY mode, which is drawn up; else channel 1.
+const TraceDrawing& TraceReadUp(const Exercise& exercise);
+
+// The digits a value worked out through a square root or an arcsine is given to, rounded to
+// the nearest: the key's and the boxes' value.
+inline constexpr int kIrrationalDigits = 3;
+
+// `value` > 0 to `digits` significant digits, to the nearest; scaled by tens, so that every
+// machine finds the same digits.
+ExactDecimal RoundedToDigits(double value, int digits);
+
+// arcsin(chord / height) in degrees, unrounded; and vmax / sqrt 2 in volts.
+double EllipseDegrees(HalfDivisions chord, HalfDivisions height);
+double RmsOfSine(ExactDecimal maximum);
+
+// The phase, in degrees from 0 to 360, that starts channel 1's trace at `start_level` on its
+// slope, for a sine started at its middle or half its amplitude away, or a triangle started short
+// of its peaks; nothing where that phase has too many digits.
+std::optional<ExactDecimal> StartPhase(const Exercise& exercise);
+
+// The rising ramp's time from 10 % to 90 % of its height: four fifths of its rise.
+HalfDivisions TenToNinety(HalfDivisions rise);
+
 }  // namespace morvane

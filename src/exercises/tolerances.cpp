@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tolerances.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <numeric>
 #include <stdexcept>
 
 #include "exercises/readings.h"
+#include "model/number_text.h"
 
 namespace morvane {
 
@@ -71,6 +75,46 @@ ExactDecimal RoundedUp(ExactDecimal factor, Ratio spread, ExactDecimal divisor =
 // One division across, two halves.
 ExactDecimal TimeBase(const Exercise& exercise) { return Duration(exercise, 2); }
 
+double AsDouble(ExactDecimal value) { return TextToNumber(value.Text('.'), '.'); }
+
+// A tolerance worked out in doubles, a little more than `spread` and rounded up: the doubles'
+// rounding never narrows it.
+ExactDecimal RoundedUp(double spread) {
+  const ExactDecimal near = RoundedToDigits(spread * (1 + 1e-4), kToleranceDigits + 2);
+  return ExactDecimal::QuotientRoundedUp(near, {1, 0}, kToleranceDigits);
+}
+
+// The larger distance from the answer, rounded as given, to the ends of the range the tolerated
+// readings give.
+double SpreadFromAnswer(const Exercise& exercise, Quantity quantity, double low, double high) {
+  for (const Answer& answer : Answers(exercise)) {
+    if (answer.quantity != quantity) continue;
+    const double given = AsDouble(answer.value);
+    return std::max(std::fabs(high - given), std::fabs(given - low));
+  }
+  throw std::logic_error("a tolerance for a quantity not asked");
+}
+
+// The ellipse's phase, a and b each give or take `up` divisions; b / a above 1 reads as 90
+// degrees.
+double EllipseSpread(const Exercise& exercise, double up) {
+  const double height = exercise.traces.back().peak_to_peak / 2.0;
+  const double chord = exercise.chord / 2.0;
+  const auto degrees = [](double ratio) {
+    return std::asin(std::min(ratio, 1.0)) * 180 / std::numbers::pi;
+  };
+  return SpreadFromAnswer(exercise, Quantity::EllipsePhase, degrees((chord - up) / (height + up)),
+                          degrees((chord + up) / (height - up)));
+}
+
+// Vmax / sqrt 2, Vmax give or take `up` volts.
+double RmsSpread(const Exercise& exercise, double up) {
+  const TraceDrawing& trace = exercise.traces.front();
+  const double maximum = AsDouble(Voltage(trace, trace.peak_to_peak / 2));
+  return SpreadFromAnswer(exercise, Quantity::RmsValue, (maximum - up) / std::numbers::sqrt2,
+                          (maximum + up) / std::numbers::sqrt2);
+}
+
 }  // namespace
 
 ReadingTolerance ToleranceInTicks(ExactDecimal ticks) {
@@ -91,6 +135,7 @@ ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity, ReadingToler
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
+    case Quantity::TriggerLevel:
       return RoundedUp(Voltage(trace, 2), Exact(tolerance.ticks) / Ratio{kTicksUp});
     case Quantity::Frequency:
       return RoundedUp({1, 0}, Spread({1}, {0}, period, across), TimeBase(exercise));
@@ -99,13 +144,24 @@ ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity, ReadingToler
                        Spread(InDivisions(exercise.traces.back().lead), across, period, across));
     case Quantity::DutyRatio:
       return RoundedUp({100, 0}, Spread(InDivisions(trace.high), across, period, across));
+    case Quantity::RiseTime:
+      return RoundedUp(TimeBase(exercise), across);
+    case Quantity::EllipseHeight:
+    case Quantity::EllipseChord:
+      return RoundedUp(Voltage(TraceReadUp(exercise), 2), Exact(tolerance.ticks) / Ratio{kTicksUp});
+    case Quantity::EllipsePhase:
+      return RoundedUp(EllipseSpread(exercise, AsDouble(tolerance.ticks) / kTicksUp));
+    case Quantity::RmsValue:
+      return RoundedUp(
+          RmsSpread(exercise, AsDouble(Voltage(trace, 2) * tolerance.ticks) / kTicksUp));
   }
   throw std::logic_error("unknown quantity");
 }
 
 bool IsWorkedOut(Quantity quantity) {
   return quantity == Quantity::Frequency || quantity == Quantity::PhaseAngle ||
-         quantity == Quantity::DutyRatio;
+         quantity == Quantity::DutyRatio || quantity == Quantity::EllipsePhase ||
+         quantity == Quantity::RmsValue;
 }
 
 bool WorkedOutWithinBound(const Exercise& exercise) {

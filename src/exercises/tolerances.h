@@ -14,7 +14,8 @@
 // from the time shift and the period, the duty cycle from the time high and the period) may lie
 // anywhere in the range that the tolerated readings give; its tolerance is the larger distance
 // from the answer to an end of that range, rounded up to kToleranceDigits significant digits so
-// that the range holds every one of those values.
+// that the range holds every one of those values. A value given rounded (the RMS value, the phase
+// from an ellipse) also holds its distance from the exact value.
 
 namespace morvane {
 
@@ -39,7 +40,7 @@ ReadingTolerance ToleranceInTicks(ExactDecimal ticks);
 ExactDecimal Tolerance(const Exercise& exercise, Quantity quantity,
                        ReadingTolerance tolerance = {});
 
-// The frequency, the phase shift and the duty cycle: worked out, not read.
+// The frequency, the phase shifts, the duty cycle and the RMS value: worked out, not read.
 bool IsWorkedOut(Quantity quantity);
 
 // Whether every worked-out answer's tolerance at the widest reading tolerance stays within

@@ -2,9 +2,12 @@
 #include "web/practice_series_json.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "exercises/answer_box.h"
+#include "exercises/answer_choice.h"
 #include "exercises/answers.h"
 #include "exercises/class_request.h"
 #include "exercises/exercise_kinds.h"
@@ -29,6 +32,19 @@ std::string JsonList(const std::vector<std::string>& items) {
   return json + "]";
 }
 
+// The page names the choices' options in its own words.
+std::string ChoiceJson(ChoiceKind choice) {
+  switch (choice) {
+    case ChoiceKind::LeadingChannel:
+      return "\"lead\"";
+    case ChoiceKind::Slope:
+      return "\"slope\"";
+    case ChoiceKind::None:
+      break;
+  }
+  return "null";
+}
+
 std::string ExerciseJson(const Exercise& exercise, Language language) {
   const std::vector<std::string> questions = Questions(exercise.kind, language);
   const std::vector<Answer> answers = Answers(exercise);
@@ -43,7 +59,7 @@ std::string ExerciseJson(const Exercise& exercise, Language language) {
     json += std::string(i > 0 ? "," : "") + "{\"text\":" + JsonQuoted(questions[i]) +
             ",\"symbol\":" + JsonQuoted(QuantitySymbol(answers[i].quantity, language)) +
             ",\"unit\":" + JsonQuoted(box.unit) +
-            ",\"lead\":" + (answers[i].quantity == Quantity::TimeShift ? "true" : "false") + "}";
+            ",\"choice\":" + ChoiceJson(ChoiceAsked(answers[i].quantity)) + "}";
   }
   return json + "]}";
 }
@@ -114,13 +130,17 @@ std::string SeriesJson(const LinkedSeries& series, Language language) {
 
 std::string KindsJson(Language language) {
   std::string json = "[";
-  for (const ExerciseKind kind : kAllKinds) {
-    std::string asks;
-    for (const std::string& question : Questions(kind, language)) {
-      asks += std::string(asks.empty() ? "" : ",") + JsonQuoted(question);
+  for (const auto& [kinds, named] : {std::pair{std::span<const ExerciseKind>(kAllKinds), false},
+                                     std::pair{std::span<const ExerciseKind>(kNamedKinds), true}}) {
+    for (const ExerciseKind kind : kinds) {
+      std::string asks;
+      for (const std::string& question : Questions(kind, language)) {
+        asks += std::string(asks.empty() ? "" : ",") + JsonQuoted(question);
+      }
+      json += std::string(json.size() > 1 ? "," : "") + "{\"name\":" + JsonQuoted(KindName(kind)) +
+              ",\"title\":" + JsonQuoted(KindTitle(kind, language)) + ",\"asks\":[" + asks +
+              "],\"named\":" + (named ? "true" : "false") + "}";
     }
-    json += std::string(json.size() > 1 ? "," : "") + "{\"name\":" + JsonQuoted(KindName(kind)) +
-            ",\"title\":" + JsonQuoted(KindTitle(kind, language)) + ",\"asks\":[" + asks + "]}";
   }
   return json + "]";
 }
@@ -144,11 +164,11 @@ std::string LevelsJson(std::string_view query, Language language) {
   return json + "]}";
 }
 
-std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int lead,
+std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int chosen,
                       Language language, ReadingTolerance tolerance) {
   const std::vector<Answer> answers = Answers(exercise);
   if (box >= answers.size()) throw std::out_of_range("no such answer box");
-  const ReadingCheck check = CheckAnswer(exercise, box, typed, lead, language, tolerance);
+  const ReadingCheck check = CheckAnswer(exercise, box, typed, chosen, language, tolerance);
   const Answer& answer = answers[box];
   static constexpr const char* kVerdicts[] = {"right", "wrong", "unread"};
   return std::string("{\"verdict\":\"") + kVerdicts[static_cast<int>(check.verdict)] +

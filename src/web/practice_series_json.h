@@ -43,11 +43,13 @@ std::string CountsJson(std::string_view query, ClockSeconds now, Language langua
 
 // {"seed":..., "kinds":["period",...], "level":"seconde" (or null), "tolerance":"0.5" (small
 // ticks), "exercises":[{"title", "description", "legends", "questions":[{"text", "symbol",
-// "unit", "lead"}]}...]}; "lead" marks the question that also asks which channel leads.
+// "unit", "choice"}]}...]}; "choice" is "lead" for the question that also asks which channel
+// leads, "slope" for the one that asks which slope, null for the others.
 std::string SeriesJson(const LinkedSeries& series, Language language);
 
-// The choices the pages offer before a series, with what each asks:
-// [{"name":"period","title":"...","asks":["question",...]}...].
+// The choices the pages offer before a series, with what each asks, and whether a series
+// draws it only where it is named (exercise_kinds.h):
+// [{"name":"period","title":"...","asks":["question",...],"named":false}...].
 std::string KindsJson(Language language);
 
 // The levels the chooser offers, with the one the query's level word names (null for none or
@@ -56,10 +58,10 @@ std::string KindsJson(Language language);
 std::string LevelsJson(std::string_view query, Language language);
 
 // {"verdict":"right"|"wrong"|"unread", "reason", "hint", "worked"}: the check of what was typed
-// into box `box` (from 0) of exercise `exercise` within `tolerance`, with `lead` the channel
-// chosen as leading (0 for none) where the box asks for it. The hint and the worked answer come
+// into box `box` (from 0) of exercise `exercise` within `tolerance`, with `chosen` the option
+// chosen beside it (0 for none) where the box asks for one. The hint and the worked answer come
 // with every check; the page decides when to show them.
-std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int lead,
+std::string CheckJson(const Exercise& exercise, std::size_t box, std::string_view typed, int chosen,
                       Language language, ReadingTolerance tolerance);
 
 Canvas PracticePicture(const Exercise& exercise, ClockSeconds seed);

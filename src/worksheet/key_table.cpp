@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/answer_choice.h"
 #include "exercises/answers.h"
 #include "exercises/exercise_texts.h"
 #include "worksheet/key_pages.h"
@@ -50,17 +51,18 @@ Table MakeTable(const WorksheetRequest& request, const ClassSet& set, std::size_
   table.head.emplace_back(Text(Message::sheet_variant, language));
   for (const Answer& answer : Answers(first)) {
     table.head.emplace_back(QuantitySymbol(answer.quantity, language));
-    if (answer.quantity == Quantity::TimeShift)
-      table.head.emplace_back(Text(Message::key_leading, language));
+    const ChoiceKind choice = ChoiceAsked(answer.quantity);
+    if (choice != ChoiceKind::None) table.head.emplace_back(Text(WordsOf(choice).column, language));
   }
   for (std::size_t v = 0; v < set.size(); ++v) {
     std::vector<std::string>& row = table.rows.emplace_back();
     row.push_back(std::to_string(v + 1));
-    for (const Answer& answer : Answers(set[v][k].exercise)) {
+    const Exercise& exercise = set[v][k].exercise;
+    for (const Answer& answer : Answers(exercise)) {
       row.push_back(AnswerValueText(answer, language));
-      if (answer.quantity == Quantity::TimeShift) {
-        row.emplace_back(ChannelName(LeadingChannel(answer), language));
-      }
+      const ChoiceKind choice = ChoiceAsked(answer.quantity);
+      if (choice != ChoiceKind::None)
+        row.emplace_back(OptionName(choice, RightOption(exercise, answer), language));
     }
   }
   return table;

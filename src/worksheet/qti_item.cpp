@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "exercises/answer_box.h"
+#include "exercises/answer_choice.h"
 #include "exercises/answers.h"
 #include "exercises/exercise_kinds.h"
 #include "exercises/exercise_picture.h"
@@ -29,8 +30,6 @@ constexpr const char* kRight = "RIGHT";
 constexpr const char* kWrong = "WRONG";
 // Room for "-12.345": the box's width, not a limit.
 constexpr int kExpectedLength = 8;
-
-std::string ChoiceIdentifier(int channel) { return "CH" + std::to_string(channel); }
 
 pugi::xml_node Child(pugi::xml_node parent, const char* name) { return parent.append_child(name); }
 
@@ -98,15 +97,15 @@ void AppendBox(pugi::xml_node body, const Answer& answer, const AnswerBox& box, 
   AppendElement(body, "p", Say(Message::qti_type_number, language, {UnitInWords(box, language)}));
 }
 
-void AppendChoices(pugi::xml_node body, Language language) {
+void AppendChoices(pugi::xml_node body, ChoiceKind kind, Language language) {
   pugi::xml_node choices = Child(body, "choiceInteraction");
   Attribute(choices, "responseIdentifier", kResponse);
   Attribute(choices, "shuffle", "false");
   Attribute(choices, "maxChoices", "1");
-  for (const int channel : {1, 2}) {
+  for (int option = 1; option <= kChoiceOptions; ++option) {
     pugi::xml_node choice = Child(choices, "simpleChoice");
-    Attribute(choice, "identifier", ChoiceIdentifier(channel));
-    AppendText(choice, std::string(ChannelName(channel, language)));
+    Attribute(choice, "identifier", OptionIdentifier(kind, option));
+    AppendText(choice, std::string(OptionName(kind, option, language)));
   }
 }
 
@@ -191,12 +190,14 @@ std::vector<std::uint8_t> QtiItemXml(Language language, ReadingTolerance toleran
   Attribute(item, "timeDependent", "false");
   Attribute(item, "xml:lang", std::string(About(language).code));
 
-  if (reading.leading_channel) {
-    DeclareResponse(item, "identifier", ChoiceIdentifier(LeadingChannel(answer)));
+  const ChoiceKind choice = ChoiceAsked(answer.quantity);
+  if (reading.choice) {
+    DeclareResponse(item, "identifier",
+                    OptionIdentifier(choice, RightOption(exercise.exercise, answer)));
   } else {
     DeclareResponse(item, "float", box.value.Text('.'));
   }
-  const std::string most = PointsText(reading.leading_channel ? kChoiceHalves : kReadingHalves);
+  const std::string most = PointsText(reading.choice ? kChoiceHalves : kReadingHalves);
   DeclareOutcome(item, kScore, "float", "0");
   DeclareOutcome(item, kMaxScore, "float", most);
   DeclareOutcome(item, kFeedback, "identifier");
@@ -204,12 +205,11 @@ std::vector<std::uint8_t> QtiItemXml(Language language, ReadingTolerance toleran
   pugi::xml_node body = Child(item, "itemBody");
   AppendStatement(body, language, exercise, reading, picture);
   const std::vector<std::string> worked = WorkedLines(exercise.exercise, reading, language);
-  if (reading.leading_channel) {
-    AppendChoices(body, language);
+  if (reading.choice) {
+    AppendChoices(body, choice, language);
     AppendChoiceProcessing(item);
     AppendFeedback(item, kRight, {worked});
-    AppendFeedback(item, kWrong,
-                   {{std::string(Text(Message::bank_wrong_channel, language))}, worked});
+    AppendFeedback(item, kWrong, {{std::string(Text(WordsOf(choice).wrong, language))}, worked});
   } else {
     AppendBox(body, answer, box, language);
     AppendValueProcessing(item, box);

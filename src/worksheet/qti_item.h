@@ -19,7 +19,8 @@
 // within the bank's tolerance: every platform that reads QTI grades that, while units typed in
 // a text box would need the platform to parse them, which QTI leaves undefined, and a string
 // mapping cannot accept a range. The text asks for a decimal point, a float's only separator in
-// QTI. The leading channel is a choice worth half a reading, as in the bank.
+// QTI. The choice beside a value (which channel leads, which slope) is worth half a reading,
+// as in the bank.
 
 namespace morvane {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "exercises/answer_box.h"
+#include "exercises/answer_choice.h"
 #include "exercises/answers.h"
 #include "exercises/exercise_picture.h"
 #include "exercises/exercise_texts.h"
@@ -155,19 +156,21 @@ void AppendNumericalParts(pugi::xml_node question, const AnswerBox& box) {
   AppendValue(question, "unitsleft", "0");
 }
 
-// "Voie 1" and "Voie 2" in their order, the one that leads right.
-void AppendChoiceParts(pugi::xml_node question, const Answer& time_shift, Language language) {
+// The options in their order ("Voie 1" and "Voie 2"), the right one marked.
+void AppendChoiceParts(pugi::xml_node question, const Exercise& exercise, const Answer& asked,
+                       Language language) {
   AppendValue(question, "single", "true");
   AppendValue(question, "shuffleanswers", "false");
   AppendValue(question, "answernumbering", "none");
-  for (const int channel : {1, 2}) {
-    const bool right = channel == LeadingChannel(time_shift);
+  const ChoiceKind choice = ChoiceAsked(asked.quantity);
+  for (int option = 1; option <= kChoiceOptions; ++option) {
+    const bool right = option == RightOption(exercise, asked);
     pugi::xml_node answer = question.append_child("answer");
     answer.append_attribute("fraction") = right ? "100" : "0";
     answer.append_attribute("format") = "html";
-    AppendValue(answer, "text", std::string(ChannelName(channel, language)));
+    AppendValue(answer, "text", std::string(OptionName(choice, option, language)));
     HtmlFragment said;
-    if (!right) AppendElement(said.Root(), "p", Text(Message::bank_wrong_channel, language));
+    if (!right) AppendElement(said.Root(), "p", Text(WordsOf(choice).wrong, language));
     AppendHtml(answer, "feedback", said.Text());
   }
 }
@@ -180,8 +183,9 @@ std::string Typable(std::string text) {
 }
 
 std::string ReadingName(const Exercise& exercise, const BankReading& reading, Language language) {
-  if (reading.leading_channel) return std::string(Text(Message::bank_leading_channel, language));
-  return std::string(QuantitySymbol(Answers(exercise).at(reading.answer).quantity, language));
+  const Quantity quantity = Answers(exercise).at(reading.answer).quantity;
+  if (reading.choice) return std::string(Text(WordsOf(ChoiceAsked(quantity)).name, language));
+  return std::string(QuantitySymbol(quantity, language));
 }
 
 std::vector<std::string> AskedQuestions(const Exercise& exercise, const BankReading& reading,
@@ -192,16 +196,18 @@ std::vector<std::string> AskedQuestions(const Exercise& exercise, const BankRead
   }
   std::vector<std::string> asked(
       questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>(reading.answer) + 1);
-  if (reading.leading_channel) asked.push_back(LeadingChannelQuestion(language));
+  if (reading.choice) {
+    const Quantity quantity = Answers(exercise).at(reading.answer).quantity;
+    asked.push_back(ChoiceQuestion(ChoiceAsked(quantity), language));
+  }
   return asked;
 }
 
 std::vector<std::string> WorkedLines(const Exercise& exercise, const BankReading& reading,
                                      Language language) {
-  // Which channel leads is asked apart: only its own question's feedback says it.
-  const std::vector<std::string> lines = reading.leading_channel
-                                             ? KeyLines(exercise, language)
-                                             : KeyLines(exercise, language, LeadSaid::No);
+  // A choice is asked apart: only its own question's feedback says it.
+  const std::vector<std::string> lines =
+      KeyLines(exercise, language, reading.choice ? ChoiceSaid::Yes : ChoiceSaid::No);
   std::vector<std::string> worked;
   for (std::size_t i = 0; i <= reading.answer; ++i) worked.push_back(Typable(lines[i]));
   return worked;
@@ -232,7 +238,7 @@ std::vector<BankReading> BankReadings(const Exercise& exercise) {
   const std::vector<Answer> answers = Answers(exercise);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     readings.push_back({i, false});
-    if (answers[i].quantity == Quantity::TimeShift) readings.push_back({i, true});
+    if (ChoiceAsked(answers[i].quantity) != ChoiceKind::None) readings.push_back({i, true});
   }
   return readings;
 }
@@ -248,14 +254,14 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
   const Answer answer = Answers(exercise.exercise).at(reading.answer);
   const AnswerBox box = BoxFor(exercise.exercise, answer, tolerance);
   pugi::xml_node question = quiz.append_child("question");
-  question.append_attribute("type") = reading.leading_channel ? "multichoice" : "numerical";
+  question.append_attribute("type") = reading.choice ? "multichoice" : "numerical";
   const std::string variant = VariantNumber(place.variant, place.variants);
   const std::string name = QuestionTitle(exercise, reading, place, language);
   question.append_child("name").append_child("text").text().set(name.c_str());
 
   HtmlFragment text;
   AppendStatement(text.Root(), language, exercise, reading);
-  if (!reading.leading_channel) {
+  if (!reading.choice) {
     // Moodle puts the answer's box in place of the underscores.
     AppendElement(text.Root(), "p",
                   std::string(QuantitySymbol(answer.quantity, language)) + " = _____");
@@ -270,21 +276,21 @@ void AppendReadingQuestion(pugi::xml_node quiz, Language language, ReadingTolera
 
   HtmlFragment feedback;
   AppendWorking(feedback.Root(), exercise.exercise, reading, language);
-  if (!reading.leading_channel) {
+  if (!reading.choice) {
     AppendElement(feedback.Root(), "p", AcceptedLine(box, language));
     AppendElement(feedback.Root(), "p", ToleranceRule(tolerance, language));
   }
   AppendHtml(question, "generalfeedback", feedback.Text());
   AppendValue(question, "defaultgrade",
-              PointsText(reading.leading_channel ? kChoiceHalves : kReadingHalves));
-  AppendValue(question, "penalty", reading.leading_channel ? kChoicePenalty : kPenalty);
+              PointsText(reading.choice ? kChoiceHalves : kReadingHalves));
+  AppendValue(question, "penalty", reading.choice ? kChoicePenalty : kPenalty);
   AppendValue(question, "hidden", "0");
   // Teachers alone see it: the set's seed and the variant.
   AppendValue(question, "idnumber",
               std::to_string(place.seed) + "-" + variant + "-" +
-                  std::to_string(reading.answer + 1) + (reading.leading_channel ? "c" : ""));
-  if (reading.leading_channel) {
-    AppendChoiceParts(question, answer, language);
+                  std::to_string(reading.answer + 1) + (reading.choice ? "c" : ""));
+  if (reading.choice) {
+    AppendChoiceParts(question, exercise.exercise, answer, language);
   } else {
     AppendNumericalParts(question, box);
   }

@@ -18,22 +18,23 @@
 // picture, its legends, the exercise's questions up to this one, and a box. A value is a
 // numerical question whose units Moodle grades: the key's unit, its other SI prefixes and "u" for
 // "µ" are right; a right number in no unit or a wrong one loses the whole mark by the unit
-// penalty, which the teacher sees and may change in the question. Which channel leads is a
-// two-choice question worth half a reading: a guess is right one time in two. The general
+// penalty, which the teacher sees and may change in the question. The choice asked beside a value
+// (which channel leads, which slope) is a two-choice question worth half a reading: a guess is
+// right one time in two. The general
 // feedback, which students see after their attempt, holds the worked answers and the range
 // accepted; the command that redraws the picture is for teachers, in the kind's category.
 
 namespace morvane {
 
-// Answer `answer` (from 0) of an exercise's Answers, or the channel that its time shift puts
-// ahead.
+// Answer `answer` (from 0) of an exercise's Answers, or the choice asked beside it
+// (answer_choice.h).
 struct BankReading {
   std::size_t answer;
-  bool leading_channel;
+  bool choice;
 };
 
-// Every reading the bank asks of `exercise`, in the order of its questions: the leading channel
-// right after the time shift.
+// Every reading the bank asks of `exercise`, in the order of its questions: a choice right after
+// its value.
 std::vector<BankReading> BankReadings(const Exercise& exercise);
 
 // "2. Δt", "3. Voie en avance": the name of the category that holds a reading's questions, in

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,22 +31,24 @@ const struct {
   bool half_divisions;
   std::vector<ExerciseKind> kinds;
 } kLevelCases[] = {
-    {ClassLevel::Seconde, {"ms"}, {"V"}, false, {Period, Amplitude, DcComponent}},
+    {ClassLevel::Seconde, {"ms"}, {"V"}, false, {Period, Amplitude, DcComponent, Trigger}},
     {ClassLevel::Premiere,
      {"\u00B5s", "ms"},
      {"mV", "V"},
      true,
-     {Period, Amplitude, DcComponent, PhaseShift}},
+     {Period, Amplitude, DcComponent, PhaseShift, EllipsePhase, RmsValue, Trigger}},
     {ClassLevel::Terminale,
      {"\u00B5s", "ms"},
      {"mV", "V"},
      true,
-     {Period, Amplitude, DcComponent, PhaseShift, DutyRatio, Noise}},
+     {Period, Amplitude, DcComponent, PhaseShift, DutyRatio, Noise, EllipsePhase, RmsValue,
+      Trigger}},
     {ClassLevel::Bts,
      {"ns", "\u00B5s", "ms", "s"},
      {"\u00B5V", "mV", "V"},
      true,
-     {Period, Amplitude, DcComponent, PhaseShift, DutyRatio, Noise}},
+     {Period, Amplitude, DcComponent, PhaseShift, DutyRatio, Noise, EllipsePhase, RmsValue,
+      RiseTime, Trigger}},
 };
 
 std::string UnitOf(std::string_view label) {
@@ -62,6 +65,7 @@ std::optional<ExactDecimal> ReadDivisions(const Exercise& exercise, const Answer
     case Quantity::PeakToPeak:
     case Quantity::Maximum:
     case Quantity::DcLevel:
+    case Quantity::TriggerLevel:
       return ExactDecimal::Quotient(answer.value, Voltage(exercise.traces.front(), 2), 6);
     default:
       return std::nullopt;  // worked out, not read
@@ -82,8 +86,11 @@ TEST(ClassLevels, EveryDrawnExerciseStaysWithinItsLevel) {
     const LevelRules& rules = RulesOf(expected.level);
     SCOPED_TRACE(LevelName(expected.level));
     std::vector<ExerciseKind> offered;
-    for (const ExerciseKind kind : kAllKinds)
-      if (Offers(expected.level, kind)) offered.push_back(kind);
+    for (const auto kinds :
+         {std::span<const ExerciseKind>(kAllKinds), std::span<const ExerciseKind>(kNamedKinds)}) {
+      for (const ExerciseKind kind : kinds)
+        if (Offers(expected.level, kind)) offered.push_back(kind);
+    }
     EXPECT_EQ(offered, expected.kinds);
     std::set<int> time_bases, gains;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {

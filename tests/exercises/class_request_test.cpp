@@ -142,7 +142,7 @@ TEST(ClassRequest, TheLastOfAWordAndTheLanguageFirst) {
   } catch (const RequestError& error) {
     EXPECT_STREQ(error.what(),
                  "kinds=spectrum: unknown kind of exercise \u201Cspectrum\u201D; the kinds: "
-                 "period, amplitude, offset, phase, duty, noise.");
+                 "period, amplitude, offset, phase, duty, noise, ellipse, rms, rise, trigger.");
   }
   EXPECT_EQ(rule("variants"), nullptr);
   EXPECT_EQ(FindRequestWord(RequestSpelling::CommandLine, "--n"), nullptr);

@@ -145,4 +145,35 @@ TEST(ReadingCheck, ATimeShiftIsRightOnlyWithTheLeadingChannel) {
 }
 
 }  // namespace
+// A trigger level is right only with its slope: the option from 1, rising first. A level below
+// ground keeps its sign, which a time shift leaves to the channel.
+TEST(ReadingCheck, ATriggerLevelIsRightOnlyWithItsSlope) {
+  Exercise exercise{ExerciseKind::Trigger, TimeBaseRung("1 ms"), 8, {{0, GainRung("1 V"), 8}}};
+  exercise.start_level = -2;
+  exercise.falling = true;
+  struct Case {
+    const char* typed;
+    int slope;
+    Verdict verdict;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"-1 V", 2, Verdict::Right, ""},
+      {"\u22121", 2, Verdict::Right, ""},
+      {"1", 2, Verdict::Wrong, "Le niveau de déclenchement est faux ; le front est le bon."},
+      {"-1", 1, Verdict::Wrong,
+       "Le front n'est pas le bon ; le niveau de déclenchement est juste."},
+      {"1", 1, Verdict::Wrong, "Le niveau de déclenchement et le front sont faux tous les deux."},
+      {"-1", 0, Verdict::Unread, "Choisissez aussi le front."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.slope));
+    const ReadingCheck check = CheckAnswer(exercise, 0, c.typed, c.slope, Language::fr);
+    EXPECT_EQ(check.verdict, c.verdict);
+    EXPECT_EQ(check.reason, c.reason);
+  }
+  EXPECT_EQ(CheckAnswer(exercise, 0, "-1", 1, Language::en).reason,
+            "The slope is not the right one; the trigger level is right.");
+}
+
 }  // namespace morvane

@@ -61,6 +61,7 @@ void ExpectTrusted(const Exercise& exercise, ReadingTolerance reading, double ti
       case Quantity::PeakToPeak:
       case Quantity::Maximum:
       case Quantity::DcLevel:
+      case Quantity::TriggerLevel:
         EXPECT_DOUBLE_EQ(tolerance, division_up / 4 * ticks);
         EXPECT_LE(tolerance, division_up / 4);
         continue;
@@ -75,6 +76,35 @@ void ExpectTrusted(const Exercise& exercise, ReadingTolerance reading, double ti
         bound = LargestStray([](double tau, double t) { return 100 * tau / t; }, high, across,
                              period, across);
         break;
+      case Quantity::RiseTime:
+        EXPECT_DOUBLE_EQ(tolerance, across);
+        continue;
+      case Quantity::EllipseHeight:
+      case Quantity::EllipseChord:
+        EXPECT_DOUBLE_EQ(tolerance, AsDouble(Voltage(exercise.traces.back(), 2)) / 4 * ticks);
+        continue;
+      case Quantity::EllipsePhase: {
+        // From the rounded answer: b and a stray both ways, b/a capped at a right angle.
+        const double given = AsDouble(answer.value);
+        const double b = exercise.chord / 2.0;
+        const double a = exercise.traces.back().peak_to_peak / 2.0;
+        const double up = ticks / 4;
+        for (const double sb : {-up, up}) {
+          for (const double sa : {-up, up}) {
+            const double phi = std::asin(std::min(1.0, (b + sb) / (a + sa))) * 180 / M_PI;
+            bound = std::max(bound, std::fabs(phi - given));
+          }
+        }
+        break;
+      }
+      case Quantity::RmsValue: {
+        const double given = AsDouble(answer.value);
+        const double vmax = exercise.traces.front().peak_to_peak / 4.0 * division_up;
+        const double up = division_up / 4 * ticks;
+        bound = std::max(std::fabs((vmax + up) / std::sqrt(2.0) - given),
+                         std::fabs((vmax - up) / std::sqrt(2.0) - given));
+        break;
+      }
     }
     EXPECT_GE(tolerance, bound * (1 - 1e-12));
     EXPECT_LT(tolerance, bound * 1.01);
@@ -91,7 +121,9 @@ TEST(Tolerances, HoldWhatACarefulReadingGivesAndNoMore) {
                                                ClassLevel::Bts};
   for (const std::optional<ClassLevel> level : kLevels) {
     SCOPED_TRACE(level ? LevelName(*level) : "no level");
-    for (const ExerciseKind kind : kAllKinds) {
+    std::vector<ExerciseKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
+    kinds.insert(kinds.end(), std::begin(kNamedKinds), std::end(kNamedKinds));
+    for (const ExerciseKind kind : kinds) {
       SCOPED_TRACE(KindName(kind));
       for (const std::uint64_t seed : {1700000000ull, 1ull, 42ull, 7ull, 99991ull}) {
         VariantRandom random(seed);

@@ -84,19 +84,27 @@ KIND_TITLES = {
     "phase": "Déphasage",
     "duty": "Rapport cyclique",
     "noise": "Lectures sur un signal bruité",
+    "ellipse": "Déphasage par l'ellipse en mode XY",
+    "rms": "Valeur efficace d'une tension sinusoïdale",
+    "rise": "Temps de montée",
+    "trigger": "Niveau et front de déclenchement",
 }
 
 class WorksheetExercise:
     """One exercise of morvane-worksheet's question bank: the redraw command, its picture, the
-    answers' values as the key writes them ("4", "ms") and the leading channel, if asked."""
+    answers' values as the key writes them ("4", "ms") and, where a choice is asked beside a
+    box, the box (from 1) and the right option (from 1: the leading channel, 1 for the rising
+    slope)."""
 
     def __init__(self, questions, command, picture_rgb):
         self.values = []
         self.leading = None
+        self.choice_box = None
         for question in questions:
             if question.get("type") == "multichoice":
-                right = [a.findtext("text") for a in question.findall("answer") if a.get("fraction") == "100"]
-                self.leading = int(right[0].split()[-1])
+                fractions = [a.get("fraction") for a in question.findall("answer")]
+                self.leading = fractions.index("100") + 1
+                self.choice_box = len(self.values)
             else:
                 value = question.findtext("answer/text")
                 self.values.append((value, question.findtext("units/unit/unit_name")))

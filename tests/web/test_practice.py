@@ -180,6 +180,116 @@ class SeededSeriesTest(unittest.TestCase):
         self.assertEqual(page.tab.evaluate("document.activeElement.id"), "ExerciseTitle")
 
 
+class NamedKindsSeriesTest(unittest.TestCase):
+    """The kinds a series draws only when named: the XY ellipse, the RMS value, the rise time
+    and the trigger, whose slope is a choice beside its level as the leading channel is."""
+
+    KINDS = ["ellipse", "rms", "rise", "trigger"]
+    COUNT = 8
+    SEED = 42
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = new_practice_page()
+        cls.worksheet = worksheet_series(cls.KINDS, cls.COUNT, cls.SEED, session.out_folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.tab.close()
+
+    def open(self, exercise=1):
+        self.page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")
+        for _ in range(exercise - 1):
+            self.page.click("NextButton")
+
+    def test_the_series_is_the_worksheets_answered_right(self):
+        page = self.page
+        self.open()
+        for i, expected in enumerate(self.worksheet, start=1):
+            with self.subTest(exercise=i):
+                canvas = rgb_of_rgba(page.picture_rgba())
+                name = f"practice-named-{i}"
+                problem = difference(expected.picture_rgb, canvas, f"{name}-bank", session.out_folder)
+                self.assertIsNone(problem, "against the worksheet's picture")
+                problem = difference(render(expected.redraw, name), canvas, name, session.out_folder)
+                self.assertIsNone(problem, f"against morvane-render {' '.join(expected.redraw)}")
+                self.assertEqual([unit for _, _, unit in page.boxes()], [unit for _, unit in expected.values])
+                if self.KINDS[(i - 1) % 4] == "trigger":
+                    words = page.tab.evaluate(
+                        "[...document.querySelectorAll('#Questions fieldset legend, #Questions fieldset label')]"
+                        ".map(e => e.textContent)")
+                    self.assertEqual(words, ["Front de déclenchement", "Front montant", "Front descendant"])
+                typed = [FORMS[box % len(FORMS)](value, unit) for box, (value, unit) in enumerate(expected.values)]
+                leads = {expected.choice_box: expected.leading} if expected.leading else {}
+                page.answer(typed, leads)
+                statuses = page.statuses()
+                self.assertTrue(all(s.startswith("✓ Juste") for s in statuses), f"{typed}: {statuses}")
+                page.click("NextButton")
+        self.assertEqual(page.text("ScoreText"),
+                         f"Score : {self.COUNT} exercices réussis sur {self.COUNT} : {self.COUNT} du premier coup, 0 après un indice.")
+
+    def test_a_wrong_trigger_says_which_part_is_wrong(self):
+        trigger = self.worksheet[3]
+        self.assertEqual(trigger.choice_box, 1)
+        level = trigger.values[0][0]
+        other = 3 - trigger.leading
+        for typed, slope, verdict, said in [
+            (level, None, "⚠ ", "Choisissez aussi le front."),
+            (level, other, "✗ Faux. ", "Le front n'est pas le bon ; le niveau de déclenchement est juste."),
+            ("999", trigger.leading, "✗ Faux. ", "Le niveau de déclenchement est faux ; le front est le bon."),
+            ("999", other, "✗ Faux. ", "Le niveau de déclenchement et le front sont faux tous les deux."),
+        ]:
+            with self.subTest(typed=typed, slope=slope):
+                self.open(4)
+                self.page.answer([typed], {1: slope} if slope else {})
+                status = self.page.statuses()[0]
+                self.assertTrue(status.startswith(verdict + said), status)
+                if verdict != "⚠ ":
+                    self.assertIn("Indice : Comptez les divisions verticales", status)
+        # Both right at the second try: the worked answer is not needed.
+        self.page.answer([level], {1: trigger.leading})
+        self.assertEqual(self.page.statuses(), ["✓ Juste."])
+
+    def test_wrong_readings_of_the_other_kinds_bring_their_hints_then_their_worked_answers(self):
+        page = self.page
+        for exercise, symbol in [(1, "φ = arcsin(b/a)"), (2, "Ueff = Umax/√2"), (3, "tm = ")]:
+            with self.subTest(exercise=exercise):
+                self.open(exercise)
+                boxes = len(self.worksheet[exercise - 1].values)
+                page.answer(["999"] * boxes)
+                self.assertTrue(all(s.startswith("✗ Faux. Indice : ") for s in page.statuses()), page.statuses())
+                page.answer(["998"] * boxes)
+                statuses = page.statuses()
+                self.assertTrue(all("Réponse : " in s for s in statuses), statuses)
+                self.assertIn(symbol, statuses[-1])
+
+    def test_the_chooser_offers_them_unticked(self):
+        page = self.page
+        page.open_practice("lang=en")
+        ticked = "(id) => document.getElementById(id).checked"
+        for kind in self.KINDS:
+            self.assertTrue(page.shown(f"Kind-{kind}"), kind)
+            self.assertFalse(page.tab.evaluate(f"({ticked})('Kind-{kind}')"), kind)
+        self.assertTrue(page.tab.evaluate(f"({ticked})('Kind-period')"))
+        # A level ticks its own kinds, and none leaves the named ones out again.
+        page.tab.evaluate("""(() => { const c = document.getElementById("LevelChoice");
+            c.value = "seconde"; c.dispatchEvent(new Event("change")); })()""")
+        self.assertFalse(page.tab.evaluate(f"({ticked})('Kind-trigger')"))
+        page.tab.evaluate("""(() => { const c = document.getElementById("LevelChoice");
+            c.value = ""; c.dispatchEvent(new Event("change")); })()""")
+        self.assertFalse(page.tab.evaluate(f"({ticked})('Kind-ellipse')"))
+        for kind in ["period", "amplitude", "offset", "phase", "duty", "noise", "trigger"]:
+            page.click(f"Kind-{kind}")
+        page.type("SeriesLength", "2")
+        page.click("StartButton")
+        self.assertEqual(page.text("ExerciseTitle"), "Exercise 1 of 2: Trigger level and slope")
+
+    def test_screenshots_of_the_ellipse_and_the_trigger(self):
+        for exercise, name in [(1, "ellipse"), (4, "trigger")]:
+            self.open(exercise)
+            self.page.tab.screenshot(str(session.out_folder / f"practice-{name}.png"))
+
+
 class LinkTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -225,7 +335,7 @@ class LinkTest(unittest.TestCase):
         page = self.page
         for query, said in [
             ("kinds=period,foo", "kinds=period,foo: unknown kind of exercise “foo”; the kinds: period, "
-             "amplitude, offset, phase, duty, noise."),
+             "amplitude, offset, phase, duty, noise, ellipse, rms, rise, trigger."),
             ("kinds=period&n=0", "n=0: expected a whole number from 1 to 45."),
             ("kinds=period&seed=x1", "seed=x1: the seed must be a whole number."),
             ("kinds=phase,period&n=48", "n=48: “period” gives only 45 exercises with different answers; ask "

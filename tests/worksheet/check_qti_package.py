@@ -324,7 +324,8 @@ def check_item(identifier, item_file, own_files, files, lang):
         student_texts(f) for f in item.findall(QTI + "modalFeedback"))
     if "morvane" in seen or " --" in seen or "\u2212" in seen:
         problem(where, "a command or a Unicode minus in what students see")
-    choices = [c.get("identifier") for c in body.iter(QTI + "simpleChoice")]
+    offered = list(body.iter(QTI + "simpleChoice"))
+    choices = [c.get("identifier") for c in offered]
     equal = item.find(f".//{QTI}equal")
     tolerance = equal.get("tolerance") if equal is not None else None
     check_grading(where, item, tolerance, choices)
@@ -332,6 +333,7 @@ def check_item(identifier, item_file, own_files, files, lang):
     return {"title": title, "base": responses[0].get("baseType"),
             "correct": responses[0].findtext(f"{QTI}correctResponse/{QTI}value"),
             "tolerance": tolerance, "choices": choices,
+            "options": ["".join(c.itertext()).strip() for c in offered],
             "score": item.findtext(f"{QTI}outcomeDeclaration[@identifier='MAXSCORE']/"
                                    f"{QTI}defaultValue/{QTI}value"),
             "picture": files[pictures[0]] if len(pictures) == 1 else None}
@@ -388,9 +390,10 @@ def read_bank(path):
             facts["correct"] = question.findtext("answer/text")
             facts["tolerance"] = question.findtext("answer/tolerance")
         else:
-            right = [a.findtext("text") for a in question.findall("answer")
-                     if a.get("fraction") == "100"]
-            facts["correct"] = right[0].rsplit(" ", 1)[-1] if len(right) == 1 else None
+            answers = question.findall("answer")
+            facts["options"] = [a.findtext("text") for a in answers]
+            right = [i for i, a in enumerate(answers) if a.get("fraction") == "100"]
+            facts["correct"] = right[0] if len(right) == 1 else None
         if name in questions:
             problem(path, f"two questions named {name}")
         questions[name] = facts
@@ -414,8 +417,11 @@ def compare(identifier, facts, bank, lang):
             Fraction(facts["tolerance"]) == Fraction(question["tolerance"])
         wanted = f"{question['correct']} ± {question['tolerance']}"
     else:
-        same = facts["choices"] == ["CH1", "CH2"] and facts["correct"] == f"CH{question['correct']}"
-        wanted = f"channel {question['correct']}"
+        # The options in the bank's order and words, each choice's identifier its own.
+        same = facts["choices"] in (["CH1", "CH2"], ["RISING", "FALLING"]) and \
+            facts["options"] == question["options"] and question["correct"] is not None and \
+            facts["correct"] == facts["choices"][question["correct"]]
+        wanted = f"{question['options']}, option {question['correct']} right"
     if not same:
         problem(where, f"{facts['correct']} ± {facts['tolerance']}, the bank's {wanted}")
     if Fraction(facts["score"]) != Fraction(question["score"]):

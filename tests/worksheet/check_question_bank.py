@@ -44,10 +44,15 @@ KINDS = {
     "fr": {"Période et fréquence": "period",
            "Tension crête à crête et valeur maximale": "amplitude",
            "Composante continue": "offset", "Déphasage": "phase",
-           "Rapport cyclique": "duty", "Lectures sur un signal bruité": "noise"},
+           "Rapport cyclique": "duty", "Lectures sur un signal bruité": "noise",
+           "Déphasage par l'ellipse en mode XY": "ellipse",
+           "Valeur efficace d'une tension sinusoïdale": "rms", "Temps de montée": "rise",
+           "Niveau et front de déclenchement": "trigger"},
     "en": {"Period and frequency": "period", "Peak-to-peak and maximum voltage": "amplitude",
            "DC component": "offset", "Phase shift": "phase", "Duty cycle": "duty",
-           "Readings on a noisy signal": "noise"},
+           "Readings on a noisy signal": "noise", "Phase shift from the XY ellipse": "ellipse",
+           "RMS value of a sine": "rms", "Rise time": "rise",
+           "Trigger level and slope": "trigger"},
 }
 # A reading of the teacher's own picture: its kind's title after these words.
 OWN = {"fr": "Votre image : ", "en": "Your picture: "}
@@ -58,9 +63,16 @@ def kind_named(title, lang):
     return KINDS[lang].get(title.removeprefix(OWN[lang]))
 
 
-SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0"},
-           "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0"}}
+SYMBOLS = {"fr": {"vpp": "Ucc", "max": "Umax", "dc": "U0", "rms": "Ueff", "rise": "tm",
+                  "trigger": "Udécl"},
+           "en": {"vpp": "Vpp", "max": "Vmax", "dc": "V0", "rms": "Vrms", "rise": "tr",
+                  "trigger": "Vtrig"}}
 CHANNEL = {"fr": "Voie", "en": "Channel"}
+SLOPES = {"fr": ["Front montant", "Front descendant"], "en": ["Rising slope", "Falling slope"]}
+# The sine's phases that start it at its middle or half its amplitude away: sin, and whether it
+# rises there.
+SINE_STARTS = {0: (0, True), 30: (Fraction(1, 2), True), 150: (Fraction(1, 2), False),
+               180: (0, False), 210: (Fraction(-1, 2), False), 330: (Fraction(-1, 2), True)}
 
 problems = []
 
@@ -119,7 +131,8 @@ def in_key_unit(value, tolerance, unit):
 
 
 def expected_boxes(kind, command, lang):
-    """[(symbol, value, tolerance, unit)] and the leading channel, worked out from the command."""
+    """[(symbol, value, tolerance, unit)] and the choice asked after one of them, worked out from
+    the command: (the box it follows, its options in order, the right one), or None."""
     channels, time_base = settings_of(command)
     ch1 = channels["ch1"]
     gain = quantity(ch1["gain"], "V")
@@ -151,13 +164,75 @@ def expected_boxes(kind, command, lang):
         shift = abs(phase) / 360 * period
         return [period_box, ("Δt", shift, read_across, "s"),
                 ("φ", abs(phase), worked(lambda dt, t: 360 * dt / t, shift, across), "°")], \
-            f"{CHANNEL[lang]} {2 if phase > 0 else 1}"
+            (1, [f"{CHANNEL[lang]} {c}" for c in (1, 2)], f"{CHANNEL[lang]} {2 if phase > 0 else 1}")
     if kind == "duty":
         duty = quantity(ch1["duty"], "%")
         high = duty / 100 * period
         return [period_box, ("τ", high, read_across, "s"),
                 ("α", duty, worked(lambda tau, t: 100 * tau / t, high, across), "%")], None
+    if kind == "ellipse":
+        return ellipse_boxes(channels["ch2"]), None
+    if kind == "rms":
+        vmax = vpp / 2
+        rms = rounded_to(float(vmax) / math.sqrt(2), TOLERANCE_DIGITS)
+        ends = [float(vmax + sign * up) / math.sqrt(2) for sign in (-1, 1)]
+        return [(symbols["max"], vmax, read_up, "V"),
+                (symbols["rms"], rms, irrational_tolerance(rms, ends), "V")], None
+    if kind == "rise":
+        # A triangle's rise is its time high; 10 % to 90 % of the way up is four fifths of it.
+        rise = quantity(ch1["duty"], "%") / 100 * period * Fraction(4, 5)
+        return [vpp_box, (symbols["rise"], rise, read_across, "s")], None
+    if kind == "trigger":
+        level, rising = trace_start(ch1, vpp, offset)
+        return [(symbols["trigger"], level, read_up, "V")], \
+            (0, SLOPES[lang], SLOPES[lang][0 if rising else 1])
     return [period_box, frequency_box, vpp_box], None
+
+
+def trace_start(ch1, vpp, offset):
+    """Where channel 1's free-running trace starts, at t = 0, and whether it rises there: a sine
+    at offset + vpp/2 sin(phase); a triangle from its minimum at phase 0 up to its maximum at 180
+    degrees, and down again."""
+    phase = quantity(ch1.get("phase", "0°"), "°") % 360
+    if ch1["wave"] == "sine":
+        sine, rising = SINE_STARTS[phase]
+        return offset + vpp / 2 * sine, rising
+    turn = phase / 360
+    rising = turn < Fraction(1, 2)
+    return offset - vpp / 2 + vpp * (2 * turn if rising else 2 - 2 * turn), rising
+
+
+def rounded_to(value, digits):
+    """value > 0 to `digits` significant digits, to the nearest, exactly."""
+    exponent = math.floor(math.log10(value)) - digits + 1
+    step = Fraction(10) ** exponent
+    return round(Fraction(value) / step) * step
+
+
+def irrational_tolerance(given, ends):
+    """The larger distance from the rounded answer to the ends, given a ten-thousandth more as
+    the program does for the doubles' rounding, then rounded up."""
+    largest = max(abs(end - float(given)) for end in ends) * (1 + 1e-4)
+    return rounded_up(rounded_to(largest, TOLERANCE_DIGITS + 2), TOLERANCE_DIGITS)
+
+
+def ellipse_boxes(ch2):
+    """In XY mode, channel 2 up: a its whole height, b = a sin(phase) its height on the vertical
+    axis, which falls on a half division of its sensitivity."""
+    gain = quantity(ch2["gain"], "V")
+    up = gain / TICKS_UP * reading_ticks
+    height = quantity(ch2["vpp"], "V")
+    chord_volts = float(height) * math.sin(math.radians(float(quantity(ch2["phase"], "°"))))
+    half_divisions = round(chord_volts / float(gain / 2))
+    if abs(chord_volts - half_divisions * float(gain / 2)) > 1e-4 * float(gain):
+        problem(f"ellipse {ch2}", f"b = {chord_volts} V falls on no half division")
+    chord = half_divisions * gain / 2
+    phi = rounded_to(math.degrees(math.asin(chord / height)), TOLERANCE_DIGITS)
+    ends = [math.degrees(math.asin(min(1.0, float((chord + sb) / (height + sa)))))
+            for sb in (-up, up) for sa in (-up, up)]
+    read_up = rounded_up(up, TOLERANCE_DIGITS)
+    return [("a", height, read_up, "V"), ("b", chord, read_up, "V"),
+            ("φ", phi, irrational_tolerance(phi, ends), "°")]
 
 
 def decimal_text(value, separator):
@@ -326,7 +401,8 @@ def grading_cases(value, tolerance, unit, lang):
     if other:
         name, factor = other
         cases.append(("in another prefix", typed(value * factor, after=name), True))
-        cases.append(("the right number in another prefix", typed(value, after=name), False))
+        # But 0 V, a trigger's level, is 0 in every prefix.
+        cases.append(("the right number in another prefix", typed(value, after=name), value == 0))
         if "µ" in name:
             cases.append(("with u for µ", typed(value * factor, after=name.replace("µ", "u")), True))
     if value.denominator != 1:
@@ -375,10 +451,10 @@ def check_numerical(where, question, expected, lang):
             problem(where, f"'{typed}' ({what}) earns {fraction}")
 
 
-def check_choice(where, question, leading, lang):
+def check_choice(where, question, choice):
+    _, options, right = choice
     answers = [(a.findtext("text"), a.get("fraction")) for a in question.findall("answer")]
-    expected = [(f"{CHANNEL[lang]} {c}", "100" if f"{CHANNEL[lang]} {c}" == leading else "0")
-                for c in (1, 2)]
+    expected = [(option, "100" if option == right else "0") for option in options]
     if answers != expected or question.findtext("single") != "true" or \
             question.findtext("shuffleanswers") != "false":
         problem(where, f"choices {answers}, expected {expected} in order, one right")
@@ -415,11 +491,11 @@ def check_question(question, current, category, commands, lang, render, pictures
         return None
     html = html_of(text_element.find("text"), where)
     check_picture(where, text_element, html, command, render, pictures)
-    expected, leading = expected_boxes(kind, command, lang)
+    expected, choice = expected_boxes(kind, command, lang)
     readings = [(symbol, *in_key_unit(value, tolerance, unit))
                 for symbol, value, tolerance, unit in expected]
-    if leading:
-        readings.insert(2, None)
+    if choice:
+        readings.insert(choice[0] + 1, None)
     number = re.match(r"([0-9]+)\. ", parts[1])
     index = int(number.group(1)) - 1 if number else -1
     if not 0 <= index < len(readings):
@@ -428,9 +504,9 @@ def check_question(question, current, category, commands, lang, render, pictures
     feedback = html_of(feedback_element.find("text"), where)
     if readings[index] is None:
         if question.get("type") != "multichoice":
-            problem(where, "the leading channel asked in a question of its own type")
+            problem(where, "a choice asked in a question of its own type")
         else:
-            check_choice(where, question, leading, lang)
+            check_choice(where, question, choice)
     elif question.get("type") != "numerical" or parts[1] != f"{index + 1}. {readings[index][0]}":
         problem(where, f"a {question.get('type')} question in category {parts[1]}")
     else:

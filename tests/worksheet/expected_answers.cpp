@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace morvane {
 
@@ -129,9 +130,42 @@ public:
     return Plain(halves / 2) + " div × " + Label(rung) + "/div";
   }
 
+  // As Reading, for a length that the command gives to six digits only (the ellipse's chord,
+  // through its phase): the nearest half division, which must lie within a ten-thousandth.
+  std::string RoundedReading(double value, const std::string& rung, double& read) const {
+    const double halves = std::round(2 * value / ValueOf(rung));
+    EXPECT_NEAR(2 * value / ValueOf(rung), halves, 1e-4) << value << " on " << rung;
+    read = halves / 2 * ValueOf(rung);
+    return Reading(read, rung, 8);
+  }
+
 private:
   KeyLanguage language_;
 };
+
+// To three significant digits, to the nearest: the worked value through a root or an arcsine.
+double ThreeDigits(double value) {
+  const double step = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
+  return std::round(value / step) * step;
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Where channel 1's free-running trace starts, on the screen's left edge, and whether it rises
+// there: a sine at offset + vpp/2 sin(phase); a triangle from its minimum at phase 0 up to its
+// maximum at 180 degrees, then down.
+std::pair<double, bool> TraceStart(const ChannelValues& ch1) {
+  const double vpp = Get(ch1, "vpp");
+  const double offset = Get(ch1, "offset");
+  const double phase = std::fmod(Get(ch1, "phase"), 360);
+  if (ch1.at("wave") == "sine") {
+    return {offset + vpp / 2 * std::sin(phase * kPi / 180), std::cos(phase * kPi / 180) > 0};
+  }
+  EXPECT_EQ(ch1.at("wave"), "triangle");
+  const double turn = phase / 360;
+  const bool rising = turn < 0.5;
+  return {offset - vpp / 2 + vpp * (rising ? 2 * turn : 2 - 2 * turn), rising};
+}
 
 }  // namespace
 
@@ -146,13 +180,15 @@ std::vector<std::string> ExpectedAnswers(const std::string& title,
   const double vpp = Get(s.ch1, "vpp");
   const double offset = Get(s.ch1, "offset");
   const std::string T = w.Quantity(period, "s");
-  const std::string period_line =
-      "T = " + w.Reading(period, s.timebase, kLongestPeriod) + " = " + T;
+  // Read only where asked: a slow ramp's period runs off the screen.
+  const auto period_line = [&] {
+    return "T = " + w.Reading(period, s.timebase, kLongestPeriod) + " = " + T;
+  };
   const std::string frequency_line = "f = 1/T = 1/(" + T + ") = " + w.Quantity(f, "Hz");
   const std::string peak_to_peak_line =
       w.Pick("Ucc", "Vpp") + " = " + w.Reading(vpp, gain, 8) + " = " + w.Quantity(vpp, "V");
   if (title == w.Pick("Période et fréquence", "Period and frequency")) {
-    return {period_line, frequency_line};
+    return {period_line(), frequency_line};
   }
   if (title ==
       w.Pick("Tension crête à crête et valeur maximale", "Peak-to-peak and maximum voltage")) {
@@ -172,7 +208,7 @@ std::vector<std::string> ExpectedAnswers(const std::string& title,
     const double phase = Get(s.ch2, "phase");
     const double shift = std::fabs(phase) / 360 * period;
     const std::string dt = w.Quantity(shift, "s");
-    return {period_line,
+    return {period_line(),
             "Δt = " + w.Reading(shift, s.timebase, 10) + " = " + dt + w.Pick(" ; ", "; ") +
                 (phase > 0
                      ? w.Pick("la voie 2 est en avance sur la voie 1", "channel 2 leads channel 1")
@@ -184,12 +220,51 @@ std::vector<std::string> ExpectedAnswers(const std::string& title,
     const double duty = Get(s.ch1, "duty");
     const double high = duty / 100 * period;
     const std::string tau = w.Quantity(high, "s");
-    return {period_line, "τ = " + w.Reading(high, s.timebase, 10) + " = " + tau,
+    return {period_line(), "τ = " + w.Reading(high, s.timebase, 10) + " = " + tau,
             "α = τ/T = " + tau + "/" + T + " = " + w.Quantity(duty, "%")};
   }
   if (title == w.Pick("Lectures sur un signal bruité", "Readings on a noisy signal")) {
     EXPECT_GT(Get(s.ch1, "noise"), 0);
-    return {period_line, frequency_line, peak_to_peak_line};
+    return {period_line(), frequency_line, peak_to_peak_line};
+  }
+  if (title == w.Pick("Déphasage par l'ellipse en mode XY", "Phase shift from the XY ellipse")) {
+    EXPECT_EQ(s.ch1.at("wave"), "sine");
+    EXPECT_EQ(Get(s.ch2, "f"), f);
+    const std::string up = s.ch2.at("gain");
+    const double a = Get(s.ch2, "vpp");
+    double b = 0;
+    const std::string b_reading =
+        w.RoundedReading(a * std::sin(Get(s.ch2, "phase") * kPi / 180), up, b);
+    const std::string a_text = w.Quantity(a, "V"), b_text = w.Quantity(b, "V");
+    return {"a = " + w.Reading(a, up, 8) + " = " + a_text, "b = " + b_reading + " = " + b_text,
+            "φ = arcsin(b/a) = arcsin(" + b_text + "/" + a_text +
+                ") = " + w.Quantity(ThreeDigits(std::asin(b / a) * 180 / kPi), "°")};
+  }
+  if (title == w.Pick("Valeur efficace d'une tension sinusoïdale", "RMS value of a sine")) {
+    EXPECT_EQ(s.ch1.at("wave"), "sine");
+    EXPECT_EQ(offset, 0);
+    const double maximum = vpp / 2;
+    const std::string symbol = w.Pick("Umax", "Vmax");
+    return {symbol + " = " + w.Reading(maximum, gain, 4) + " = " + w.Quantity(maximum, "V"),
+            w.Pick("Ueff", "Vrms") + " = " + symbol + "/√2 = " + w.Quantity(maximum, "V") +
+                "/√2 = " + w.Quantity(ThreeDigits(maximum / std::sqrt(2.0)), "V")};
+  }
+  if (title == w.Pick("Temps de montée", "Rise time")) {
+    EXPECT_EQ(s.ch1.at("wave"), "triangle");
+    // The ramp starts at its minimum on the left edge: 10 % to 90 % of its rise, its time high.
+    EXPECT_EQ(Get(s.ch1, "phase"), 0);
+    const double rise = Get(s.ch1, "duty") / 100 * period * 0.8;
+    return {peak_to_peak_line, w.Pick("tm", "tr") + " = " + w.Reading(rise, s.timebase, 10) +
+                                   " = " + w.Quantity(rise, "s")};
+  }
+  if (title == w.Pick("Niveau et front de déclenchement", "Trigger level and slope")) {
+    EXPECT_EQ(s.ch2.at("wave"), "off");
+    const auto [level, rising] = TraceStart(s.ch1);
+    EXPECT_LT(std::fabs(level - offset), vpp / 2) << "the trace starts on a peak";
+    return {w.Pick("Udécl", "Vtrig") + " = " + w.Reading(level, gain, 4) + " = " +
+            w.Quantity(level, "V") + w.Pick(" ; ", "; ") +
+            (rising ? w.Pick("front montant", "rising slope")
+                    : w.Pick("front descendant", "falling slope"))};
   }
   ADD_FAILURE() << "unknown exercise title " << title;
   return {};

@@ -90,19 +90,37 @@ TEST(WorksheetProgram, KeyAnswersAreTheReadingsOfTheirCommands) {
     KeyLanguage language;
     const char* seed;
     std::size_t variants;
+    std::vector<std::string> level = {};
   };
+  const std::vector<std::string> kNamedKinds = {"ellipse", "rms", "rise", "trigger"};
   // Every readable exercise is checked in the library's tests; these go through the pages.
   const Case kCases[] = {
       {"every kind in French", kAllKinds, KeyLanguage::French, kSeed, 4},
       {"every kind in English", kAllKinds, KeyLanguage::English, "42", 4},
+      {"the kinds drawn when named, a BTS's rungs, in French",
+       kNamedKinds,
+       KeyLanguage::French,
+       kSeed,
+       8,
+       {"--level", "bts"}},
+      {"the kinds drawn when named, in English", kNamedKinds, KeyLanguage::English, "42", 8},
+      {"the trigger on seconde's whole divisions",
+       {"trigger"},
+       KeyLanguage::French,
+       "7",
+       12,
+       {"--level", "seconde"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const ScratchFolder folder;
-    const std::vector<KeyExercise> key =
-        WriteAndReadKey(folder, {"--kinds", Joined(c.kinds, ","), "--lang",
-                                 c.language == KeyLanguage::French ? "fr" : "en", "--seed", c.seed,
-                                 "--variants", std::to_string(c.variants)});
+    std::vector<std::string> options = {
+        "--kinds",    Joined(c.kinds, ","),
+        "--lang",     c.language == KeyLanguage::French ? "fr" : "en",
+        "--seed",     c.seed,
+        "--variants", std::to_string(c.variants)};
+    options.insert(options.end(), c.level.begin(), c.level.end());
+    const std::vector<KeyExercise> key = WriteAndReadKey(folder, options);
     ASSERT_EQ(key.size(), c.variants * c.kinds.size());
     for (std::size_t i = 0; i < key.size(); ++i) {
       SCOPED_TRACE(Joined(key[i].command, " "));

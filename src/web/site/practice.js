@@ -132,11 +132,11 @@ function fillLevels() {
   levels = offered;
 }
 
-// A level picked ticks its kinds; none, every kind.
+// A level picked ticks its kinds; none, every kind but those a series draws only when named.
 function pickLevel() {
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
   for (const input of $("KindsBox").querySelectorAll("input"))
-    input.checked = !level || level.kinds.includes(input.value);
+    input.checked = level ? level.kinds.includes(input.value) : !input.dataset.named;
   limitCount();
 }
 
@@ -147,16 +147,18 @@ function fillChooser() {
     [...box.querySelectorAll("input:checked")].map((input) => input.value),
   );
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  // At first the level's kinds, or every kind.
+  // At first the level's kinds, or every kind but those drawn only when named.
   const first = checked.size === 0;
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
   const firstKinds = level ? new Set(level.kinds) : null;
-  const items = kinds.map(({ name, title }) => {
+  const items = kinds.map(({ name, title, named }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `Kind-${name}`;
     input.value = name;
-    input.checked = first ? !firstKinds || firstKinds.has(name) : checked.has(name);
+    if (named) input.dataset.named = "true";
+    const firstChecked = firstKinds ? firstKinds.has(name) : !named;
+    input.checked = first ? firstChecked : checked.has(name);
     const label = document.createElement("label");
     label.htmlFor = input.id;
     label.textContent = title;
@@ -232,6 +234,13 @@ function exerciseIndex() {
   return round[position];
 }
 
+// The choice beside a box, as the series names it: the words of its legend and of its options,
+// from 1.
+const kChoices = {
+  lead: { legend: "leading", option: "channel" },
+  slope: { legend: "slope", option: "slopeOption" },
+};
+
 function leadGroupName(box) {
   return `Lead${box + 1}`;
 }
@@ -261,21 +270,22 @@ function questionItem(question, box) {
   row.append(label, input, unit);
   item.append(asked, row);
 
-  if (question.lead) {
+  if (question.choice) {
+    const choice = kChoices[question.choice];
     const group = document.createElement("fieldset");
     group.className = "lead";
     const legend = document.createElement("legend");
-    legend.textContent = text("leading");
+    legend.textContent = text(choice.legend);
     group.append(legend);
-    for (const channel of [1, 2]) {
+    for (const option of [1, 2]) {
       const radio = document.createElement("input");
       radio.type = "radio";
       radio.name = leadGroupName(box);
-      radio.id = `${leadGroupName(box)}-${channel}`;
-      radio.value = String(channel);
+      radio.id = `${leadGroupName(box)}-${option}`;
+      radio.value = String(option);
       const radioLabel = document.createElement("label");
       radioLabel.htmlFor = radio.id;
-      radioLabel.textContent = text("channel")(channel);
+      radioLabel.textContent = text(choice.option)(option);
       group.append(radio, radioLabel);
     }
     item.append(group);
@@ -452,7 +462,7 @@ function next() {
 function reportAnswer(box) {
   if (!attempt || !firstRound) return;
   const state = boxes[box];
-  const lead = series.exercises[exerciseIndex()].questions[box].lead;
+  const lead = series.exercises[exerciseIndex()].questions[box].choice;
   const when = state.tries > 0 ? "after-hint" : "first-try";
   attempt.interaction({
     id: `exercise${exerciseIndex() + 1}-question${box + 1}-${when}`,

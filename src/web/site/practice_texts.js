@@ -27,6 +27,8 @@ function textsOf(code) {
     exercise: (i, n, title) => say(code, "practice_exercise", i, n, title),
     channel: (c) => say(code, `channel_${c}`),
     leading: t("practice_leading"),
+    slope: t("practice_slope"),
+    slopeOption: (o) => t(o === 1 ? "practice_rising_slope" : "practice_falling_slope"),
     right: t("practice_right"),
     wrong: t("practice_wrong"),
     unread: "⚠ ",

@@ -144,11 +144,12 @@ function fillKinds(firstKinds) {
   const box = $("KindsBox");
   const checked = new Set(firstKinds ?? checkedKinds());
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  const rows = kinds.map(({ name, title, asks }) => {
+  const rows = kinds.map(({ name, title, asks, named }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `Kind-${name}`;
     input.value = name;
+    if (named) input.dataset.named = "true";
     input.checked = checked.has(name);
     const label = document.createElement("label");
     label.htmlFor = input.id;
@@ -166,13 +167,13 @@ function fillKinds(firstKinds) {
   box.replaceChildren($("KindsLegend"), ...rows);
 }
 
-// The readings a teacher may ask of the picture: every kind's but the noise's, which asks for a
+// The readings a teacher may ask of the picture: the usual kinds but the noise, which asks for a
 // noisy signal the teacher cannot set apart from its reading.
 function fillAsks(firstAsks) {
   const box = $("OwnAsksBox");
   const checked = new Set(firstAsks ?? checkedAsks());
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  const rows = kinds.filter(({ name }) => name !== "noise").map(({ name, title }) => {
+  const rows = kinds.filter(({ name, named }) => name !== "noise" && !named).map(({ name, title }) => {
     const input = document.createElement("input");
     input.type = "checkbox";
     input.id = `OwnAsk-${name}`;
@@ -212,7 +213,7 @@ function showOwnMessage(message) {
 function pickLevel() {
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
   for (const input of $("KindsBox").querySelectorAll("input"))
-    input.checked = !level || level.kinds.includes(input.value);
+    input.checked = level ? level.kinds.includes(input.value) : !input.dataset.named;
 }
 
 function newDraw() {
@@ -225,7 +226,7 @@ function fillFromLink() {
   fillLevels();
   const named = params.get("kinds")?.split(",").map((kind) => kind.trim());
   const level = levels.find(({ name }) => name === $("LevelChoice").value);
-  fillKinds(named ?? level?.kinds ?? JSON.parse(call("morvane_practice_kinds", "string", [language])).map(({ name }) => name));
+  fillKinds(named ?? level?.kinds ?? JSON.parse(call("morvane_practice_kinds", "string", [language])).filter(({ named }) => !named).map(({ name }) => name));
   if (params.has("n")) $("Variants").value = params.get("n");
   if (params.has("seed")) $("Seed").value = params.get("seed");
   else newDraw();

@@ -6,6 +6,7 @@ link, which opens the same series, and its QR code, which reads back as that lin
 and refusals the module gives; axe-core in both languages; the page again offline."""
 
 import base64
+import re
 import subprocess
 import tempfile
 import unittest
@@ -275,24 +276,29 @@ class FormRequestTest(unittest.TestCase):
 
     def test_the_count_is_limited_and_refused_as_the_program_refuses_it(self):
         page = self.page
+        program = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
+
+        def refusal(count):
+            refused = subprocess.run([str(program), "--kinds", "offset", "--variants", str(count), "--seed", "1700000000",
+                                      "-o", "x.xml"], capture_output=True, text=True, cwd=self.folder.name)
+            self.assertEqual(refused.returncode, 2)
+            return refused.stderr.splitlines()[0]
+
+        # The program's limit for the offset alone, which the form's must become: each kind
+        # unticked on the way there gives a limit of its own.
+        most = int(re.search(r"demandez-en (\d+) au plus", refusal(100000)).group(1))
         self.set_kinds(["offset"])
         page.type("Seed", "1700000000")
         page.tab.key("Tab")
-        # The limit for the offset alone, which every kind's together is below.
-        page.until("document.getElementById('Variants').max > 45", "the limit for the offset alone")
-        most = int(page.tab.evaluate("document.getElementById('Variants').max"))
+        page.until(f"document.getElementById('Variants').max === '{most}'", "the limit for the offset alone")
         page.type("Variants", str(most + 1))
         page.click("BankButton")
         page._await(
             "(async () => { while (document.getElementById('PageMessage').hidden) await new Promise(r => setTimeout(r, 10)); })()",
             "the refusal",
         )
-        program = Path(session.renderer.program).parent.parent / "worksheet" / "morvane-worksheet"
-        refused = subprocess.run([str(program), "--kinds", "offset", "--variants", str(most + 1), "--seed", "1700000000",
-                                  "-o", "x.xml"], capture_output=True, text=True, cwd=self.folder.name)
-        self.assertEqual(refused.returncode, 2)
         self.assertEqual("morvane-worksheet: " + page.tab.evaluate("document.getElementById('PageMessage').textContent"),
-                         refused.stderr.splitlines()[0])
+                         refusal(most + 1))
 
     def test_the_keyboard_alone_goes_from_the_first_field_to_a_download(self):
         page = self.page

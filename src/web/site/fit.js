@@ -31,7 +31,10 @@ export function fitToViewport(stage, form) {
     const room = window.innerWidth - sideWidth;
     const narrow = room < width;
     document.documentElement.classList.toggle("narrow", narrow);
-    const scale = narrow ? 1 : Math.min(room / width, window.innerHeight / height);
+    // Below the window, the row of links to the other pages.
+    const links = document.getElementById("PageLinks");
+    const below = links && !narrow ? links.offsetHeight : 0;
+    const scale = narrow ? 1 : Math.min(room / width, (window.innerHeight - below) / height);
     stage.style.setProperty("--scale", String(scale));
     stage.style.left = sideWidth && !narrow ? `${room / 2}px` : "";
     // Below one screen pixel per picture pixel, dropping pixels would lose thin lines and

@@ -55,7 +55,9 @@ def lighthouse(url):
     requests = audits["network-requests"]["details"]["items"]
     blocking = audits["render-blocking-resources"].get("details", {}).get("items", [])
     return {
-        "scores": {name: round(result["categories"][name]["score"] * 100) for name in CATEGORIES},
+        # None where Lighthouse could not score a category (the bare page's).
+        "scores": {name: None if (score := result["categories"][name]["score"]) is None
+                   else round(score * 100) for name in CATEGORIES},
         # The audits that cost a score its points, for the developer to read.
         "failed": sorted(name for name, audit in audits.items()
                          if audit.get("score") is not None and audit["score"] < 0.9
@@ -80,7 +82,7 @@ def report(name, figures, goals=True):
         f"{figures['transferred'] / 1000:.0f} KB, {figures['render-blocking']} render-blocking"
     )
     scores = figures["scores"]
-    met = all(scores[name] >= goal for name, goal in SCORE_GOALS.items())
+    met = all((scores[name] or 0) >= goal for name, goal in SCORE_GOALS.items())
     print(
         f"Lighthouse, mobile, {name}: scores "
         f"{', '.join(f'{category} {score}' for category, score in scores.items())}"

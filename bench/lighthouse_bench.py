@@ -32,24 +32,36 @@ BARE_PAGE = (
 PAGES = (
     ("the window's page", "?seed=1700000000"),
     ("the practice page", "practice.html?kinds=period,phase&n=10&seed=42"),
+    ("the teacher's page", "teacher.html"),
 )
+CATEGORIES = ("performance", "accessibility", "best-practices", "seo")
+# The scores each page must reach, out of 100.
+SCORE_GOALS = {"performance": 98, "accessibility": 100, "best-practices": 100, "seo": 100}
 
 
 def lighthouse(url):
-    """Lighthouse's performance figures for `url`: its metrics in milliseconds, the requests,
+    """Lighthouse's figures for `url`: its scores, its metrics in milliseconds, the requests,
     the bytes transferred and the render-blocking requests."""
     with tempfile.TemporaryDirectory() as profile:
         run = subprocess.run(
             ["node", str(LIGHTHOUSE), url, "--output=json", "--output-path=stdout", "--quiet",
-             "--only-categories=performance", "--throttling-method=devtools",
+             f"--only-categories={','.join(CATEGORIES)}", "--throttling-method=devtools",
              f"--chrome-flags=--headless=new --no-sandbox --user-data-dir={profile}"],
             env={**os.environ, "CHROME_PATH": "/usr/bin/chromium"},
             capture_output=True, text=True, check=True,
         )
-    audits = json.loads(run.stdout)["audits"]
+    result = json.loads(run.stdout)
+    audits = result["audits"]
     requests = audits["network-requests"]["details"]["items"]
     blocking = audits["render-blocking-resources"].get("details", {}).get("items", [])
     return {
+        # None where Lighthouse could not score a category (the bare page's).
+        "scores": {name: None if (score := result["categories"][name]["score"]) is None
+                   else round(score * 100) for name in CATEGORIES},
+        # The audits that cost a score its points, for the developer to read.
+        "failed": sorted(name for name, audit in audits.items()
+                         if audit.get("score") is not None and audit["score"] < 0.9
+                         and audit.get("scoreDisplayMode") in ("binary", "numeric", "metricSavings")),
         "first contentful paint": audits["first-contentful-paint"]["numericValue"],
         # None where the page has no candidate: a canvas is none.
         "largest contentful paint": audits["largest-contentful-paint"].get("numericValue"),
@@ -60,7 +72,7 @@ def lighthouse(url):
     }
 
 
-def report(name, figures):
+def report(name, figures, goals=True):
     largest = figures["largest contentful paint"]
     largest = "none" if largest is None else f"{largest:.0f} ms"
     print(
@@ -68,6 +80,15 @@ def report(name, figures):
         f"largest contentful paint {largest}, speed index "
         f"{figures['speed index']:.0f} ms; {figures['requests']} requests, "
         f"{figures['transferred'] / 1000:.0f} KB, {figures['render-blocking']} render-blocking"
+    )
+    scores = figures["scores"]
+    met = all((scores[name] or 0) >= goal for name, goal in SCORE_GOALS.items())
+    print(
+        f"Lighthouse, mobile, {name}: scores "
+        f"{', '.join(f'{category} {score}' for category, score in scores.items())}"
+        + (f" (goal {', '.join(f'{goal}' for goal in SCORE_GOALS.values())}: "
+           f"{'met' if met else 'NOT met'})" if goals else "")
+        + (f"; audits short of full marks: {', '.join(figures['failed'])}" if figures["failed"] else "")
     )
 
 
@@ -83,7 +104,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "index.html").write_text(BARE_PAGE)
         with SiteServer(Path(folder)) as bare:
-            report("a page of one inline script drawing a canvas", lighthouse(bare.url()))
+            report("a page of one inline script drawing a canvas", lighthouse(bare.url()), goals=False)
 
 
 main()

@@ -39,6 +39,8 @@ FOUR_NOISY_SINES = (
 PRACTICE = "practice.html?kinds=period,phase&n=10&seed=42"
 RATIO_GOAL = 3.0
 SIZE_GOAL = 400_000  # bytes
+# A first visit over slow 4G, and a reload, against a bare page's.
+SLOW_VISIT_GOAL, SLOW_RELOAD_GOAL = 3.0, 1.5
 # Slower processors the page must still serve: a low-end Chromebook, an old phone.
 THROTTLING_RATES = (4, 6)
 FRAME_MS = 1000 / 60
@@ -71,14 +73,27 @@ WAIT_FIRST_PICTURE = """
 })()
 """
 
-# What the browser itself takes before a page's first script runs: a page of one inline script,
-# from the same kind of server. The first picture cannot come before it.
-BARE_PAGE = "<!DOCTYPE html><title>-</title><script>window.firstPictureAt = performance.now();</script>"
+# What the browser itself takes before a page's first picture: a page of one inline script that
+# draws a canvas of the picture's size, from the same kind of server. No picture comes before it.
+BARE_PAGE = (
+    '<!DOCTYPE html><html lang="fr"><title>-</title><canvas id="c" width="541" height="285"></canvas>'
+    '<script>c.getContext("2d").fillRect(0, 0, 541, 285); window.firstPictureAt = performance.now();'
+    '</script>'
+)
 WAIT_BARE_PAGE = """
 (async () => {
   while (window.firstPictureAt === undefined) await new Promise(r => setTimeout(r, 5));
   return window.firstPictureAt;
 })()
+"""
+
+# The teacher's page draws no picture of its own first: its first paint, the form on screen.
+TEACHER = "teacher.html"
+WAIT_FIRST_PAINT = """
+new Promise(resolve => new PerformanceObserver((list, observer) => {
+  observer.disconnect();
+  resolve(list.getEntries()[0].startTime);
+}).observe({ type: "paint", buffered: true }))
 """
 
 # The practice page is ready once its first exercise is drawn; it queues nothing after.
@@ -233,9 +248,10 @@ def first_picture_ms(browser, site_folder, reloads, address=f"?{FOUR_NOISY_SINES
 
 
 def slow_first_picture_ms(browser, site_folder, rate, address=f"?{FOUR_NOISY_SINES}",
-                          wait=WAIT_FIRST_PICTURE):
+                          wait=WAIT_FIRST_PICTURE, service_worker=True):
     """A first visit over slow 4G, the processor slowed `rate` times, from a server that
-    honours the uploaded site's _headers and compressed copies."""
+    honours the uploaded site's _headers and compressed copies; then a reload alike, once the
+    offline copy is kept where the site has one."""
     with SiteServer(site_folder, HostHandler) as site:
         tab = browser.new_tab(before_load=[FIRST_PICTURE_CLOCK], language="fr-FR")
         try:
@@ -243,7 +259,13 @@ def slow_first_picture_ms(browser, site_folder, rate, address=f"?{FOUR_NOISY_SIN
             tab.call("Network.emulateNetworkConditions", offline=False, **SLOW_4G)
             tab.call("Emulation.setCPUThrottlingRate", rate=rate)
             tab.navigate(f"{site.origin}/{address}")
-            return tab.evaluate(wait, timeout=120)
+            cold = tab.evaluate(wait, timeout=120)
+            if service_worker:
+                tab.evaluate("navigator.serviceWorker.ready.then(() => true)", timeout=120)
+            browser.connection.drop_events(tab.session)
+            tab.reload()
+            browser.connection.take_event("Page.loadEventFired", session=tab.session, timeout=120)
+            return cold, tab.evaluate(wait, timeout=120)
         finally:
             tab.close()
 
@@ -251,7 +273,8 @@ def slow_first_picture_ms(browser, site_folder, rate, address=f"?{FOUR_NOISY_SIN
 def slow_bare_page_ms(browser, rate):
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "index.html").write_text(BARE_PAGE)
-        return slow_first_picture_ms(browser, folder, rate, address="", wait=WAIT_BARE_PAGE)
+        return slow_first_picture_ms(browser, folder, rate, address="", wait=WAIT_BARE_PAGE,
+                                     service_worker=False)
 
 
 def bare_page_ms(browser, reloads):
@@ -305,6 +328,7 @@ def main():
         slow = {
             rate: (slow_first_picture_ms(browser, args.upload, rate),
                    slow_first_picture_ms(browser, args.upload, rate, address=PRACTICE, wait=WAIT_FIRST_EXERCISE),
+                   slow_first_picture_ms(browser, args.upload, rate, address=TEACHER, wait=WAIT_FIRST_PAINT),
                    slow_bare_page_ms(browser, rate))
             for rate in THROTTLING_RATES
         }
@@ -348,12 +372,19 @@ def main():
         f"visit, ratio {practice_cold / cold:.2f} to the page's first picture; {practice_warm:.0f} ms "
         f"on reload, ratio {practice_warm / warm:.2f}"
     )
-    for rate, (window_ms, practice_ms, bare_ms) in slow.items():
-        print(
-            f"first visit over slow 4G, the processor slowed {rate}x, served as `make site` uploads it: "
-            f"first picture {window_ms:.0f} ms, practice page's first exercise {practice_ms:.0f} ms, "
-            f"a bare page's inline script {bare_ms:.0f} ms"
-        )
+    for rate, (window_ms, practice_ms, teacher_ms, bare_ms) in slow.items():
+        for visit, index, goal in (("first visit", 0, SLOW_VISIT_GOAL), ("reload", 1, SLOW_RELOAD_GOAL)):
+            ratios = [ms[index] / bare_ms[index] for ms in (window_ms, practice_ms, teacher_ms)]
+            met = max(ratios) <= goal and (index or teacher_ms[0] <= window_ms[0])
+            print(
+                f"{visit} over slow 4G, the processor slowed {rate}x, served as `make site` uploads "
+                f"it: the window's first picture {window_ms[index]:.0f} ms, the practice page's first "
+                f"exercise {practice_ms[index]:.0f} ms, the teacher's page's first paint "
+                f"{teacher_ms[index]:.0f} ms; {', '.join(f'{r:.2f}' for r in ratios)} times a bare "
+                f"page's canvas ({bare_ms[index]:.0f} ms; goal at most {goal:g}"
+                f"{', the teacher page no later than the window' if not index else ''}: "
+                f"{'met' if met else 'NOT met'})"
+            )
     for (name, rate), (first, floor) in clicks.items():
         worst, median = max(first) / max(floor), statistics.median(first) / statistics.median(floor)
         met = worst <= WORST_GOAL and median <= MEDIAN_GOAL

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page around the module, built into the web folder from src/web/site/:
-# - each page gets one script and one style sheet of its own: its scripts joined from its entry
-#   module by esbuild, its style sheets joined in cascade order;
+# - each page gets one script of its own, its scripts joined from its entry module by esbuild,
+#   and its style sheets joined in cascade order inside it;
 # - every file but the pages, the service worker and the manifest goes into assets/ under a
 #   name that carries a hash of its content, which a server may then keep for ever;
 # - each page also as one file (the one-file edition), the module, its script and its styles
@@ -109,12 +109,13 @@ foreach(size 192 512)
 endforeach()
 configure_file(${SITE_SOURCE}/manifest.webmanifest ${SITE_OUTPUT}/manifest.webmanifest @ONLY)
 
-# Each page's script and style sheet; the scripts import the catalogues as the build wrote them.
+# Each page's script, minified, and style sheet; the scripts import the catalogues as the build
+# wrote them.
 file(GLOB scripts ${SITE_SOURCE}/*.js)
 file(COPY ${scripts} ${SITE_CATALOGUES} DESTINATION ${SITE_WORK}/scripts)
 foreach(page IN LISTS site_pages)
   execute_process(
-    COMMAND ${ESBUILD} ${SITE_WORK}/scripts/${${page}_script} --bundle --format=esm --charset=utf8
+    COMMAND ${ESBUILD} ${SITE_WORK}/scripts/${${page}_script} --bundle --minify --format=esm --charset=utf8
       --log-level=warning --outfile=${SITE_WORK}/${page}.js
     COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE ${SITE_WORK}/${page}.css "")
@@ -123,7 +124,6 @@ foreach(page IN LISTS site_pages)
     file(APPEND ${SITE_WORK}/${page}.css "${text}")
   endforeach()
   add_asset(${SITE_WORK}/${page}.js ${page} js ${page}_script_file)
-  add_asset(${SITE_WORK}/${page}.css ${page} css ${page}_style_file)
 endforeach()
 
 # The pages as the site serves them, then as one file each.
@@ -172,8 +172,11 @@ string(CONFIGURE "${MODULE_HEAD}" MODULE_HEAD @ONLY)
 set(MODULE_SCRIPT "<script src=\"${module_file}\" defer></script>")
 set(WINDOW_PAGE "./")
 set(PRACTICE_PAGE ${practice_page})
+# Each page's styles are inside it: a sheet of its own would hold the first paint back by a
+# round trip, for a few kilobytes.
 foreach(page IN LISTS site_pages)
-  set(PAGE_STYLE "<link rel=\"stylesheet\" href=\"${${page}_style_file}\">")
+  read_inline(${SITE_WORK}/${page}.css style style_text)
+  set(PAGE_STYLE "<style>\n${style_text}</style>")
   set(PAGE_SCRIPT "<script type=\"module\" src=\"${${page}_script_file}\"></script>")
   set_file_notice(${window_one_file})
   if(${page}_one_file)

@@ -19,9 +19,9 @@ class SiteTest(unittest.TestCase):
         with urllib.request.urlopen(f"{session.site.origin}/assets/{module.name}") as answer:
             self.assertEqual(answer.headers["Content-Type"], "application/wasm")
 
-    def test_each_page_loads_one_script_and_one_style_sheet_of_its_own(self):
-        # Besides the module's script and its bytes, which the head preloads; no other sheet
-        # holds the first picture back.
+    def test_each_page_loads_one_script_of_its_own_with_its_styles_inside(self):
+        # Besides the module's script and its bytes, which the head preloads; no style sheet
+        # holds the first paint back.
         server = SiteServer(session.site_folder)
         page = PracticePage(session.browser.new_tab(language="fr-FR"), server)
         try:
@@ -31,16 +31,17 @@ class SiteTest(unittest.TestCase):
                     links, loaded = page.tab.evaluate(
                         """[
                           [...document.querySelectorAll('link[rel="stylesheet"], link[rel="preload"]')]
-                            .map((link) => link.rel),
+                            .map((link) => link.rel)
+                            .concat(document.head.querySelector("style") ? ["style"] : []),
                           performance.getEntriesByType("resource")
                             .map((entry) => new URL(entry.name).pathname)
                             .filter((path) => /[.](js|css|wasm)$/.test(path)),
                         ]"""
                     )
                     unhashed = sorted(re.sub(r"[.][0-9a-f]{12}[.]", ".", path) for path in loaded)
-                    expected = ["/assets/morvane.js", "/assets/morvane.wasm", f"/assets/{name}.css", f"/assets/{name}.js"]
+                    expected = ["/assets/morvane.js", "/assets/morvane.wasm", f"/assets/{name}.js"]
                     self.assertEqual(unhashed, expected)
-                    self.assertEqual(sorted(links), ["preload", "stylesheet"])
+                    self.assertEqual(sorted(links), ["preload", "style"])
         finally:
             page.tab.close()
             server.stop()

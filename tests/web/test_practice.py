@@ -36,10 +36,8 @@ FORMS = [
 ]
 
 
-class SeededSeriesTest(unittest.TestCase):
-    KINDS = ["period", "phase"]
-    COUNT = 4
-    SEED = 42
+class WorksheetSeries(unittest.TestCase):
+    """A practice page beside the worksheet's series of the same KINDS, COUNT and SEED."""
 
     @classmethod
     def setUpClass(cls):
@@ -49,6 +47,12 @@ class SeededSeriesTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.page.tab.close()
+
+
+class SeededSeriesTest(WorksheetSeries):
+    KINDS = ["period", "phase"]
+    COUNT = 4
+    SEED = 42
 
     def test_a_seeded_series_is_the_worksheets_answered_right_in_every_form(self):
         page = self.page
@@ -180,22 +184,13 @@ class SeededSeriesTest(unittest.TestCase):
         self.assertEqual(page.tab.evaluate("document.activeElement.id"), "ExerciseTitle")
 
 
-class NamedKindsSeriesTest(unittest.TestCase):
+class NamedKindsSeriesTest(WorksheetSeries):
     """The kinds a series draws only when named: the XY ellipse, the RMS value, the rise time
     and the trigger, whose slope is a choice beside its level as the leading channel is."""
 
     KINDS = ["ellipse", "rms", "rise", "trigger"]
     COUNT = 8
     SEED = 42
-
-    @classmethod
-    def setUpClass(cls):
-        cls.page = new_practice_page()
-        cls.worksheet = worksheet_series(cls.KINDS, cls.COUNT, cls.SEED, session.out_folder)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
 
     def open(self, exercise=1):
         self.page.open_practice(f"kinds={','.join(self.KINDS)}&n={self.COUNT}&seed={self.SEED}")

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/attempt_json.h"
+#include "web/practice/attempt_json.h"
 
 #include <cmath>
 #include <cstdlib>

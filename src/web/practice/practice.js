@@ -5,15 +5,15 @@
 // exercises right at once from those right after a hint. Launched from a SCORM package
 // (scorm=1 in its link), it reports the attempt to the platform's runtime and resumes it there.
 
-import { enqueue, idle } from "./call_queue.js";
-import { refreshCursors, setUpCursors } from "./cursors.js";
+import { enqueue, idle } from "../shared/call_queue.js";
+import { refreshCursors, setUpCursors } from "../shared/cursors.js";
 import { whenIdle } from "./idle_work.js";
-import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
-import { loadModule } from "./module_loader.js";
-import { keepOfflineCopy } from "./offline_copy.js";
+import { callModule, kLongestText, ModuleStopped } from "../shared/module_calls.js";
+import { loadModule } from "../shared/module_loader.js";
+import { keepOfflineCopy } from "../shared/offline_copy.js";
 import { kFixedTexts, kTexts } from "./practice_texts.js";
 import { kLongestSuspendData, ScormAttempt } from "./scorm_runtime.js";
-import { directionOf, isLanguage, switchedLanguage } from "./texts.js";
+import { directionOf, isLanguage, switchedLanguage } from "../shared/texts.js";
 
 // No link of the page's comes near the limit: a longer one is not read at all, and the page
 // says so over its chooser.

@@ -19,14 +19,14 @@
 #include "panel/cursor_readout.h"
 #include "panel/cursors.h"
 #include "texts/texts.h"
-#include "web/attempt_json.h"
-#include "web/cursors_on_show.h"
-#include "web/json_text.h"
-#include "web/page_cursors.h"
-#include "web/page_view.h"
-#include "web/practice_series_json.h"
-#include "web/practice_tries_json.h"
-#include "web/seed_clock.h"
+#include "web/practice/attempt_json.h"
+#include "web/practice/practice_series_json.h"
+#include "web/practice/practice_tries_json.h"
+#include "web/shared/cursors_on_show.h"
+#include "web/shared/json_text.h"
+#include "web/shared/page_cursors.h"
+#include "web/shared/page_view.h"
+#include "web/shared/seed_clock.h"
 
 // clang-format off
 EM_JS(void, MorvanePracticeShowPicture, (const unsigned char* rgba, int size), {

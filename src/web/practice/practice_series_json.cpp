@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/practice_series_json.h"
+#include "web/practice/practice_series_json.h"
 
 #include <algorithm>
 #include <span>
@@ -20,7 +20,7 @@
 #include "model/meant_text.h"
 #include "settings/query_words.h"
 #include "settings/render_oscillogram.h"
-#include "web/json_text.h"
+#include "web/shared/json_text.h"
 
 namespace morvane {
 

@@ -2,7 +2,7 @@
 // The practice page's own words in each language of the catalogues; the exercises' texts come
 // from the module.
 
-import { kLanguages, say, sayCount } from "./texts.js";
+import { kLanguages, say, sayCount } from "../shared/texts.js";
 
 function textsOf(code) {
   const t = (id) => say(code, id);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/practice_tries_json.h"
+#include "web/practice/practice_tries_json.h"
 
 #include <algorithm>
 #include <array>

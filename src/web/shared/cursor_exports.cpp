@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "panel/cursor_readout.h"
-#include "web/cursors_on_show.h"
-#include "web/page_cursors.h"
+#include "web/shared/cursors_on_show.h"
+#include "web/shared/page_cursors.h"
 
 namespace {
 

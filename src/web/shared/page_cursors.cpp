@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/page_cursors.h"
+#include "web/shared/page_cursors.h"
 
 #include <array>
 #include <utility>
 
 #include "model/instrument_state.h"
-#include "web/colour_text.h"
-#include "web/json_text.h"
+#include "web/shared/colour_text.h"
+#include "web/shared/json_text.h"
 
 namespace morvane {
 

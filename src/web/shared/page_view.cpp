@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/page_view.h"
+#include "web/shared/page_view.h"
 
 #include <emscripten.h>
 
@@ -14,8 +14,8 @@
 #include "export/jpeg_quality.h"
 #include "panel/decimal_separator.h"
 #include "panel/picture_description.h"
-#include "web/colour_text.h"
-#include "web/readable_colour.h"
+#include "web/shared/colour_text.h"
+#include "web/shared/readable_colour.h"
 
 // Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
 // coming back is allocated with malloc by the JavaScript side (allocateUTF8) and freed here.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/seed_clock.h"
+#include "web/shared/seed_clock.h"
 
 #include <emscripten/html5.h>
 

@@ -4,11 +4,11 @@
 // for the same series, and a preview of the first student's first exercise. The kinds, levels,
 // limits and refusals are the modules' own; the page only gathers the words.
 
-import { callModule, ModuleStopped } from "./module_calls.js";
-import { loadModule } from "./module_loader.js";
-import { keepOfflineCopy } from "./offline_copy.js";
+import { callModule, ModuleStopped } from "../shared/module_calls.js";
+import { loadModule } from "../shared/module_loader.js";
+import { keepOfflineCopy } from "../shared/offline_copy.js";
 import { kFixedTexts, kTexts } from "./teacher_texts.js";
-import { directionOf, isLanguage, kLanguages, switchedLanguage } from "./texts.js";
+import { directionOf, isLanguage, kLanguages, switchedLanguage } from "../shared/texts.js";
 
 const params = new URLSearchParams(window.location.search);
 // The page speaks the link's language, the sheets' language at first.

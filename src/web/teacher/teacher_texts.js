@@ -2,7 +2,7 @@
 // The teacher's page's own words, from the catalogues; the kinds, levels and limits come from the
 // modules.
 
-import { kLanguages, say } from "./texts.js";
+import { kLanguages, say } from "../shared/texts.js";
 
 function textsOf(code) {
   const t = (id) => say(code, id);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/exact_entries.h"
+#include "web/window/exact_entries.h"
 
 #include "model/entry_fields.h"
 #include "model/instrument_state.h"

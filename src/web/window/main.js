@@ -2,15 +2,15 @@
 // The page's start: fit the window to the screen, load the module with the page's view,
 // start it with the URL's settings, and from then on forward every event through the queue.
 
-import { enqueue, idle, setErrorReporter } from "./call_queue.js";
+import { enqueue, idle, setErrorReporter } from "../shared/call_queue.js";
 import { copyPicture, copyText } from "./clipboard.js";
 import { bindControls } from "./controls.js";
-import { refreshCursors, setUpCursors } from "./cursors.js";
+import { refreshCursors, setUpCursors } from "../shared/cursors.js";
 import { fitToViewport } from "./fit.js";
 import { setUpMenus } from "./menus.js";
-import { callModule, kLongestText, ModuleStopped } from "./module_calls.js";
-import { loadModule } from "./module_loader.js";
-import { keepOfflineCopy } from "./offline_copy.js";
+import { callModule, kLongestText, ModuleStopped } from "../shared/module_calls.js";
+import { loadModule } from "../shared/module_loader.js";
+import { keepOfflineCopy } from "../shared/offline_copy.js";
 import { followLanguage, kModuleFailed, kNoWebAssembly, pageText } from "./page_texts.js";
 import { createView } from "./view.js";
 import { refreshMeasurements, setUpViews } from "./views.js";

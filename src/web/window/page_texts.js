@@ -4,7 +4,7 @@
 // which the module decides (page_language.h): the window's but where the link or the browser
 // asks for another. The window itself keeps its own language and direction.
 
-import { directionOf, kLanguages, say } from "./texts.js";
+import { directionOf, kLanguages, say } from "../shared/texts.js";
 
 // Shown before any language is chosen, so in every language, one a line.
 function inEvery(id) {

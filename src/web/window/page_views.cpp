@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/page_views.h"
+#include "web/window/page_views.h"
 
-#include "web/json_text.h"
+#include "web/shared/json_text.h"
 
 namespace morvane {
 

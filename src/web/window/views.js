@@ -5,7 +5,7 @@
 // page shows the items, a dialog of the fields the module gives, and the measurements panel
 // beside the picture, never in it.
 
-import { addPictureMenuItems, closePictureMenu } from "./cursors.js";
+import { addPictureMenuItems, closePictureMenu } from "../shared/cursors.js";
 import { pageText, speakingPageLanguage } from "./page_texts.js";
 
 // Between the fields' values sent to the module: no field holds it.

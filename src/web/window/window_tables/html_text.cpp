@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/window_tables/html_text.h"
+#include "web/window/window_tables/html_text.h"
 
 namespace morvane {
 

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "web/window_tables/window_html.h"
-#include "web/window_tables/window_tables_json.h"
+#include "web/window/window_tables/window_html.h"
+#include "web/window/window_tables/window_tables_json.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/window_tables/window_html.h"
+#include "web/window/window_tables/window_html.h"
 
 #include <array>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "panel/control_panel.h"
 #include "panel/window_layout.h"
 #include "panel/window_menus.h"
-#include "web/readable_colour.h"
-#include "web/window_tables/html_text.h"
+#include "web/shared/readable_colour.h"
+#include "web/window/window_tables/html_text.h"
 
 namespace morvane {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/window_tables/window_tables_json.h"
+#include "web/window/window_tables/window_tables_json.h"
 
 #include <optional>
 #include <span>
@@ -9,7 +9,7 @@
 #include "panel/interface_texts.h"
 #include "panel/window_layout.h"
 #include "panel/window_menus.h"
-#include "web/json_text.h"
+#include "web/shared/json_text.h"
 
 namespace morvane {
 

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page around the module, built into the web folder from src/web/site/:
+# The pages around the module, built into the web folder from their folders in src/web (each
+# page's own, and `shared` for what more than one page uses):
 # - each page gets one script of its own, its scripts joined from its entry module by esbuild,
 #   and its style sheets joined in cascade order inside it;
 # - every file but the pages, the service worker and the manifest goes into assets/ under a
@@ -15,29 +16,38 @@
 # morvane.wasm into MORVANE_MODULE_DIR; the same file then runs with `cmake -P` at build time to
 # do the work, once the module is there to be hashed.
 
-# The pages: each one's template, entry script, style sheets in cascade order and one-file
-# edition. A page joins the site by a line here and its template in src/web/site.
+# The pages: each one's template and entry script in its folder, its style sheets in cascade
+# order and its one-file edition. A page joins the site by a line here and its folder in src/web,
+# named after it.
 set(site_pages window practice teacher)
+set(site_folders shared ${site_pages})
 set(window_page index.html)
 set(window_script main.js)
-set(window_styles page.css window.css menus.css dialogs.css cursors.css views.css narrow.css)
+set(window_styles window/page.css window/window.css window/menus.css window/dialogs.css
+  shared/cursors.css window/views.css window/narrow.css)
 set(window_one_file morvane.html)
 set(practice_page practice.html)
 set(practice_script practice.js)
-set(practice_styles practice.css cursors.css)
+set(practice_styles shared/practice.css shared/cursors.css)
 set(practice_one_file morvane-practice.html)
 # The teacher's page: its files come from the teacher's module in a worker, which a page opened
 # from the disk cannot start, so it has no one-file edition.
 set(teacher_page teacher.html)
 set(teacher_script teacher.js)
-set(teacher_styles practice.css teacher.css)
+set(teacher_styles shared/practice.css teacher/teacher.css)
 set(one_file_pages window practice)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
   find_program(ESBUILD esbuild REQUIRED)
   set(site_icon ${PROJECT_SOURCE_DIR}/src/ui/morvane.svg)
-  file(GLOB site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/site/*)
+  set(site_sources)
+  foreach(folder IN LISTS site_folders)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.html
+      ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.js ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.css
+      ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.webmanifest)
+    list(APPEND site_sources ${folder_sources})
+  endforeach()
   set(site_outputs ${MORVANE_SITE_DIR}/sw.js ${MORVANE_SITE_DIR}/manifest.webmanifest)
   foreach(page IN LISTS site_pages)
     list(APPEND site_outputs ${MORVANE_SITE_DIR}/${${page}_page})
@@ -48,7 +58,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 
   add_custom_command(OUTPUT ${site_outputs}
     COMMAND ${CMAKE_COMMAND}
-      -DSITE_SOURCE=${CMAKE_CURRENT_LIST_DIR}/site
+      -DSITE_SOURCE=${CMAKE_CURRENT_LIST_DIR}
       -DSITE_OUTPUT=${MORVANE_SITE_DIR}
       -DSITE_MODULE=${MORVANE_MODULE_DIR}
       -DSITE_WORK=${CMAKE_CURRENT_BINARY_DIR}/site
@@ -107,15 +117,18 @@ foreach(size 192 512)
     COMMAND_ERROR_IS_FATAL ANY)
   add_asset(${SITE_WORK}/icon-${size}.png icon-${size} png ICON_${size})
 endforeach()
-configure_file(${SITE_SOURCE}/manifest.webmanifest ${SITE_OUTPUT}/manifest.webmanifest @ONLY)
+configure_file(${SITE_SOURCE}/shared/manifest.webmanifest ${SITE_OUTPUT}/manifest.webmanifest @ONLY)
 
-# Each page's script, minified, and style sheet; the scripts import the catalogues as the build
-# wrote them.
-file(GLOB scripts ${SITE_SOURCE}/*.js)
-file(COPY ${scripts} ${SITE_CATALOGUES} DESTINATION ${SITE_WORK}/scripts)
+# Each page's script, minified, and style sheet; the scripts, in their folders, import the
+# catalogues as the build wrote them, beside the shared scripts.
+foreach(folder IN LISTS site_folders)
+  file(GLOB scripts ${SITE_SOURCE}/${folder}/*.js)
+  file(COPY ${scripts} DESTINATION ${SITE_WORK}/scripts/${folder})
+endforeach()
+file(COPY ${SITE_CATALOGUES} DESTINATION ${SITE_WORK}/scripts/shared)
 foreach(page IN LISTS site_pages)
   execute_process(
-    COMMAND ${ESBUILD} ${SITE_WORK}/scripts/${${page}_script} --bundle --minify --format=esm --charset=utf8
+    COMMAND ${ESBUILD} ${SITE_WORK}/scripts/${page}/${${page}_script} --bundle --minify --format=esm --charset=utf8
       --log-level=warning --outfile=${SITE_WORK}/${page}.js
     COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE ${SITE_WORK}/${page}.css "")
@@ -182,10 +195,10 @@ foreach(page IN LISTS site_pages)
   if(${page}_one_file)
     set_file_notice(${${page}_one_file})
   endif()
-  configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_page} @ONLY)
+  configure_file(${SITE_SOURCE}/${page}/${${page}_page} ${SITE_OUTPUT}/${${page}_page} @ONLY)
 endforeach()
 # The teacher's worker is a classic script that loads the teacher's module beside it.
-configure_file(${SITE_SOURCE}/teacher_worker.js ${SITE_OUTPUT}/teacher_worker.js COPYONLY)
+configure_file(${SITE_SOURCE}/teacher/teacher_worker.js ${SITE_OUTPUT}/teacher_worker.js COPYONLY)
 
 # The one-file edition: the module's bytes in base64, compiled from memory.
 execute_process(COMMAND base64 -w 0 ${SITE_MODULE}/morvane.wasm
@@ -206,7 +219,7 @@ foreach(page IN LISTS one_file_pages)
   set(PAGE_STYLE "<style>\n${style_text}</style>")
   set(PAGE_SCRIPT "<script type=\"module\">\n${script_text}</script>")
   set_file_notice(${${page}_one_file})
-  configure_file(${SITE_SOURCE}/${${page}_page} ${SITE_OUTPUT}/${${page}_one_file} @ONLY)
+  configure_file(${SITE_SOURCE}/${page}/${${page}_page} ${SITE_OUTPUT}/${${page}_one_file} @ONLY)
 endforeach()
 
 # The service worker keeps both pages and every asset; the folder's address stands for
@@ -229,4 +242,4 @@ list(JOIN pages ", " MORVANE_SITE_PAGES)
 list(TRANSFORM site_assets PREPEND "\"")
 list(TRANSFORM site_assets APPEND "\"")
 list(JOIN site_assets ", " MORVANE_SITE_ASSETS)
-configure_file(${SITE_SOURCE}/sw.js ${SITE_OUTPUT}/sw.js @ONLY)
+configure_file(${SITE_SOURCE}/shared/sw.js ${SITE_OUTPUT}/sw.js @ONLY)

@@ -322,9 +322,9 @@ class PseudoLanguage(unittest.TestCase):
 # The page's own words, as its scripts take them from the catalogues, each one called with
 # sample arguments where it takes some; printed as JSON by node.
 PAGE_WORDS = """
-import { kTexts } from "./practice_texts.js";
-import { kModuleFailed, kNoWebAssembly } from "./page_texts.js";
-import { kCatalogues } from "./catalogues.js";
+import { kTexts } from "./practice/practice_texts.js";
+import { kModuleFailed, kNoWebAssembly } from "./window/page_texts.js";
+import { kCatalogues } from "./shared/catalogues.js";
 const said = {};
 for (const [code, texts] of Object.entries(kTexts)) {
   said[code] = {};
@@ -340,9 +340,13 @@ console.log(JSON.stringify(said));
 
 def page_words():
     with tempfile.TemporaryDirectory() as folder:
-        for name in ("texts.js", "practice_texts.js", "page_texts.js"):
-            shutil.copy(os.path.join(ARGS.source, "src/web/site", name), folder)
-        shutil.copy(os.path.join(ARGS.build, "build/src/texts/catalogues.js"), folder)
+        # The scripts in their folders, as the site's build lays them out.
+        for script in ("shared/texts.js", "practice/practice_texts.js", "window/page_texts.js"):
+            os.makedirs(os.path.join(folder, os.path.dirname(script)), exist_ok=True)
+            shutil.copy(os.path.join(ARGS.source, "src/web", script),
+                        os.path.join(folder, script))
+        shutil.copy(os.path.join(ARGS.build, "build/src/texts/catalogues.js"),
+                    os.path.join(folder, "shared"))
         with open(os.path.join(folder, "package.json"), "w") as file:
             file.write('{"type": "module"}')
         with open(os.path.join(folder, "words.js"), "w") as file:

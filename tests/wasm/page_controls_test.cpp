@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's element ids reach the handlers the window binds to the same controls.
 
-#include "web/page_controls.h"
+#include "web/window/page_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/page_link.h"
+#include "web/window/page_link.h"
 
 #include <gtest/gtest.h>
 

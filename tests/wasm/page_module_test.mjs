@@ -14,7 +14,7 @@ process.setMaxListeners(0);
 const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
 // The pages' own way into the module, an ES module in a folder that node reads as CommonJS.
 const moduleCallsSource =
-  readFileSync(new URL("../../src/web/site/module_calls.js", import.meta.url));
+  readFileSync(new URL("../../src/web/shared/module_calls.js", import.meta.url));
 const { callModule } = await import(
   `data:text/javascript;base64,${moduleCallsSource.toString("base64")}`);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/readable_colour.h"
+#include "web/shared/readable_colour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,545 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's page: a class set's request, its files made by the teacher's module (the same
+// writers as morvane-worksheet's, in a worker) and saved as downloads, the practice page's link
+// for the same series, and a preview of the first student's first exercise. The kinds, levels,
+// limits and refusals are the modules' own; the page only gathers the words.
+
+import { callModule, ModuleStopped } from "../shared/module_calls.js";
+import { loadModule } from "../shared/module_loader.js";
+import { keepOfflineCopy } from "../shared/offline_copy.js";
+import { kFixedTexts, kTexts } from "./teacher_texts.js";
+import { directionOf, isLanguage, kLanguages, switchedLanguage } from "../shared/texts.js";
+
+const params = new URLSearchParams(window.location.search);
+// The page speaks the link's language, the sheets' language at first.
+let language = isLanguage(params.get("lang")) ? params.get("lang") : "fr";
+// As on the practice page, the switch goes between French and the link's language.
+const otherLanguage = language === "fr" ? "en" : language;
+let module = null;
+let levels = [];
+
+const $ = (id) => document.getElementById(id);
+const text = (key) => kTexts[language][key];
+
+// The link's words of the form's fields, beside the request reader's kinds, n, seed, lang,
+// level and tolerance.
+const kFieldWords = {
+  title: "SetTitle", class: "ClassName", "per-page": "PerPage", picture: "PictureSettings",
+  mastery: "Mastery",
+};
+
+function call(name, returns, args) {
+  return callModule(module, name, returns, args.map((arg) => typeof arg), args);
+}
+
+function showPageMessage(message) {
+  $("PageMessage").textContent = message;
+  $("PageMessage").hidden = !message;
+}
+
+// -- the teacher's module, in its worker -----------------------------------------------------
+
+const worker = new Worker("teacher_worker.js");
+const waiting = new Map();
+let lastId = 0;
+// A class set's progress comes before its answer, to the bar.
+worker.onmessage = ({ data }) => {
+  if (data.progress) {
+    showProgress(data.progress);
+    return;
+  }
+  waiting.get(data.id)(data);
+  waiting.delete(data.id);
+};
+
+function teacher(call, words, bytes) {
+  const id = ++lastId;
+  return new Promise((resolve) => {
+    waiting.set(id, resolve);
+    worker.postMessage({ id, call, words, bytes });
+  });
+}
+
+// -- the request -----------------------------------------------------------------------------
+
+function checkedKinds() {
+  return [...$("KindsBox").querySelectorAll("input:checked")].map((input) => input.value);
+}
+
+function checkedAsks() {
+  return [...$("OwnAsksBox").querySelectorAll("input:checked")].map((input) => input.value);
+}
+
+// The teacher's own exercise once a reading of the picture is ticked: its settings as the
+// picture's field holds them, the readings and the place.
+function ownWords() {
+  const asks = checkedAsks();
+  if (asks.length === 0) return null;
+  return { exercise: $("PictureSettings").value.trim(), ask: asks.join(","), place: $("OwnPlace").value };
+}
+
+// The request as the link's words (the practice page's and this page's).
+function linkWords() {
+  const words = new URLSearchParams();
+  const own = ownWords();
+  // The own exercise alone needs no kind.
+  if (checkedKinds().length > 0 || own?.place !== "only") words.set("kinds", checkedKinds().join(","));
+  words.set("n", $("Variants").value.trim());
+  words.set("seed", $("Seed").value.trim());
+  words.set("lang", $("SetLanguage").value);
+  if ($("LevelChoice").value) words.set("level", $("LevelChoice").value);
+  if ($("Tolerance").value.trim()) words.set("tolerance", $("Tolerance").value.trim());
+  if (own) {
+    words.set("exercise", own.exercise);
+    words.set("ask", own.ask);
+    words.set("exercise-place", own.place);
+  }
+  return words;
+}
+
+// The request as morvane-worksheet's option words.
+function optionWords() {
+  const link = linkWords();
+  const words = ["--variants", link.get("n"), "--seed", link.get("seed"), "--lang", link.get("lang")];
+  if (link.has("kinds")) words.unshift("--kinds", link.get("kinds"));
+  if (link.has("level")) words.push("--level", link.get("level"));
+  if (link.has("tolerance")) words.push("--tolerance", link.get("tolerance"));
+  if (link.has("exercise"))
+    words.push("--exercise", link.get("exercise"), "--ask", link.get("ask"),
+      "--exercise-place", link.get("exercise-place"));
+  if ($("SetTitle").value) words.push("--title", $("SetTitle").value);
+  if ($("ClassName").value) words.push("--class", $("ClassName").value);
+  return words;
+}
+
+function pageLink() {
+  const words = linkWords();
+  for (const [word, id] of Object.entries(kFieldWords)) if ($(id).value) words.set(word, $(id).value);
+  if ($("KeyApart").checked) words.set("key", "apart");
+  return words;
+}
+
+function practiceLink() {
+  const words = linkWords();
+  return new URL(`practice.html?${words.toString()}`, window.location.href).href;
+}
+
+// -- the form --------------------------------------------------------------------------------
+
+function fillLevels() {
+  const choice = $("LevelChoice");
+  const picked = choice.options.length > 0 ? choice.value : null;
+  const { chosen, levels: offered } = JSON.parse(
+    call("morvane_practice_levels", "string", [params.toString(), language]),
+  );
+  const options = offered.map(
+    ({ name, title }) => new Option(title.charAt(0).toUpperCase() + title.slice(1), name),
+  );
+  choice.replaceChildren(new Option(text("noLevel"), ""), ...options);
+  choice.value = picked ?? chosen ?? "";
+  levels = offered;
+}
+
+function fillKinds(firstKinds) {
+  const box = $("KindsBox");
+  const checked = new Set(firstKinds ?? checkedKinds());
+  const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
+  const rows = kinds.map(({ name, title, asks, named }) => {
+    const input = document.createElement("input");
+    input.type = "checkbox";
+    input.id = `Kind-${name}`;
+    input.value = name;
+    if (named) input.dataset.named = "true";
+    input.checked = checked.has(name);
+    const label = document.createElement("label");
+    label.htmlFor = input.id;
+    label.textContent = title;
+    const what = document.createElement("span");
+    what.className = "asks";
+    what.id = `Asks-${name}`;
+    what.textContent = asks.join(" ");
+    input.setAttribute("aria-describedby", what.id);
+    const row = document.createElement("div");
+    row.className = "kind";
+    row.append(input, label, what);
+    return row;
+  });
+  box.replaceChildren($("KindsLegend"), ...rows);
+}
+
+// The readings a teacher may ask of the picture: the usual kinds but the noise, which asks for a
+// noisy signal the teacher cannot set apart from its reading.
+function fillAsks(firstAsks) {
+  const box = $("OwnAsksBox");
+  const checked = new Set(firstAsks ?? checkedAsks());
+  const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
+  const rows = kinds.filter(({ name, named }) => name !== "noise" && !named).map(({ name, title }) => {
+    const input = document.createElement("input");
+    input.type = "checkbox";
+    input.id = `OwnAsk-${name}`;
+    input.value = name;
+    input.checked = checked.has(name);
+    const label = document.createElement("label");
+    label.htmlFor = input.id;
+    label.textContent = title;
+    const row = document.createElement("div");
+    row.className = "kind";
+    row.append(input, label);
+    return row;
+  });
+  box.replaceChildren($("OwnAsksLegend"), ...rows);
+}
+
+let ownChecks = 0;
+
+// The module's refusal of the own exercise, in the words' language, or nothing.
+async function checkOwn() {
+  const check = ++ownChecks;
+  const words = optionWords();
+  if (!words.includes("--exercise")) {
+    showOwnMessage("");
+    return;
+  }
+  words.splice(words.indexOf("--variants"), 2);
+  const { most, message } = await teacher("most", words);
+  if (check === ownChecks) showOwnMessage(most > 0 ? "" : message);
+}
+
+function showOwnMessage(message) {
+  $("OwnMessage").textContent = message;
+  $("OwnMessage").hidden = !message;
+}
+
+function pickLevel() {
+  const level = levels.find(({ name }) => name === $("LevelChoice").value);
+  for (const input of $("KindsBox").querySelectorAll("input"))
+    input.checked = level ? level.kinds.includes(input.value) : !input.dataset.named;
+}
+
+function newDraw() {
+  $("Seed").value = String(Math.floor(Date.now() / 1000));
+}
+
+// The form as the link gives it: the kinds named (the level's or every kind where it names none),
+// then each field its word.
+function fillFromLink() {
+  fillLevels();
+  const named = params.get("kinds")?.split(",").map((kind) => kind.trim());
+  const level = levels.find(({ name }) => name === $("LevelChoice").value);
+  fillKinds(named ?? level?.kinds ?? JSON.parse(call("morvane_practice_kinds", "string", [language])).filter(({ named }) => !named).map(({ name }) => name));
+  if (params.has("n")) $("Variants").value = params.get("n");
+  if (params.has("seed")) $("Seed").value = params.get("seed");
+  else newDraw();
+  $("SetLanguage").value = language;
+  if (params.has("tolerance")) $("Tolerance").value = params.get("tolerance");
+  for (const [word, id] of Object.entries(kFieldWords)) if (params.has(word)) $(id).value = params.get(word);
+  if (params.has("exercise")) $("PictureSettings").value = params.get("exercise");
+  fillAsks(params.get("ask")?.split(",").map((kind) => kind.trim()) ?? []);
+  checkOwn();
+  if (params.get("exercise-place") === "first") $("OwnPlace").value = "first";
+  $("KeyApart").checked = params.get("key") === "apart";
+}
+
+// The count's limits are the module's for the kinds, seed and level, so that the field never
+// offers a count they cannot give; the first time, its usual count where the link gives none.
+async function limitVariants() {
+  const words = optionWords();
+  words.splice(words.indexOf("--variants"), 2);
+  const { most, usual } = await teacher("most", words);
+  const field = $("Variants");
+  if (!field.value) field.value = String(Math.min(usual, most > 0 ? most : usual));
+  field.min = "1";
+  if (most > 0) field.max = String(most);
+  else field.removeAttribute("max");
+}
+
+// -- what the request gives ------------------------------------------------------------------
+
+const preview = $("PreviewPicture");
+function showPicture(rgba) {
+  preview.getContext("2d").putImageData(new ImageData(rgba, preview.width, preview.height), 0, 0);
+}
+
+function showPreview() {
+  const words = linkWords();
+  const answer = JSON.parse(call("morvane_practice_series", "string", [words.toString(), language]));
+  const first = answer.exercises?.[0];
+  preview.hidden = !first;
+  $("PreviewExercise").textContent = first ? `${first.title}. ${first.description}` : answer.error;
+  $("PreviewQuestions").replaceChildren(
+    ...(first?.questions ?? []).map((question) => {
+      const item = document.createElement("li");
+      item.textContent = question.text;
+      return item;
+    }),
+  );
+  if (!first) return;
+  preview.setAttribute("aria-label", `${first.title}. ${first.legends}`);
+  call("morvane_practice_picture", null, [0]);
+}
+
+// The quiet zone the codes' readers need around the modules, in modules.
+const kQuietZone = 4;
+
+async function showQrCode(link) {
+  const { width, modules } = await teacher("qr", [link]);
+  if ($("PracticeLink").href !== link) return;  // a later link is on its way
+  const side = width + 2 * kQuietZone;
+  let dark = "";
+  for (let y = 0; y < width; y++)
+    for (let x = 0; x < width; x++)
+      if (modules[y * width + x]) dark += `M${x + kQuietZone} ${y + kQuietZone}h1v1h-1z`;
+  const svg = $("PracticeQr");
+  svg.setAttribute("viewBox", `0 0 ${side} ${side}`);
+  svg.setAttribute("aria-label", text("qr"));
+  svg.dataset.link = link;
+  svg.innerHTML = `<rect width="${side}" height="${side}" fill="#FFFFFF"/><path fill="#000000" d="${dark}"/>`;
+}
+
+// The key's rows of the first variant, as the key writes them: each exercise's title, then its
+// rows.
+async function showKeyPreview() {
+  const words = optionWords();
+  const { key } = await teacher("key", words);
+  if (optionWords().join("\n") !== words.join("\n")) return;  // a later request is on its way
+  const blocks = key.split("\n\n").filter((block) => block.trim());
+  $("KeyPreview").replaceChildren(
+    ...blocks.map((block) => {
+      const [title, ...rows] = block.trim().split("\n");
+      const heading = document.createElement("p");
+      heading.className = "key-title";
+      heading.textContent = title;
+      const list = document.createElement("ul");
+      for (const row of rows) {
+        const item = document.createElement("li");
+        item.textContent = row;
+        list.append(item);
+      }
+      const exercise = document.createElement("div");
+      exercise.append(heading, list);
+      return exercise;
+    }),
+  );
+}
+
+function showRequest() {
+  const link = practiceLink();
+  $("PracticeLink").href = link;
+  $("PracticeLink").textContent = link;
+  showQrCode(link);
+  history.replaceState(null, "", `?${pageLink().toString()}`);
+  showPreview();
+  showKeyPreview();
+}
+
+// -- the files -------------------------------------------------------------------------------
+
+const kButtons = {
+  SheetsButton: "sheets", KeyButton: "key", BankButton: "bank", QtiButton: "qti", ScormButton: "scorm",
+};
+// The practice page a SCORM package holds, as the site publishes it beside this page.
+const kScormPage = "morvane-practice.html";
+
+function save(name, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes]));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+let busy = false;
+
+// Steps done of the total while a class set is made; a bar without a value until the first.
+function showProgress({ done, total }) {
+  const bar = $("ProgressBar");
+  bar.max = total;
+  bar.value = done;
+}
+
+// The practice page's file handed to the teacher's module once, for every package after it.
+let pageHanded = null;
+function handScormPage() {
+  pageHanded ??= (async () => {
+    const response = await fetch(kScormPage).catch(() => null);
+    if (!response?.ok) throw new Error(text("moduleFailed")(kScormPage));
+    await teacher("hand", [kScormPage], new Uint8Array(await response.arrayBuffer()));
+  })().catch((error) => {
+    pageHanded = null;
+    throw error;
+  });
+  return pageHanded;
+}
+
+async function download(what) {
+  if (busy) return;
+  if (checkedKinds().length === 0 && !ownWords()) {
+    showPageMessage(text("noKind"));
+    return;
+  }
+  const names = text("names");
+  const words = optionWords();
+  // A bank and a package have no pages: the program refuses --per-page for them.
+  if (what === "bank" || what === "qti") words.push("-o", names[what]);
+  else if (what === "scorm") {
+    if ($("Mastery").value.trim()) words.push("--mastery", $("Mastery").value.trim());
+    words.push("--format", "scorm", "-o", names.scorm);
+  }
+  else if (what === "key" || $("KeyApart").checked)
+    words.push("--per-page", $("PerPage").value, "--key", names.key, "-o", names.sheets);
+  else words.push("--per-page", $("PerPage").value, "-o", names.sheets);
+  const wanted = names[what];
+  showPageMessage("");
+  $("Progress").textContent = text("making")(wanted);
+  $("ProgressBar").removeAttribute("value");
+  $("ProgressBar").hidden = false;
+  $("Files").setAttribute("aria-busy", "true");
+  // Marked rather than disabled, which would take the keyboard's focus away from the button.
+  busy = true;
+  for (const id of Object.keys(kButtons)) $(id).setAttribute("aria-disabled", "true");
+  try {
+    if (what === "scorm") await handScormPage();
+    const answer = await teacher("make", words);
+    if (answer.status !== 0) {
+      $("Progress").textContent = "";
+      showPageMessage(answer.message);
+      return;
+    }
+    save(wanted, answer.files.find((file) => file.name === wanted).bytes);
+    $("Progress").textContent = text("made")(wanted);
+  } catch (error) {
+    $("Progress").textContent = "";
+    showPageMessage(error?.message || String(error));
+  } finally {
+    $("ProgressBar").hidden = true;
+    $("Files").removeAttribute("aria-busy");
+    busy = false;
+    for (const id of Object.keys(kButtons)) $(id).removeAttribute("aria-disabled");
+  }
+}
+
+// -- the picture for a test -------------------------------------------------------------------
+
+function showPictureMessage(message) {
+  $("PictureMessage").textContent = message;
+  $("PictureMessage").hidden = !message;
+}
+
+let drawing = false;
+
+// The PNG that morvane-render writes for the same settings, scale and marks.
+async function downloadPicture() {
+  if (drawing) return;
+  drawing = true;
+  $("PictureButton").setAttribute("aria-disabled", "true");
+  try {
+    const answer = await teacher("picture", [
+      $("PictureSettings").value, $("PictureScale").value, $("PictureMarks").checked ? "1" : "0",
+    ]);
+    showPictureMessage(answer.drawn ? "" : answer.message);
+    if (!answer.drawn) return;
+    const name = text("names").picture;
+    save(name, answer.bytes);
+    $("Progress").textContent = text("made")(name);
+  } finally {
+    drawing = false;
+    $("PictureButton").removeAttribute("aria-disabled");
+  }
+}
+
+// -- the page's language ---------------------------------------------------------------------
+
+// Every language of the catalogues, each named in itself.
+function fillLanguages() {
+  const choice = $("SetLanguage");
+  choice.replaceChildren(
+    ...kLanguages.map(({ code, name }) => {
+      const option = new Option(name, code);
+      option.lang = code;
+      option.dir = directionOf(code);
+      return option;
+    }),
+  );
+}
+
+function applyLanguage() {
+  document.documentElement.lang = language;
+  document.documentElement.dir = directionOf(language);
+  document.title = text("pageTitle");
+  for (const id of kFixedTexts) $(id).textContent = text(id);
+  const switched = switchedLanguage(language, otherLanguage);
+  $("LanguageButton").lang = switched.code;
+  $("LanguageButton").textContent = switched.name;
+  // The window's page speaks French and English; French is its default.
+  $("WindowLink").href = language === "en" ? "./?lang=en" : "./";
+  $("PracticePageLink").href = language === "fr" ? "practice.html" : `practice.html?lang=${language}`;
+  $("PracticeQr").setAttribute("aria-label", text("qr"));
+}
+
+function switchLanguage() {
+  language = switchedLanguage(language, otherLanguage).code;
+  applyLanguage();
+  fillLevels();
+  fillKinds();
+  fillAsks();
+  showRequest();
+}
+
+async function start() {
+  fillLanguages();
+  applyLanguage();
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
+    throw new Error(text("noWebAssembly"));
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
+  module = await loadModule({ practice: { showPicture } });
+  fillFromLink();
+  await limitVariants();
+  showRequest();
+}
+
+$("LanguageButton").addEventListener("click", switchLanguage);
+$("RequestForm").addEventListener("submit", (event) => event.preventDefault());
+$("RequestForm").addEventListener("change", (event) => {
+  if (event.target.id === "LevelChoice") pickLevel();
+  showRequest();
+  if (["LevelChoice", "Seed"].includes(event.target.id) || event.target.closest("#KindsBox"))
+    limitVariants();
+});
+$("NewDrawButton").addEventListener("click", () => {
+  newDraw();
+  showRequest();
+  limitVariants();
+});
+$("CopyPracticeLink").addEventListener("click", async () => {
+  await navigator.clipboard.writeText($("PracticeLink").href);
+  $("Progress").textContent = text("copied");
+});
+for (const [id, what] of Object.entries(kButtons)) $(id).addEventListener("click", () => download(what));
+$("PictureButton").addEventListener("click", downloadPicture);
+$("TestPicture").addEventListener("change", () => {
+  showRequest();
+  limitVariants();
+  checkOwn();
+});
+
+const ready = start().catch((error) => {
+  if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));
+  throw error;
+});
+
+// The teacher's module is kept offline as the service worker sees it fetched: fetched again
+// (from the browser's cache) once the worker controls the page.
+async function keepTeacherOffline() {
+  keepOfflineCopy();
+  if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller)
+    await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  await Promise.all(["teacher/morvane-teacher.js", "teacher/morvane-teacher.wasm", kScormPage].map((file) => fetch(file)));
+}
+
+const offline = ready.then(keepTeacherOffline, keepTeacherOffline);
+window.morvane = { ready, offline };

@@ -9,9 +9,9 @@
 #include "texts/messages_generated.h"
 #include "texts/text_direction.h"
 
-// What compile_catalogues.py writes for each language (catalogues_generated.h): its row of
-// po/languages.tsv, every message's forms (one, or one a plural form) and the rule that picks
-// a plural form for a number.
+// What compile_catalogues.py writes (catalogues_generated.h): for each language its row of
+// po/languages.tsv and the rule that picks a plural form for a number; for each message its
+// forms in every language (one, or one a plural form).
 
 namespace morvane {
 
@@ -24,14 +24,17 @@ struct LanguageRow {
 };
 
 struct MessageForms {
-  std::uint16_t first;  // index of the first form
+  std::uint8_t first;  // index of the language's first form in the message's forms
   std::uint8_t count;
+};
+
+struct MessageTexts {
+  const std::string_view* forms;  // every language's, in the table's order
+  MessageForms by_language[kLanguageCount];
 };
 
 struct CatalogueRow {
   LanguageRow about;
-  const std::string_view* forms;
-  const MessageForms* messages;  // by Message
   std::size_t (*plural_form)(unsigned long n);
 };
 

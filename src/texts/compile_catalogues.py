@@ -11,8 +11,11 @@ English, with the same placeholders ({0}, {1}...) and, where English has plural 
 forms of its own. Anything missing, empty, fuzzy, stale, extra or mismatched stops the build
 with the file and the message named.
 
-The page's JavaScript gets the messages whose id starts with page_, practice_, teacher_ or
-channel_; the page's HTML gets them too, escaped for HTML, from JS_OUT_FILE's .cmake beside it,
+Each message's texts are C++ variables of their own, which the constant Message::<id> points
+to: a program holds the texts of the messages its code names, and a linker leaves out the
+others. The pages' JavaScript gets the messages whose id starts with page_, practice_, teacher_
+or channel_, one export each, which a page's bundle keeps where the page imports it; the pages'
+HTML gets them too, escaped for HTML, from JS_OUT_FILE's .cmake beside it,
 which the site's build reads, and the messages whose id starts with app_ as they stand, for the
 launcher and the software centres' description.
 """
@@ -277,18 +280,25 @@ inline constexpr std::size_t kLanguageCount = {len(rows)};
 
 }}  // namespace morvane
 """)
-    message_rows = "".join(f"  {msgid},\n" for msgid in ids)
+    message_rows = "".join(f"  static const Message {msgid};\n" for msgid in ids)
     write_if_changed(os.path.join(out_dir, "messages_generated.h"), f"""{generated}#pragma once
-
-#include <cstddef>
-#include <cstdint>
 
 namespace morvane {{
 
-// One value a message of po/en.po, in its order.
-enum class Message : std::uint16_t {{
-{message_rows}}};
-inline constexpr std::size_t kMessageCount = {len(ids)};
+struct MessageTexts;
+
+// One constant a message of po/en.po, Message::<its id>: the address of that message's own
+// texts (catalogues_generated.h), so that a program holds the texts its code names and no others.
+class Message {{
+ public:
+  constexpr explicit Message(const MessageTexts& texts) : texts_(&texts) {{}}
+  constexpr const MessageTexts& Texts() const {{ return *texts_; }}
+  friend constexpr bool operator==(Message, Message) = default;
+
+{message_rows}
+ private:
+  const MessageTexts* texts_;
+}};
 
 }}  // namespace morvane
 """)
@@ -301,21 +311,25 @@ inline constexpr std::size_t kMessageCount = {len(ids)};
         count, expression = rules[code]
         parts.append(f"constexpr std::size_t PluralForm_{code}([[maybe_unused]] unsigned long n) {{\n")
         parts.append(f"  return static_cast<std::size_t>({expression});\n}}\n\n")
-        parts.append(f"inline constexpr std::string_view kForms_{code}[] = {{\n")
-        for msgid in ids:
-            for form in catalogues[code][msgid]:
-                parts.append(f"    {cxx_string(form)},\n")
-        parts.append("};\n\n")
-        parts.append(f"inline constexpr MessageForms kMessages_{code}[] = {{\n")
+    # Each message's forms are variables of their own, which a linker leaves out of a program
+    # whose code never names the message.
+    for msgid in ids:
+        parts.append(f"inline constexpr std::string_view kForms_{msgid}[] = {{\n")
+        spans = []
         first = 0
-        for msgid in ids:
-            forms = len(catalogues[code][msgid])
-            parts.append(f"    {{{first}, {forms}}},\n")
-            first += forms
-        parts.append("};\n\n")
+        for row in rows:
+            forms = catalogues[row["code"]][msgid]
+            for form in forms:
+                parts.append(f"    {cxx_string(form)},\n")
+            spans.append(f"{{{first}, {len(forms)}}}")
+            first += len(forms)
+        parts.append("};\n")
+        parts.append(f"inline constexpr MessageTexts kTexts_{msgid} = {{kForms_{msgid}, {{{', '.join(spans)}}}}};\n\n")
     parts.append("}  // namespace morvane::catalogues\n\n#pragma GCC diagnostic pop\n\n"
                  "namespace morvane {\n\n")
-    parts.append("inline constexpr CatalogueRow kCatalogueRows[kLanguageCount] = {\n")
+    for msgid in ids:
+        parts.append(f"inline constexpr Message Message::{msgid}{{catalogues::kTexts_{msgid}}};\n")
+    parts.append("\ninline constexpr CatalogueRow kCatalogueRows[kLanguageCount] = {\n")
     for row in rows:
         code = row["code"]
         direction = "RightToLeft" if row["direction"] == "rtl" else "LeftToRight"
@@ -323,8 +337,7 @@ inline constexpr std::size_t kMessageCount = {len(ids)};
         parts.append(
             f"    {{{{{cxx_string(code)}, {cxx_string(row['name'])}, {separator}, "
             f"TextDirection::{direction}, {cxx_string(row['qt'])}}},\n"
-            f"     catalogues::kForms_{code}, catalogues::kMessages_{code}, "
-            f"catalogues::PluralForm_{code}}},\n"
+            f"     catalogues::PluralForm_{code}}},\n"
         )
     parts.append("};\n\n}  // namespace morvane\n")
     write_if_changed(os.path.join(out_dir, "catalogues_generated.h"), "".join(parts))
@@ -334,7 +347,7 @@ def write_js(path, rows, ids, catalogues, rules):
     page_ids = [m for m in ids if m.startswith(PAGE_PREFIXES)]
     lines = [
         "// Generated from the catalogues by src/texts/compile_catalogues.py: do not edit.",
-        "// The languages of po/languages.tsv and the page's messages in each.",
+        "// The languages of po/languages.tsv and the pages' messages, each in every language.",
         "export const kLanguages = [",
     ]
     for row in rows:
@@ -347,16 +360,15 @@ def write_js(path, rows, ids, catalogues, rules):
     for row in rows:
         lines.append(f"  {js_string(row['code'])}: (n) => Number({rules[row['code']][1]}),")
     lines.append("};")
-    lines.append("export const kCatalogues = {")
-    for row in rows:
-        lines.append(f"  {js_string(row['code'])}: {{")
-        for msgid in page_ids:
+    # One export a message, which a page's bundle keeps only where the page imports it.
+    for msgid in page_ids:
+        lines.append(f"export const {msgid} = {{")
+        for row in rows:
             forms = catalogues[row["code"]][msgid]
             value = js_string(forms[0]) if len(forms) == 1 else \
                 "[" + ", ".join(js_string(f) for f in forms) + "]"
-            lines.append(f"    {msgid}: {value},")
-        lines.append("  },")
-    lines.append("};")
+            lines.append(f"  {row['code']}: {value},")
+        lines.append("};")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     write_if_changed(path, "\n".join(lines) + "\n")
 

@@ -42,14 +42,14 @@ std::string Say(Message message, Language language,
 
 std::string SayCount(Message message, Language language, unsigned long count,
                      std::initializer_list<std::string_view> arguments) {
-  const CatalogueRow& row = kCatalogueRows[static_cast<std::size_t>(language)];
-  const MessageForms& forms = row.messages[static_cast<std::size_t>(message)];
-  std::size_t form = row.plural_form(count);
+  const MessageTexts& texts = message.Texts();
+  const MessageForms& forms = texts.by_language[static_cast<std::size_t>(language)];
+  std::size_t form = kCatalogueRows[static_cast<std::size_t>(language)].plural_form(count);
   // A rule that names a form past the catalogue's takes its last rather than another message.
   if (form >= forms.count) form = forms.count - 1u;
   std::vector<std::string> all = {std::to_string(count)};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  return Fill(row.forms[forms.first + form], all.data(), all.size());
+  return Fill(texts.forms[forms.first + form], all.data(), all.size());
 }
 
 std::string Say(const Sentence& sentence, Language language) {

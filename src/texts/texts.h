@@ -18,8 +18,8 @@ namespace morvane {
 
 // The message as the catalogue holds it (placeholders left in), or its first plural form.
 constexpr std::string_view Text(Message message, Language language) {
-  const CatalogueRow& row = kCatalogueRows[static_cast<std::size_t>(language)];
-  return row.forms[row.messages[static_cast<std::size_t>(message)].first];
+  const MessageTexts& texts = message.Texts();
+  return texts.forms[texts.by_language[static_cast<std::size_t>(language)].first];
 }
 
 // The message with {0}, {1}... replaced by `arguments`, in order.

@@ -81,9 +81,9 @@ class Compiler(unittest.TestCase):
         for text in ('"Bonjour {0}"', '"{0} fichiers"', '"Hello {0}"', "return static_cast<std::size_t>((n > 1));"):
             self.assertIn(text, cxx)
         js = generated["catalogues.js"]
-        # The page gets its own messages only.
-        self.assertIn('page_leave: "Au revoir"', js)
-        self.assertIn('page_files: ["{0} fichier", "{0} fichiers"]', js)
+        # The pages get their own messages only, one export each, in every language.
+        self.assertIn('export const page_leave = {\n  fr: "Au revoir",\n  en: "Goodbye",\n};', js)
+        self.assertIn('export const page_files = {\n  fr: ["{0} fichier", "{0} fichiers"],', js)
         self.assertNotIn("Bonjour", js)
 
     def test_refuses_what_would_show_a_wrong_or_missing_text(self):
@@ -131,14 +131,39 @@ class Compiler(unittest.TestCase):
         run, generated = self.compile(files, then=self.compiles_with_the_build_warnings)
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertIn("TextDirection::RightToLeft", generated["texts/catalogues_generated.h"])
-        self.assertIn('page_files: ["{0} файл", "{0} файли", "{0} файлів"]', generated["catalogues.js"])
+        self.assertIn('  uk: ["{0} файл", "{0} файли", "{0} файлів"],', generated["catalogues.js"])
 
+
+    def test_a_program_holds_the_texts_its_code_names_and_no_others(self):
+        run, _ = self.compile(self.good(), then=self.holds_only_the_greeting)
+        self.assertEqual(run.returncode, 0, run.stderr)
+
+    def holds_only_the_greeting(self, out):
+        program = os.path.join(out, "greeting.cpp")
+        with open(program, "w", encoding="utf-8") as file:
+            file.write('#include <cstdio>\n#include "texts/texts.h"\n'
+                       "int main(int argc, char**) {\n"
+                       "  const std::string_view said = morvane::Text(morvane::Message::greeting,\n"
+                       "    static_cast<morvane::Language>(argc - 1));\n"
+                       "  std::fwrite(said.data(), 1, said.size(), stdout);\n}\n")
+        binary = os.path.join(out, "greeting")
+        run = subprocess.run([ARGS.cxx, "-std=c++20", "-O2", "-I", out, "-I", ARGS.source_dir,
+                              program, "-o", binary], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(subprocess.run([binary], capture_output=True, text=True).stdout, "Bonjour {0}")
+        self.assertEqual(subprocess.run([binary, "en"], capture_output=True, text=True).stdout, "Hello {0}")
+        with open(binary, "rb") as file:
+            held = file.read()
+        for other in ("Au revoir", "Goodbye", "fichiers"):
+            self.assertFalse(other.encode() in held, f"the program holds '{other}'")
 
     def compiles_with_the_build_warnings(self, out):
         """Ukrainian's and Arabic's rules, as gettext gives them, compile as the build does."""
         program = os.path.join(out, "rules.cpp")
         with open(program, "w", encoding="utf-8") as file:
             file.write('#include "texts/texts.h"\n'
+                       "static_assert(morvane::Text(morvane::Message::page_files, morvane::Language::uk)"
+                       ' == "{0} файл");\n'
                        "int main() { return static_cast<int>(morvane::kCatalogueRows[2]"
                        ".plural_form(3) + morvane::kCatalogueRows[3].plural_form(3)); }\n")
         run = subprocess.run(

@@ -324,14 +324,14 @@ class PseudoLanguage(unittest.TestCase):
 PAGE_WORDS = """
 import { kTexts } from "./practice/practice_texts.js";
 import { kModuleFailed, kNoWebAssembly } from "./window/page_texts.js";
-import { kCatalogues } from "./shared/catalogues.js";
+import * as catalogues from "./shared/catalogues.js";
 const said = {};
 for (const [code, texts] of Object.entries(kTexts)) {
   said[code] = {};
   for (const [key, text] of Object.entries(texts))
     said[code][key] = typeof text === "function" ? text(2, 3, "{x}") : text;
-  for (const [id, text] of Object.entries(kCatalogues[code]))
-    if (id.startsWith("page_")) said[code][id] = text;
+  for (const [id, message] of Object.entries(catalogues))
+    if (id.startsWith("page_")) said[code][id] = message[code];
 }
 said.everyLanguage = [kNoWebAssembly, kModuleFailed];
 console.log(JSON.stringify(said));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's messages from the catalogues (catalogues.js, compiled from po/ by the build): a
-// message by its id, its placeholders {0}, {1}... filled, and the plural form a number takes.
+// message in a language, its placeholders {0}, {1}... filled, and the plural form a number
+// takes. Each message is an export of catalogues.js, its texts by language code, which a
+// page's script imports by its id: the bundler keeps the messages a page imports and no
+// others, and refuses an id that is no message.
 
-import { kCatalogues, kLanguages, kPluralForm } from "./catalogues.js";
+import { kLanguages, kPluralForm } from "./catalogues.js";
 
 export { kLanguages };
 
@@ -10,20 +13,20 @@ function filled(text, args) {
   return text.replace(/\{(\d)\}/g, (_, i) => String(args[Number(i)]));
 }
 
-// `id` in `code`'s catalogue, with `args` in its placeholders.
-export function say(code, id, ...args) {
-  return filled(kCatalogues[code][id], args);
+// `message` in `code`'s catalogue, with `args` in its placeholders.
+export function say(code, message, ...args) {
+  return filled(message[code], args);
 }
 
 // A message with plural forms, in the form `count` takes: {0} is the count, {1}... `args`.
-export function sayCount(code, id, count, ...args) {
-  const forms = kCatalogues[code][id];
+export function sayCount(code, message, count, ...args) {
+  const forms = message[code];
   const form = Math.min(kPluralForm[code](count), forms.length - 1);
   return filled(forms[form], [count, ...args]);
 }
 
 export function isLanguage(code) {
-  return Object.hasOwn(kCatalogues, code);
+  return kLanguages.some((row) => row.code === code);
 }
 
 // The row a switch from `code` goes to: French, or from French `other`, the language the page

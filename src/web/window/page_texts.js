@@ -4,24 +4,42 @@
 // which the module decides (page_language.h): the window's but where the link or the browser
 // asks for another. The window itself keeps its own language and direction.
 
+import {
+  page_cancel,
+  page_copy_link,
+  page_file_name,
+  page_file_type,
+  page_link_too_long,
+  page_module_failed,
+  page_module_stopped,
+  page_no_clipboard,
+  page_no_picture,
+  page_no_webassembly,
+  page_ok,
+  page_picture_exercise_link,
+  page_practice_link,
+  page_save,
+  page_save_caption,
+  teacher_link,
+} from "../shared/catalogues.js";
 import { directionOf, kLanguages, say } from "../shared/texts.js";
 
 // Shown before any language is chosen, so in every language, one a line.
-function inEvery(id) {
-  return kLanguages.map(({ code }) => say(code, id)).join("\n");
+function inEvery(message) {
+  return kLanguages.map(({ code }) => say(code, message)).join("\n");
 }
-export const kNoWebAssembly = inEvery("page_no_webassembly");
-export const kModuleFailed = `${inEvery("page_module_failed")}\n`;
+export const kNoWebAssembly = inEvery(page_no_webassembly);
+export const kModuleFailed = `${inEvery(page_module_failed)}\n`;
 
 let language = "fr";
 
 const kPageTexts = {
-  noClipboard: () => say(language, "page_no_clipboard"),
-  noPicture: () => say(language, "page_no_picture"),
-  linkTooLong: () => (limit) => say(language, "page_link_too_long", limit),
-  moduleStopped: () => say(language, "page_module_stopped"),
-  cancel: () => say(language, "page_cancel"),
-  ok: () => say(language, "page_ok"),
+  noClipboard: () => say(language, page_no_clipboard),
+  noPicture: () => say(language, page_no_picture),
+  linkTooLong: () => (limit) => say(language, page_link_too_long, limit),
+  moduleStopped: () => say(language, page_module_stopped),
+  cancel: () => say(language, page_cancel),
+  ok: () => say(language, page_ok),
 };
 
 export function pageText(key) {
@@ -30,15 +48,15 @@ export function pageText(key) {
 
 // The elements whose whole text is one message, by their ids.
 const kFixedTexts = {
-  CopierLien1: "page_copy_link",
-  PracticeLink: "page_practice_link",
-  TeacherLink: "teacher_link",
-  PictureExerciseLink: "page_picture_exercise_link",
-  SaveDialogCaption: "page_save_caption",
-  SaveDialogFileNameLabel: "page_file_name",
-  SaveDialogFilterLabel: "page_file_type",
-  SaveDialogOK: "page_save",
-  SaveDialogCancel: "page_cancel",
+  CopierLien1: page_copy_link,
+  PracticeLink: page_practice_link,
+  TeacherLink: teacher_link,
+  PictureExerciseLink: page_picture_exercise_link,
+  SaveDialogCaption: page_save_caption,
+  SaveDialogFileNameLabel: page_file_name,
+  SaveDialogFilterLabel: page_file_type,
+  SaveDialogOK: page_save,
+  SaveDialogCancel: page_cancel,
 };
 
 // The containers of the additions, whose language and direction are the page's: the page's

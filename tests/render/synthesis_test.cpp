@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/instrument_state.h"
@@ -204,6 +205,31 @@ TEST_F(Synthesis, SampleTimesFollowTheTimeBaseEachSynthesisWasMadeUnder) {
       ASSERT_EQ(before.SampleTime(i), SweepInstant(first, i)) << first << " s, sample " << i;
       ASSERT_EQ(after.SampleTime(i), SweepInstant(second, i)) << second << " s, sample " << i;
       ASSERT_EQ(again.SampleTime(i), SweepInstant(first, i)) << first << " s, sample " << i;
+    }
+  }
+}
+
+// A table doubled or halved from the one before is the table taken afresh, bit for bit: at the
+// ends of the double range, below zero and from zero too, each in both directions.
+TEST_F(Synthesis, InstantsScaledFromTheTimeBaseBeforeAreTheInstantsTakenAfresh) {
+  const std::pair<double, double> steps[] = {{1e-3, 2e-3},
+                                             {5e-6, 1e-5},
+                                             {-1e-3, -2e-3},
+                                             {0.0, -0.0},
+                                             {0x1p-1000, 0x1p-999},
+                                             {0x1p-1060, 0x1p-1059},
+                                             {0x1p-1040, 0x1p-1039},
+                                             {0x1p1010, 0x1p1011},
+                                             {0x1.8p1014, 0x1.8p1015}};
+  for (const auto& [low, high] : steps) {
+    for (const auto& [first, second] : {std::pair{low, high}, std::pair{high, low}}) {
+      SweepInstants(first);
+      const auto table = SweepInstants(second);
+      for (int i = 0; i < kSamplesPerSweep; ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>((*table)[static_cast<std::size_t>(i)]),
+                  std::bit_cast<std::uint64_t>(SweepInstant(second, i)))
+            << std::hexfloat << first << " s to " << second << " s, sample " << i;
+      }
     }
   }
 }

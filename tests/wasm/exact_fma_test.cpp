@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sine's fma in double steps against the C library's exact one: random operands over the
 // sine's range of magnitudes, sums that cancel the product to its last bits, and zero addends;
-// then the shortcut for narrow products, on both sides of its bounds.
+// then the shortcut for narrow products, on both sides of its bounds; then the chains' products
+// rounded first, against their bounds.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,70 @@ TEST(ExactFma, SumsNearATieRoundAsTheCLibrarysFma) {
     }
   }
   EXPECT_EQ(mismatches, 0);
+}
+
+// The product rounded first stays within its bound of the fma whose addend is another within
+// `given`: products over the sine's magnitudes, addends that cancel them or lie far below, and
+// the chains' own ranges (|a| up to 2^-7 against a table's value, addends down to 2^-60).
+TEST(ExactFma, ProductsRoundedFirstStayWithinTheirBounds) {
+  std::mt19937_64 random(20270103);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  const auto operand = [&](int low, int high) {
+    const double m = std::ldexp(mantissa(random), low + static_cast<int>(random() % (high - low)));
+    return random() % 2 == 0 ? m : -m;
+  };
+  int outside = 0;
+  for (int n = 0; n < 2000000; ++n) {
+    const double a = n % 2 == 0 ? operand(-40, 2) : operand(-9, -6);
+    const double b = n % 2 == 0 ? operand(-40, 2) : operand(-3, 1);
+    double c = n % 3 == 0 ? -(a * b) : operand(-70, 0);
+    // The chain's addend: c moved by a few of its last places, as a rounding moves it.
+    const double moved =
+        c + static_cast<double>(static_cast<int>(random() % 9) - 4) * morvane_half_place(c);
+    const double given = std::fabs(moved - c);  // exact: the two lie within a factor of two
+    double bound = 0;
+    const double v = morvane_loose_fma(a, b, c, given, &bound);
+    const double exact = std::fma(a, b, moved);
+    if (!(std::fabs(v - exact) <= bound) && ++outside <= 10) {
+      ADD_FAILURE() << std::hexfloat << "fma(" << a << ", " << b << ", " << moved << ") = " << exact
+                    << ", " << v << " with its product rounded, bound " << bound;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+}
+
+// A sum it calls decided rounds to it for every addend within the bound: the addend's extremes
+// added exactly in binary128 (WebAssembly's long double), then rounded once. Sums near a tie of
+// their last place too, and next to a power of two, where it must not decide.
+TEST(ExactFma, DecidedSumsRoundAsEveryAddendWithinTheBound) {
+  std::mt19937_64 random(20270104);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  int wrong = 0;
+  int decided = 0;
+  for (int n = 0; n < 1000000; ++n) {
+    const double a = std::ldexp(mantissa(random), -static_cast<int>(random() % 4));
+    double b = std::ldexp(mantissa(random), -4 - static_cast<int>(random() % 10));
+    if (n % 4 == 0) b = std::ldexp(std::nearbyint(std::ldexp(b, 50)) + 0.5, -50);  // near a tie
+    if (n % 4 == 1) b = 1 - a + std::ldexp(mantissa(random) - 1.5, -60);           // near 1
+    const double bound = std::ldexp(1, -60 - static_cast<int>(random() % 8));
+    double sum = 0;
+    if (!morvane_sum_decided(a, b, bound, &sum)) continue;
+    ++decided;
+    // Three quarters of a power of two below the bound: the exact sums fit binary128's 113 bits.
+    const long double reach = 0.75L * std::ldexp(1.0L, std::ilogb(bound));
+    for (const long double moved : {-reach, reach}) {
+      const double rounded = static_cast<double>(static_cast<long double>(a) + b + moved);
+      if (!SameBits(rounded, sum) && ++wrong <= 10) {
+        ADD_FAILURE() << std::hexfloat << a << " + " << b << " within " << bound << " decided as "
+                      << sum << ", yet rounds to " << rounded;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(decided, 300000);
+  double sum = 0;
+  EXPECT_FALSE(morvane_sum_decided(1, 0x1p-60, 0x1p-58, &sum));    // a power of two
+  EXPECT_FALSE(morvane_sum_decided(1.5, 0x1p-53, 0x1p-60, &sum));  // on a tie
 }
 
 }  // namespace

@@ -70,12 +70,12 @@ static inline double morvane_half_place(double x) {
   return half;
 }
 
-/* fma where rounding the product first cannot move the sum's rounding, or where there is no sum. The rounded product p
-   is within h(p), half its last place, of a b; p + c = sum + error exactly (two-sum). So a b + c
-   lies within |error| + h(p) of sum, and while that stays below h(sum) (sum not a power of
-   two, whose lower neighbour is nearer), a b + c rounds to sum, as the fma does. Away from the
-   range's ends, so that no step overflows or loses bits to the subnormals; otherwise, or
-   near a tie, the emulation. */
+/* fma where rounding the product first cannot move the sum's rounding, or where there is no sum.
+   The rounded product p is within h(p), half its last place, of a b; p + c = sum + error exactly
+   (two-sum). So a b + c lies within |error| + h(p) of sum, and while that stays below h(sum) (sum
+   not a power of two, whose lower neighbour is nearer), a b + c rounds to sum, as the fma does.
+   Away from the range's ends, so that no step overflows or loses bits to the subnormals; otherwise,
+   or near a tie, the emulation. */
 static inline double morvane_fma_by_bounds(double a, double b, double c) {
   const double product = a * b;
   /* With a zero addend the fma is the product rounded once, as a * b is, while that is not
@@ -123,6 +123,38 @@ static inline __attribute__((always_inline)) double morvane_exact_fma(double a, 
     return morvane_narrow_fma(a, b, c);
   }
   return morvane_fma_by_bounds(a, b, c);
+}
+
+/* The sine's long chains of multiply-adds, each product rounded before its sum, with a bound on
+   how far the result lies from the chain of fmas: where the last sum is then decided, it is
+   the sine's, and the fmas are not emulated (morvane_sum_decided).
+
+   fma(a, b, c) with the product rounded first: v = RN(RN(a b) + c), where a b + c stands for
+   the chain's own A B + C within `given` (|A B + C - (a b + c)| <= given). With u = 2^-53 and
+   p = RN(a b), each rounding to nearest moves a normal value y by at most u |RN(y)|, so
+   V = RN(A B + C) lies within u |v| + u |p| + given + u |V| of v, and as |V| <= |v| + |v - V|,
+   |v - V| <= (2u |v| + u |p| + given) / (1 - u). The factors 1 + 2^-8 cover that division and
+   the bound's own roundings; 2^-1000 covers values among the subnormals, which round by at most
+   2^-1075. */
+static inline double morvane_loose_fma(double a, double b, double c, double given, double* bound) {
+  const double product = a * b;
+  const double v = product + c;
+  *bound = 0x1.01p-52 * fabs(v) + 0x1.01p-53 * fabs(product) + 0x1.01p0 * given + 0x1p-1000;
+  return v;
+}
+
+/* Whether RN(a + B) is RN(a + b) for every B within `bound` of b, and then that sum in *sum.
+   a + b = s + e exactly (two-sum), so a + B lies within |e| + bound of s: below half s's last
+   place, s is its nearest double (s not a power of two, whose lower neighbour is nearer, and
+   clear of the subnormals). */
+static inline int morvane_sum_decided(double a, double b, double bound, double* sum) {
+  double s, e;
+  morvane_two_sum(a, b, &s, &e);
+  uint64_t bits;
+  memcpy(&bits, &s, sizeof bits);
+  *sum = s;
+  return fabs(s) >= 0x1p-960 && fabs(s) <= 0x1p1000 && (bits & ((UINT64_C(1) << 52) - 1)) != 0 &&
+         fabs(e) + bound < morvane_half_place(s);
 }
 
 #define fma morvane_exact_fma

@@ -166,13 +166,11 @@ function fillKinds(firstKinds) {
   }
 }
 
-function fillAsks(firstAsks) {
+function fillAsks() {
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
   for (const { name, title } of kinds) {
     const input = $(`OwnAsk-${name}`);
-    if (!input) continue;  // a kind the teacher cannot ask of the picture
-    if (firstAsks) input.checked = firstAsks.includes(name);
-    input.labels[0].textContent = title;
+    if (input) input.labels[0].textContent = title;  // else a kind the teacher cannot ask
   }
 }
 
@@ -206,15 +204,15 @@ function newDraw() {
   $("Seed").value = String(Math.floor(Date.now() / 1000));
 }
 
-// The form as the link gives it: the kinds named, or the level's (the page holds every kind but
-// those drawn only when named ticked, as a link that names neither asks), then each field its
-// word.
-function fillFromLink() {
-  const chosen = fillLevels();
-  if (chosen) $("LevelChoice").value = chosen;
-  const named = params.get("kinds")?.split(",").map((kind) => kind.trim());
-  const level = levels.find(({ name }) => name === chosen);
-  fillKinds(named ?? level?.kinds);
+// The form's fields as the link gives them, before the modules are there: each field its word,
+// the kinds and readings it names ticked (the page holds every kind but those drawn only when
+// named ticked, as a link that names none asks).
+function fillFieldsFromLink() {
+  const named = (word) => params.get(word)?.split(",").map((kind) => kind.trim());
+  for (const [box, word] of [["KindsBox", "kinds"], ["OwnAsksBox", "ask"]]) {
+    const ticked = named(word);
+    if (ticked) for (const input of $(box).querySelectorAll("input")) input.checked = ticked.includes(input.value);
+  }
   if (params.has("n")) $("Variants").value = params.get("n");
   if (params.has("seed")) $("Seed").value = params.get("seed");
   else newDraw();
@@ -222,10 +220,19 @@ function fillFromLink() {
   if (params.has("tolerance")) $("Tolerance").value = params.get("tolerance");
   for (const [word, id] of Object.entries(kFieldWords)) if (params.has(word)) $(id).value = params.get(word);
   if (params.has("exercise")) $("PictureSettings").value = params.get("exercise");
-  fillAsks(params.get("ask")?.split(",").map((kind) => kind.trim()));
-  checkOwn();
   if (params.get("exercise-place") === "first") $("OwnPlace").value = "first";
   $("KeyApart").checked = params.get("key") === "apart";
+}
+
+// Then what the page's module says: the level the link names, with its kinds where the link
+// names none, and the kinds' and levels' words in the page's language.
+function fillFromModule() {
+  const chosen = fillLevels();
+  if (chosen) $("LevelChoice").value = chosen;
+  const level = levels.find(({ name }) => name === chosen);
+  fillKinds(params.has("kinds") ? null : level?.kinds);
+  fillAsks();
+  checkOwn();
 }
 
 // The count's limits are the module's for the kinds, seed and level, so that the field never
@@ -310,18 +317,22 @@ async function showKeyPreview() {
   );
 }
 
-// What the page's module gives: the links and the preview.
-function showLinks() {
+function showPracticeLink() {
   const link = practiceLink();
   $("PracticeLink").href = link;
   $("PracticeLink").textContent = link;
-  history.replaceState(null, "", `?${pageLink().toString()}`);
-  showPreview();
   return link;
+}
+
+// The page's address follows the form once the module has read the link's level.
+function showLinks() {
+  history.replaceState(null, "", `?${pageLink().toString()}`);
+  return showPracticeLink();
 }
 
 function showRequest() {
   showQrCode(showLinks());
+  showPreview();
   showKeyPreview();
 }
 
@@ -479,15 +490,19 @@ function switchLanguage() {
   showRequest();
 }
 
-// The form from the link and the preview: the page's module alone.
+// The form's fields from the link at once; the level, the kinds' words and the preview once the
+// page's module is there.
 async function showForm() {
   applyLanguage();
+  fillFieldsFromLink();
+  showPracticeLink();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
   if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
-  fillFromLink();
+  fillFromModule();
   showLinks();
+  showPreview();
 }
 
 // Then, once the page is idle, the teacher's module: the count, its limits, the QR code and the

@@ -151,6 +151,13 @@ foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
   string(APPEND LANGUAGE_OPTIONS "<option value=\"${code}\" lang=\"${code}\" "
     "dir=\"${MORVANE_DIRECTION_${code}}\">${MORVANE_NAME_${code}}</option>\n")
 endforeach()
+# Each language's direction, for a page to take before its first paint: {"fr":"ltr",...}.
+set(PAGE_DIRECTIONS "")
+foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+  string(APPEND PAGE_DIRECTIONS "\"${code}\":\"${MORVANE_DIRECTION_${code}}\",")
+endforeach()
+string(REGEX REPLACE ",$" "" PAGE_DIRECTIONS "${PAGE_DIRECTIONS}")
+set(PAGE_DIRECTIONS "{${PAGE_DIRECTIONS}}")
 set(NO_JAVASCRIPT_PAGE "")
 set(NO_JAVASCRIPT_PRACTICE "")
 foreach(code IN LISTS MORVANE_LANGUAGE_CODES)

@@ -4,9 +4,9 @@
 // for the same series, and a preview of the first student's first exercise. The kinds, levels,
 // limits and refusals are the modules' own; the page only gathers the words.
 
+import { whenIdle } from "./idle_work.js";
 import { callModule, ModuleStopped } from "./module_calls.js";
 import { loadModule } from "./module_loader.js";
-import { whenIdle } from "./idle_work.js";
 import { keepOfflineCopy } from "./offline_copy.js";
 import { kFixedTexts, kTexts } from "./teacher_texts.js";
 import { directionOf, isLanguage, switchedLanguage } from "./texts.js";

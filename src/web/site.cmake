@@ -65,12 +65,16 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DSITE_VERSION=${PROJECT_VERSION}
       -DSITE_ICON=${site_icon}
       -DSITE_WINDOW=${MORVANE_WINDOW_HTML}
+      -DSITE_TEACHER_KINDS=${MORVANE_TEACHER_KINDS}
+      -DSITE_TEACHER_ASKS=${MORVANE_TEACHER_ASKS}
+      -DSITE_TEACHER_LEVELS=${MORVANE_TEACHER_LEVELS}
       -DSITE_CATALOGUES=${MORVANE_CATALOGUES_JS}
       -DSITE_CATALOGUES_CMAKE=${MORVANE_CATALOGUES_CMAKE}
       -DRSVG_CONVERT=${RSVG_CONVERT}
       -DESBUILD=${ESBUILD}
       -P ${CMAKE_CURRENT_LIST_FILE}
     DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${MORVANE_CATALOGUES_JS}
+      ${MORVANE_TEACHER_KINDS} ${MORVANE_TEACHER_ASKS} ${MORVANE_TEACHER_LEVELS}
       ${MORVANE_CATALOGUES_CMAKE}
       ${CMAKE_CURRENT_LIST_FILE} morvane morvane_texts
     COMMENT "Web site in ${MORVANE_SITE_DIR}"
@@ -80,7 +84,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Build time: SITE_SOURCE, SITE_OUTPUT, SITE_MODULE, SITE_WORK, SITE_VERSION, SITE_ICON,
-# SITE_WINDOW, SITE_CATALOGUES and SITE_CATALOGUES_CMAKE (the page's messages, compiled from
+# SITE_WINDOW, SITE_TEACHER_KINDS, SITE_TEACHER_ASKS, SITE_TEACHER_LEVELS, SITE_CATALOGUES and SITE_CATALOGUES_CMAKE (the page's messages, compiled from
 # po/), RSVG_CONVERT and ESBUILD are given.
 set(assets ${SITE_OUTPUT}/assets)
 # Whatever an earlier build put beside the pages goes, as the names change with every build.
@@ -142,6 +146,9 @@ endforeach()
 # The pages as the site serves them, then as one file each.
 set(MORVANE_VERSION ${SITE_VERSION})
 file(READ ${SITE_WINDOW} MORVANE_WINDOW)
+file(READ ${SITE_TEACHER_KINDS} TEACHER_KINDS)
+file(READ ${SITE_TEACHER_ASKS} TEACHER_ASKS)
+file(READ ${SITE_TEACHER_LEVELS} TEACHER_LEVELS)
 # The pages' texts before their scripts run: @TEXT_<id>@ in French, the language they start in;
 # what shows without JavaScript, or opened as a file, in every language.
 include(${SITE_CATALOGUES_CMAKE})
@@ -151,6 +158,19 @@ endforeach()
 # The practice page's language button offers the table's next language.
 list(GET MORVANE_LANGUAGE_CODES 1 NEXT_LANGUAGE_CODE)
 set(NEXT_LANGUAGE_NAME "${MORVANE_NAME_${NEXT_LANGUAGE_CODE}}")
+# The teacher's page offers every language for the files, each named in itself.
+set(LANGUAGE_OPTIONS "")
+foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+  string(APPEND LANGUAGE_OPTIONS "<option value=\"${code}\" lang=\"${code}\" "
+    "dir=\"${MORVANE_DIRECTION_${code}}\">${MORVANE_NAME_${code}}</option>\n")
+endforeach()
+# Each language's direction, for a page to take before its first paint: {"fr":"ltr",...}.
+set(PAGE_DIRECTIONS "")
+foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
+  string(APPEND PAGE_DIRECTIONS "\"${code}\":\"${MORVANE_DIRECTION_${code}}\",")
+endforeach()
+string(REGEX REPLACE ",$" "" PAGE_DIRECTIONS "${PAGE_DIRECTIONS}")
+set(PAGE_DIRECTIONS "{${PAGE_DIRECTIONS}}")
 set(NO_JAVASCRIPT_PAGE "")
 set(NO_JAVASCRIPT_PRACTICE "")
 foreach(code IN LISTS MORVANE_LANGUAGE_CODES)

@@ -3,12 +3,14 @@
 its five downloads, byte for byte morvane-worksheet's files for the same words, and the progress
 bar while a class set is made; the practice
 link, which opens the same series, and its QR code, which reads back as that link; the limits
-and refusals the module gives; axe-core in both languages; the page again offline."""
+and refusals the module gives; axe-core in both languages; the page again offline; its first
+paint at its final size, and a click before the modules are there."""
 
 import base64
 import re
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 from urllib.parse import parse_qs, quote, urlsplit
@@ -401,6 +403,78 @@ class TeacherOfflineTest(unittest.TestCase):
         finally:
             page.tab.close()
             server.stop()
+
+
+class LateModules(QuietHandler):
+    """A site whose modules come late: the page's after the page's first paint, the teacher's
+    after the page is up."""
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        if path.startswith("/assets/morvane.") and path.endswith(".wasm"):
+            time.sleep(1)
+        if path.endswith("/morvane-teacher.wasm"):
+            time.sleep(3)
+        super().do_GET()
+
+
+# Every layout shift from the page's start, with the ids of what moved.
+LAYOUT_SHIFTS = """new PerformanceObserver((list) => {
+  window.layoutShifts ??= [];
+  for (const entry of list.getEntries())
+    window.layoutShifts.push({ value: entry.value, moved: entry.sources.map((s) => s.node?.id || s.node?.nodeName || "") });
+}).observe({ type: "layout-shift", buffered: true });"""
+
+
+class FirstPaintTest(unittest.TestCase):
+    def test_the_first_paint_is_the_form_at_its_final_size(self):
+        server = SiteServer(session.site_folder, LateModules)
+        try:
+            # Tall enough that the whole page is in view, where every shift counts, with no
+            # scroll bar to come. The practice link keeps three lines' room: on a phone, a link
+            # with the teacher's own picture takes more, once the page's script has written it.
+            usual, own = ("", LINK.replace("lang=en", "lang=fr")), OWN_LINK.replace("lang=en", "lang=fr")
+            for size, queries in (((412, 12000), usual), ((1366, 8000), (*usual, own))):
+                for query in queries:
+                    with self.subTest(size=size, query=query):
+                        tab = session.browser.new_tab(before_load=[LAYOUT_SHIFTS], language="fr-FR", size=size)
+                        page = TeacherPage(tab, server)
+                        try:
+                            page.open_teacher(query)
+                            page.until("document.querySelector('#KeyPreview li')", "the key's preview")
+                            # Only the preview's own parts, at the page's end, grow as it is drawn.
+                            moved = [shift for shift in tab.evaluate("window.layoutShifts ?? []")
+                                     if tab.evaluate(f"!!document.querySelector('#Preview') && {js(shift['moved'])}"
+                                                     ".some((id) => !document.getElementById(id)?.closest('#Preview'))")]
+                            self.assertEqual(moved, [])
+                        finally:
+                            tab.close()
+        finally:
+            server.stop()
+
+    def test_a_click_before_the_teachers_module_is_there_waits_for_it(self):
+        server = SiteServer(session.site_folder, LateModules)
+        folder = tempfile.TemporaryDirectory()
+        page = new_teacher_page(site=server)
+        try:
+            page.allow_downloads(folder.name)
+            connection = page.tab.browser.connection
+            connection.drop_events(page.tab.session)
+            page.tab.navigate(f"{server.origin}/teacher.html?kinds=offset&n=2&seed=5&title=TP")
+            connection.take_event("Page.loadEventFired", session=page.tab.session)
+            self.assertFalse(page.tab.evaluate("!!document.querySelector('#PracticeQr path')"),
+                             "the teacher's module came before the click")
+            page.click("BankButton")
+            self.assertEqual(page.tab.evaluate("document.getElementById('Progress').textContent"),
+                             "Préparation de banque.xml…")
+            name, bytes = page.saved("BankButton", folder.name)
+            words = ["--kinds", "offset", "--variants", "2", "--seed", "5", "--lang", "fr", "--title", "TP"]
+            self.assertEqual(name, "banque.xml")
+            self.assertTrue(bytes == worksheet_files(words + ["-o", name], [name])[name], f"{name} differs")
+        finally:
+            page.tab.close()
+            server.stop()
+            folder.cleanup()
 
 
 def render_png(words):

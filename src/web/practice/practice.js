@@ -7,7 +7,7 @@
 
 import { enqueue, idle } from "../shared/call_queue.js";
 import { refreshCursors, setUpCursors } from "../shared/cursors.js";
-import { whenIdle } from "./idle_work.js";
+import { whenIdle } from "../shared/idle_work.js";
 import { callModule, kLongestText, ModuleStopped } from "../shared/module_calls.js";
 import { loadModule } from "../shared/module_loader.js";
 import { keepOfflineCopy } from "../shared/offline_copy.js";

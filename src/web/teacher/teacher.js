@@ -4,11 +4,12 @@
 // for the same series, and a preview of the first student's first exercise. The kinds, levels,
 // limits and refusals are the modules' own; the page only gathers the words.
 
+import { whenIdle } from "../shared/idle_work.js";
 import { callModule, ModuleStopped } from "../shared/module_calls.js";
 import { loadModule } from "../shared/module_loader.js";
 import { keepOfflineCopy } from "../shared/offline_copy.js";
+import { directionOf, isLanguage, switchedLanguage } from "../shared/texts.js";
 import { kFixedTexts, kTexts } from "./teacher_texts.js";
-import { directionOf, isLanguage, kLanguages, switchedLanguage } from "../shared/texts.js";
 
 const params = new URLSearchParams(window.location.search);
 // The page speaks the link's language, the sheets' language at first.
@@ -39,24 +40,38 @@ function showPageMessage(message) {
 
 // -- the teacher's module, in its worker -----------------------------------------------------
 
-const worker = new Worker("teacher_worker.js");
+// Its megabytes would hold back the page's own module and first paint: the worker starts once
+// the form is shown and the page is idle, or at the first click that needs it. What is asked
+// before waits for it.
+let worker = null;
+let workerStarted;
+const startedWorker = new Promise((resolve) => {
+  workerStarted = resolve;
+});
 const waiting = new Map();
 let lastId = 0;
-// A class set's progress comes before its answer, to the bar.
-worker.onmessage = ({ data }) => {
-  if (data.progress) {
-    showProgress(data.progress);
-    return;
-  }
-  waiting.get(data.id)(data);
-  waiting.delete(data.id);
-};
 
-function teacher(call, words, bytes) {
+function startTeacher() {
+  if (worker) return;
+  worker = new Worker("teacher_worker.js");
+  // A class set's progress comes before its answer, to the bar.
+  worker.onmessage = ({ data }) => {
+    if (data.progress) {
+      showProgress(data.progress);
+      return;
+    }
+    waiting.get(data.id)(data);
+    waiting.delete(data.id);
+  };
+  workerStarted(worker);
+}
+
+async function teacher(call, words, bytes) {
+  const started = await startedWorker;
   const id = ++lastId;
   return new Promise((resolve) => {
     waiting.set(id, resolve);
-    worker.postMessage({ id, call, words, bytes });
+    started.postMessage({ id, call, words, bytes });
   });
 }
 
@@ -126,68 +141,37 @@ function practiceLink() {
 
 // -- the form --------------------------------------------------------------------------------
 
+// The levels, kinds and readings are in the page as the build wrote them, in French, each kind
+// a box in KindsBox and each reading offered one in OwnAsksBox (src/web/teacher/teacher_form): the module
+// says them in the page's language, and a link ticks its own.
+
+// The levels in the page's language; the one the link names, if any.
 function fillLevels() {
-  const choice = $("LevelChoice");
-  const picked = choice.options.length > 0 ? choice.value : null;
   const { chosen, levels: offered } = JSON.parse(
     call("morvane_practice_levels", "string", [params.toString(), language]),
   );
-  const options = offered.map(
-    ({ name, title }) => new Option(title.charAt(0).toUpperCase() + title.slice(1), name),
-  );
-  choice.replaceChildren(new Option(text("noLevel"), ""), ...options);
-  choice.value = picked ?? chosen ?? "";
+  const titles = new Map(offered.map(({ name, title }) => [name, title.charAt(0).toUpperCase() + title.slice(1)]));
+  for (const option of $("LevelChoice").options) option.text = option.value ? titles.get(option.value) : text("noLevel");
   levels = offered;
+  return chosen;
 }
 
 function fillKinds(firstKinds) {
-  const box = $("KindsBox");
-  const checked = new Set(firstKinds ?? checkedKinds());
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  const rows = kinds.map(({ name, title, asks, named }) => {
-    const input = document.createElement("input");
-    input.type = "checkbox";
-    input.id = `Kind-${name}`;
-    input.value = name;
-    if (named) input.dataset.named = "true";
-    input.checked = checked.has(name);
-    const label = document.createElement("label");
-    label.htmlFor = input.id;
-    label.textContent = title;
-    const what = document.createElement("span");
-    what.className = "asks";
-    what.id = `Asks-${name}`;
-    what.textContent = asks.join(" ");
-    input.setAttribute("aria-describedby", what.id);
-    const row = document.createElement("div");
-    row.className = "kind";
-    row.append(input, label, what);
-    return row;
-  });
-  box.replaceChildren($("KindsLegend"), ...rows);
+  for (const { name, title, asks } of kinds) {
+    const input = $(`Kind-${name}`);
+    if (firstKinds) input.checked = firstKinds.includes(name);
+    input.labels[0].textContent = title;
+    $(`Asks-${name}`).textContent = asks.join(" ");
+  }
 }
 
-// The readings a teacher may ask of the picture: the usual kinds but the noise, which asks for a
-// noisy signal the teacher cannot set apart from its reading.
-function fillAsks(firstAsks) {
-  const box = $("OwnAsksBox");
-  const checked = new Set(firstAsks ?? checkedAsks());
+function fillAsks() {
   const kinds = JSON.parse(call("morvane_practice_kinds", "string", [language]));
-  const rows = kinds.filter(({ name, named }) => name !== "noise" && !named).map(({ name, title }) => {
-    const input = document.createElement("input");
-    input.type = "checkbox";
-    input.id = `OwnAsk-${name}`;
-    input.value = name;
-    input.checked = checked.has(name);
-    const label = document.createElement("label");
-    label.htmlFor = input.id;
-    label.textContent = title;
-    const row = document.createElement("div");
-    row.className = "kind";
-    row.append(input, label);
-    return row;
-  });
-  box.replaceChildren($("OwnAsksLegend"), ...rows);
+  for (const { name, title } of kinds) {
+    const input = $(`OwnAsk-${name}`);
+    if (input) input.labels[0].textContent = title;  // else a kind the teacher cannot ask
+  }
 }
 
 let ownChecks = 0;
@@ -220,13 +204,15 @@ function newDraw() {
   $("Seed").value = String(Math.floor(Date.now() / 1000));
 }
 
-// The form as the link gives it: the kinds named (the level's or every kind where it names none),
-// then each field its word.
-function fillFromLink() {
-  fillLevels();
-  const named = params.get("kinds")?.split(",").map((kind) => kind.trim());
-  const level = levels.find(({ name }) => name === $("LevelChoice").value);
-  fillKinds(named ?? level?.kinds ?? JSON.parse(call("morvane_practice_kinds", "string", [language])).filter(({ named }) => !named).map(({ name }) => name));
+// The form's fields as the link gives them, before the modules are there: each field its word,
+// the kinds and readings it names ticked (the page holds every kind but those drawn only when
+// named ticked, as a link that names none asks).
+function fillFieldsFromLink() {
+  const named = (word) => params.get(word)?.split(",").map((kind) => kind.trim());
+  for (const [box, word] of [["KindsBox", "kinds"], ["OwnAsksBox", "ask"]]) {
+    const ticked = named(word);
+    if (ticked) for (const input of $(box).querySelectorAll("input")) input.checked = ticked.includes(input.value);
+  }
   if (params.has("n")) $("Variants").value = params.get("n");
   if (params.has("seed")) $("Seed").value = params.get("seed");
   else newDraw();
@@ -234,10 +220,19 @@ function fillFromLink() {
   if (params.has("tolerance")) $("Tolerance").value = params.get("tolerance");
   for (const [word, id] of Object.entries(kFieldWords)) if (params.has(word)) $(id).value = params.get(word);
   if (params.has("exercise")) $("PictureSettings").value = params.get("exercise");
-  fillAsks(params.get("ask")?.split(",").map((kind) => kind.trim()) ?? []);
-  checkOwn();
   if (params.get("exercise-place") === "first") $("OwnPlace").value = "first";
   $("KeyApart").checked = params.get("key") === "apart";
+}
+
+// Then what the page's module says: the level the link names, with its kinds where the link
+// names none, and the kinds' and levels' words in the page's language.
+function fillFromModule() {
+  const chosen = fillLevels();
+  if (chosen) $("LevelChoice").value = chosen;
+  const level = levels.find(({ name }) => name === chosen);
+  fillKinds(params.has("kinds") ? null : level?.kinds);
+  fillAsks();
+  checkOwn();
 }
 
 // The count's limits are the module's for the kinds, seed and level, so that the field never
@@ -322,12 +317,21 @@ async function showKeyPreview() {
   );
 }
 
-function showRequest() {
+function showPracticeLink() {
   const link = practiceLink();
   $("PracticeLink").href = link;
   $("PracticeLink").textContent = link;
-  showQrCode(link);
+  return link;
+}
+
+// The page's address follows the form once the module has read the link's level.
+function showLinks() {
   history.replaceState(null, "", `?${pageLink().toString()}`);
+  return showPracticeLink();
+}
+
+function showRequest() {
+  showQrCode(showLinks());
   showPreview();
   showKeyPreview();
 }
@@ -374,12 +378,8 @@ function handScormPage() {
   return pageHanded;
 }
 
-async function download(what) {
-  if (busy) return;
-  if (checkedKinds().length === 0 && !ownWords()) {
-    showPageMessage(text("noKind"));
-    return;
-  }
+// The request as the program's option words for the file wanted.
+function fileWords(what) {
   const names = text("names");
   const words = optionWords();
   // A bank and a package have no pages: the program refuses --per-page for them.
@@ -391,7 +391,14 @@ async function download(what) {
   else if (what === "key" || $("KeyApart").checked)
     words.push("--per-page", $("PerPage").value, "--key", names.key, "-o", names.sheets);
   else words.push("--per-page", $("PerPage").value, "-o", names.sheets);
-  const wanted = names[what];
+  return words;
+}
+
+// A click before the modules are there waits for them, the file said to be on its way.
+async function download(what) {
+  if (busy) return;
+  startTeacher();
+  const wanted = text("names")[what];
   showPageMessage("");
   $("Progress").textContent = text("making")(wanted);
   $("ProgressBar").removeAttribute("value");
@@ -401,6 +408,13 @@ async function download(what) {
   busy = true;
   for (const id of Object.keys(kButtons)) $(id).setAttribute("aria-disabled", "true");
   try {
+    await ready;
+    if (checkedKinds().length === 0 && !ownWords()) {
+      $("Progress").textContent = "";
+      showPageMessage(text("noKind"));
+      return;
+    }
+    const words = fileWords(what);
     if (what === "scorm") await handScormPage();
     const answer = await teacher("make", words);
     if (answer.status !== 0) {
@@ -433,6 +447,7 @@ let drawing = false;
 // The PNG that morvane-render writes for the same settings, scale and marks.
 async function downloadPicture() {
   if (drawing) return;
+  startTeacher();
   drawing = true;
   $("PictureButton").setAttribute("aria-disabled", "true");
   try {
@@ -451,19 +466,6 @@ async function downloadPicture() {
 }
 
 // -- the page's language ---------------------------------------------------------------------
-
-// Every language of the catalogues, each named in itself.
-function fillLanguages() {
-  const choice = $("SetLanguage");
-  choice.replaceChildren(
-    ...kLanguages.map(({ code, name }) => {
-      const option = new Option(name, code);
-      option.lang = code;
-      option.dir = directionOf(code);
-      return option;
-    }),
-  );
-}
 
 function applyLanguage() {
   document.documentElement.lang = language;
@@ -488,47 +490,64 @@ function switchLanguage() {
   showRequest();
 }
 
-async function start() {
-  fillLanguages();
+// The form's fields from the link at once; the level, the kinds' words and the preview once the
+// page's module is there.
+async function showForm() {
   applyLanguage();
+  fillFieldsFromLink();
+  showPracticeLink();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
   if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
   module = await loadModule({ practice: { showPicture } });
-  fillFromLink();
+  fillFromModule();
+  showLinks();
+  showPreview();
+}
+
+// Then, once the page is idle, the teacher's module: the count, its limits, the QR code and the
+// key.
+async function startTeacherWork() {
+  whenIdle(startTeacher);
   await limitVariants();
   showRequest();
 }
 
-$("LanguageButton").addEventListener("click", switchLanguage);
+const shown = showForm();
+const ready = shown.then(startTeacherWork).catch((error) => {
+  if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));
+  throw error;
+});
+
+// What the form's controls do needs the page's module: a change made before it waits for it.
+function afterShown(task) {
+  return (event) => shown.then(() => task(event), () => {});
+}
+
+$("LanguageButton").addEventListener("click", afterShown(switchLanguage));
 $("RequestForm").addEventListener("submit", (event) => event.preventDefault());
-$("RequestForm").addEventListener("change", (event) => {
+$("RequestForm").addEventListener("change", afterShown((event) => {
   if (event.target.id === "LevelChoice") pickLevel();
   showRequest();
   if (["LevelChoice", "Seed"].includes(event.target.id) || event.target.closest("#KindsBox"))
     limitVariants();
-});
-$("NewDrawButton").addEventListener("click", () => {
+}));
+$("NewDrawButton").addEventListener("click", afterShown(() => {
   newDraw();
   showRequest();
   limitVariants();
-});
-$("CopyPracticeLink").addEventListener("click", async () => {
+}));
+$("CopyPracticeLink").addEventListener("click", afterShown(async () => {
   await navigator.clipboard.writeText($("PracticeLink").href);
   $("Progress").textContent = text("copied");
-});
+}));
 for (const [id, what] of Object.entries(kButtons)) $(id).addEventListener("click", () => download(what));
 $("PictureButton").addEventListener("click", downloadPicture);
-$("TestPicture").addEventListener("change", () => {
+$("TestPicture").addEventListener("change", afterShown(() => {
   showRequest();
   limitVariants();
   checkOwn();
-});
-
-const ready = start().catch((error) => {
-  if (!(error instanceof ModuleStopped)) showPageMessage(error?.message || String(error));
-  throw error;
-});
+}));
 
 // The teacher's module is kept offline as the service worker sees it fetched: fetched again
 // (from the browser's cache) once the worker controls the page.

@@ -9,8 +9,8 @@
 #include "panel/control_panel.h"
 #include "panel/window_layout.h"
 #include "panel/window_menus.h"
+#include "web/shared/html_text.h"
 #include "web/shared/readable_colour.h"
-#include "web/window/window_tables/html_text.h"
 
 namespace morvane {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/window/window_tables/html_text.h"
+#include "web/shared/html_text.h"
 
 namespace morvane {
 

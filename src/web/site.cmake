@@ -171,6 +171,16 @@ foreach(code IN LISTS MORVANE_LANGUAGE_CODES)
 endforeach()
 string(REGEX REPLACE ",$" "" PAGE_DIRECTIONS "${PAGE_DIRECTIONS}")
 set(PAGE_DIRECTIONS "{${PAGE_DIRECTIONS}}")
+# The link's language turns a page right to left before its first paint, which the page's
+# script, later, would otherwise flip whole.
+set(DIRECTION_SCRIPT [[<script>
+  (() => {
+    const directions = @PAGE_DIRECTIONS@;
+    const code = new URLSearchParams(location.search).get("lang");
+    if (Object.hasOwn(directions, code)) document.documentElement.dir = directions[code];
+  })();
+</script>]])
+string(CONFIGURE "${DIRECTION_SCRIPT}" DIRECTION_SCRIPT @ONLY)
 set(NO_JAVASCRIPT_PAGE "")
 set(NO_JAVASCRIPT_PRACTICE "")
 foreach(code IN LISTS MORVANE_LANGUAGE_CODES)

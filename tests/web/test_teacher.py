@@ -110,8 +110,9 @@ def new_teacher_page(language="fr-FR", size=None, site=None):
     return TeacherPage(tab, site or session.site)
 
 
-# A class set as a teacher keeps its link: every word the page reads.
-LINK = ("kinds=period,phase&n=6&seed=42&lang=en&level=premiere&tolerance=0.5&title=TP+4&class=1S2&per-page=2"
+# A class set as a teacher keeps its link: every word the page reads, the count in the command
+# line's word (the practice link's n= is the others').
+LINK = ("kinds=period,phase&variants=6&seed=42&lang=en&level=premiere&tolerance=0.5&title=TP+4&class=1S2&per-page=2"
         "&mastery=60")
 WORDS = ["--kinds", "period,phase", "--variants", "6", "--seed", "42", "--lang", "en",
          "--level", "premiere", "--tolerance", "0.5", "--title", "TP 4", "--class", "1S2"]

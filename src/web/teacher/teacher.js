@@ -213,7 +213,9 @@ function fillFieldsFromLink() {
     const ticked = named(word);
     if (ticked) for (const input of $(box).querySelectorAll("input")) input.checked = ticked.includes(input.value);
   }
-  if (params.has("n")) $("Variants").value = params.get("n");
+  // The count as the practice link words it, or as the command line does.
+  const count = params.get("n") ?? params.get("variants");
+  if (count !== null) $("Variants").value = count;
   if (params.has("seed")) $("Seed").value = params.get("seed");
   else newDraw();
   $("SetLanguage").value = language;

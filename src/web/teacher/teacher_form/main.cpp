@@ -3,24 +3,13 @@
 // French, from the exercises' tables and the catalogues: morvane-teacher-form KINDS_FILE
 // ASKS_FILE LEVELS_FILE. Run under node at build time.
 
-#include <fstream>
 #include <iostream>
-#include <string>
+#include <string_view>
 
+#include "web/shared/written_file.h"
 #include "web/teacher/teacher_form/teacher_form_html.h"
 
-namespace {
-
-bool Write(const char* path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "morvane-teacher-form: cannot write " << path << "\n";
-  return false;
-}
-
-}  // namespace
+constexpr std::string_view kProgram = "morvane-teacher-form";
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -28,9 +17,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   using morvane::Language;
-  return Write(argv[1], morvane::KindRowsHtml(Language::fr)) &&
-                 Write(argv[2], morvane::OwnAskRowsHtml(Language::fr)) &&
-                 Write(argv[3], morvane::LevelOptionsHtml(Language::fr))
+  return morvane::WriteBuildFile(kProgram, argv[1], morvane::KindRowsHtml(Language::fr)) &&
+                 morvane::WriteBuildFile(kProgram, argv[2],
+                                         morvane::OwnAskRowsHtml(Language::fr)) &&
+                 morvane::WriteBuildFile(kProgram, argv[3], morvane::LevelOptionsHtml(Language::fr))
              ? 0
              : 1;
 }

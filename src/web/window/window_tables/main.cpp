@@ -2,31 +2,22 @@
 // Writes the window's HTML for the page and the tables its tests read, from the panel's
 // tables: morvane-window-tables HTML_FILE JSON_FILE. Run under node at build time.
 
-#include <fstream>
 #include <iostream>
-#include <string>
+#include <string_view>
 
+#include "web/shared/written_file.h"
 #include "web/window/window_tables/window_html.h"
 #include "web/window/window_tables/window_tables_json.h"
 
-namespace {
-
-bool Write(const char* path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "morvane-window-tables: cannot write " << path << "\n";
-  return false;
-}
-
-}  // namespace
+constexpr std::string_view kProgram = "morvane-window-tables";
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: morvane-window-tables HTML_FILE JSON_FILE\n";
     return 2;
   }
-  return Write(argv[1], morvane::WindowHtml()) && Write(argv[2], morvane::WindowTablesJson()) ? 0
-                                                                                              : 1;
+  return morvane::WriteBuildFile(kProgram, argv[1], morvane::WindowHtml()) &&
+                 morvane::WriteBuildFile(kProgram, argv[2], morvane::WindowTablesJson())
+             ? 0
+             : 1;
 }

@@ -119,18 +119,26 @@ WORDS = ["--kinds", "period,phase", "--variants", "6", "--seed", "42", "--lang",
 PAGES = ["--per-page", "2"]
 
 
-class LinkedRequestTest(unittest.TestCase):
+class DownloadingTest(unittest.TestCase):
+    """A workshop opened on QUERY, its downloads saved in a folder of their own."""
+
+    QUERY = ""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
         cls.page = new_teacher_page()
         cls.page.allow_downloads(cls.folder.name)
-        cls.page.open_teacher(LINK)
+        cls.page.open_teacher(cls.QUERY)
 
     @classmethod
     def tearDownClass(cls):
         cls.page.tab.close()
         cls.folder.cleanup()
+
+
+class LinkedRequestTest(DownloadingTest):
+    QUERY = LINK
 
     def test_the_link_fills_the_form(self):
         page = self.page
@@ -207,20 +215,8 @@ class LinkedRequestTest(unittest.TestCase):
             practice.tab.close()
 
 
-class FormRequestTest(unittest.TestCase):
+class FormRequestTest(DownloadingTest):
     """The form typed into from a bare page, the key apart, and what the module refuses."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory()
-        cls.page = new_teacher_page()
-        cls.page.allow_downloads(cls.folder.name)
-        cls.page.open_teacher()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-        cls.folder.cleanup()
 
     def set_kinds(self, kinds):
         self.page.tab.evaluate(
@@ -497,19 +493,7 @@ PICTURE = ["--ch1", "sine,f=1kHz,vpp=2V,gain=500mV", "--ch2", "rectangle,f=2kHz,
 PICTURE_LINK = "ch1=sine,f=1kHz,vpp=2V,gain=500mV&ch2=rectangle,f=2kHz,vpp=4V,noise=50mV,gain=1V&timebase=200us&grid=2&seed=1700000000"
 
 
-class PictureForATestTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory()
-        cls.page = new_teacher_page()
-        cls.page.allow_downloads(cls.folder.name)
-        cls.page.open_teacher()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-        cls.folder.cleanup()
-
+class PictureForATestTest(DownloadingTest):
     def set_picture(self, text, scale, marks):
         self.page.tab.evaluate(
             f"""(() => {{
@@ -598,21 +582,11 @@ def pdf_pages(pdf_bytes):
     return text.split("\f")
 
 
-class OwnExerciseTest(unittest.TestCase):
+class OwnExerciseTest(DownloadingTest):
     """A teacher's own exercise: its link fills the readings and the place, the files are the
     program's, the practice series starts with it, and a reading off the graticule is refused."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory()
-        cls.page = new_teacher_page()
-        cls.page.allow_downloads(cls.folder.name)
-        cls.page.open_teacher(OWN_LINK)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.tab.close()
-        cls.folder.cleanup()
+    QUERY = OWN_LINK
 
     def asks(self):
         return self.page.tab.evaluate("[...document.querySelectorAll('#OwnAsksBox input:checked')].map(i => i.id)")

@@ -493,7 +493,7 @@ async function start() {
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane-practice.js"));
   module = await loadModule({ practice: { showPicture } });
   fillFromLink();
   await limitVariants();

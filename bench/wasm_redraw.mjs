@@ -5,7 +5,7 @@
 // sine channels, the four cases of morvane_redraw_bench; CPU time per redraw, median of five
 // runs of 50. Given that benchmark's JSON output (the native build's), each case also as a ratio
 // to the native redraw.
-//   node bench/wasm_redraw.mjs build/wasm/tests/wasm/morvane_node_module.js [build/dev/redraw_bench.json]
+//   node bench/wasm_redraw.mjs build/wasm/tests/wasm/morvane_window_node_module.js [build/dev/redraw_bench.json]
 
 import fs from "node:fs";
 import { createRequire } from "node:module";

@@ -5,19 +5,20 @@
 #   and its style sheets joined in cascade order inside it;
 # - every file but the pages, the service worker and the manifest goes into assets/ under a
 #   name that carries a hash of its content, which a server may then keep for ever;
-# - each page also as one file (the one-file edition), the module, its script and its styles
+# - each page also as one file (the one-file edition), its module, its script and its styles
 #   inside, which opens from a double click with no server;
 # - the pages' texts from the catalogues (po/, compiled by src/texts) before their scripts run;
 # - the icons rendered from the window's SVG, and the service worker with its lists of files
 #   and a cache name carrying the version and a hash of every file, so that a new build
 #   replaces an old offline copy.
 #
-# Included by src/web/CMakeLists.txt, whose target `morvane` builds morvane.js and
-# morvane.wasm into MORVANE_MODULE_DIR; the same file then runs with `cmake -P` at build time to
-# do the work, once the module is there to be hashed.
+# Included by src/web/CMakeLists.txt, whose targets `morvane` and `morvane-practice` build the
+# pages' modules (morvane.js and morvane.wasm, morvane-practice.js and morvane-practice.wasm)
+# into MORVANE_MODULE_DIR; the same file then runs with `cmake -P` at build time to do the work,
+# once the modules are there to be hashed.
 
 # The pages: each one's template and entry script in its folder, its style sheets in cascade
-# order and its one-file edition. A page joins the site by a line here and its folder in src/web,
+# order, its module and its one-file edition. A page joins the site by a line here and its folder in src/web,
 # named after it.
 set(site_pages window practice teacher)
 set(site_folders shared ${site_pages})
@@ -25,17 +26,21 @@ set(window_page index.html)
 set(window_script main.js)
 set(window_styles window/page.css window/window.css window/menus.css window/dialogs.css
   shared/cursors.css window/views.css window/narrow.css)
+set(window_module morvane)
 set(window_one_file morvane.html)
 set(practice_page practice.html)
 set(practice_script practice.js)
 set(practice_styles shared/practice.css shared/cursors.css)
+set(practice_module morvane-practice)
 set(practice_one_file morvane-practice.html)
 # The teacher's page: its files come from the teacher's module in a worker, which a page opened
 # from the disk cannot start, so it has no one-file edition.
 set(teacher_page teacher.html)
 set(teacher_script teacher.js)
 set(teacher_styles shared/practice.css teacher/teacher.css)
+set(teacher_module morvane-practice)
 set(one_file_pages window practice)
+set(site_modules morvane morvane-practice)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -76,7 +81,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     DEPENDS ${site_sources} ${site_icon} ${MORVANE_WINDOW_HTML} ${MORVANE_CATALOGUES_JS}
       ${MORVANE_TEACHER_KINDS} ${MORVANE_TEACHER_ASKS} ${MORVANE_TEACHER_LEVELS}
       ${MORVANE_CATALOGUES_CMAKE}
-      ${CMAKE_CURRENT_LIST_FILE} morvane morvane_texts
+      ${CMAKE_CURRENT_LIST_FILE} ${site_modules} morvane_texts
     COMMENT "Web site in ${MORVANE_SITE_DIR}"
     VERBATIM)
   add_custom_target(morvane_site ALL DEPENDS ${site_outputs})
@@ -111,8 +116,10 @@ function(read_inline file tag text_variable)
   set(${text_variable} "${text}" PARENT_SCOPE)
 endfunction()
 
-add_asset(${SITE_MODULE}/morvane.wasm morvane wasm wasm_file)
-add_asset(${SITE_MODULE}/morvane.js morvane js module_file)
+foreach(module IN LISTS site_modules)
+  add_asset(${SITE_MODULE}/${module}.wasm ${module} wasm ${module}_wasm_file)
+  add_asset(${SITE_MODULE}/${module}.js ${module} js ${module}_script_file)
+endforeach()
 add_asset(${SITE_ICON} icon svg ICON_SVG)
 foreach(size 192 512)
   execute_process(
@@ -205,19 +212,20 @@ set(SITE_HEAD [[<link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="@ICON_SVG@" type="image/svg+xml">
 <link rel="apple-touch-icon" href="@ICON_192@">]])
 string(CONFIGURE "${SITE_HEAD}" SITE_HEAD @ONLY)
-set(MODULE_HEAD [[<link rel="preload" href="@wasm_file@" as="fetch" type="application/wasm" crossorigin>
+set(site_module_head [[<link rel="preload" href="@wasm_file@" as="fetch" type="application/wasm" crossorigin>
 <script>
   window.morvaneWasmFile = "@wasm_file@";
   if (typeof WebAssembly === "object" && typeof WebAssembly.compileStreaming === "function")
     window.morvaneCompiled = WebAssembly.compileStreaming(fetch(window.morvaneWasmFile));
 </script>]])
-string(CONFIGURE "${MODULE_HEAD}" MODULE_HEAD @ONLY)
-set(MODULE_SCRIPT "<script src=\"${module_file}\" defer></script>")
 set(WINDOW_PAGE "./")
 set(PRACTICE_PAGE ${practice_page})
 # Each page's styles are inside it: a sheet of its own would hold the first paint back by a
 # round trip, for a few kilobytes.
 foreach(page IN LISTS site_pages)
+  set(wasm_file ${${${page}_module}_wasm_file})
+  string(CONFIGURE "${site_module_head}" MODULE_HEAD @ONLY)
+  set(MODULE_SCRIPT "<script src=\"${${${page}_module}_script_file}\" defer></script>")
   read_inline(${SITE_WORK}/${page}.css style style_text)
   set(PAGE_STYLE "<style>\n${style_text}</style>")
   set(PAGE_SCRIPT "<script type=\"module\" src=\"${${page}_script_file}\"></script>")
@@ -230,20 +238,20 @@ endforeach()
 # The teacher's worker is a classic script that loads the teacher's module beside it.
 configure_file(${SITE_SOURCE}/teacher/teacher_worker.js ${SITE_OUTPUT}/teacher_worker.js COPYONLY)
 
-# The one-file edition: the module's bytes in base64, compiled from memory.
-execute_process(COMMAND base64 -w 0 ${SITE_MODULE}/morvane.wasm
-  OUTPUT_VARIABLE wasm_base64 COMMAND_ERROR_IS_FATAL ANY)
+# The one-file edition: its module's bytes in base64, compiled from memory.
 set(SITE_HEAD "")
-set(MODULE_HEAD "<script>
+set(WINDOW_PAGE ${window_one_file})
+set(PRACTICE_PAGE ${practice_one_file})
+foreach(page IN LISTS one_file_pages)
+  execute_process(COMMAND base64 -w 0 ${SITE_MODULE}/${${page}_module}.wasm
+    OUTPUT_VARIABLE wasm_base64 COMMAND_ERROR_IS_FATAL ANY)
+  set(MODULE_HEAD "<script>
   window.morvaneOneFile = true;
   window.morvaneCompiled = WebAssembly.compile(
     Uint8Array.from(atob(\"${wasm_base64}\"), (c) => c.charCodeAt(0)));
 </script>")
-read_inline(${SITE_MODULE}/morvane.js script module_text)
-set(MODULE_SCRIPT "<script>\n${module_text}</script>")
-set(WINDOW_PAGE ${window_one_file})
-set(PRACTICE_PAGE ${practice_one_file})
-foreach(page IN LISTS one_file_pages)
+  read_inline(${SITE_MODULE}/${${page}_module}.js script module_text)
+  set(MODULE_SCRIPT "<script>\n${module_text}</script>")
   read_inline(${SITE_WORK}/${page}.css style style_text)
   read_inline(${SITE_WORK}/${page}.js script script_text)
   set(PAGE_STYLE "<style>\n${style_text}</style>")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's module as the page drives it: through its exports, with a fake `view` that keeps
-// what the module shows and answers the dialogs. Usage: node page_module_test.mjs MODULE.js
+// The pages' modules as the pages drive them: through their exports, with a fake `view` that
+// keeps what the window's module shows and answers the dialogs.
+// Usage: node page_module_test.mjs WINDOW_MODULE.js PRACTICE_MODULE.js
 
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
@@ -11,7 +12,9 @@ import { test } from "node:test";
 
 // Every module instance listens on the process for its errors.
 process.setMaxListeners(0);
-const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
+const require = createRequire(import.meta.url);
+const createMorvane = require(path.resolve(process.argv[2]));
+const createPractice = require(path.resolve(process.argv[3]));
 // The pages' own way into the module, an ES module in a folder that node reads as CommonJS.
 const moduleCallsSource =
   readFileSync(new URL("../../src/web/shared/module_calls.js", import.meta.url));
@@ -374,7 +377,7 @@ test("text of any length reaches the window's exports and leaves the picture as 
 test("text of any length reaches the practice page's exports and leaves its series as it was",
   async () => {
     const practice = { pictures: [], showPicture(rgba) { this.pictures.push(rgba.slice()); } };
-    const module = await createMorvane({ view: fakeView(), practice });
+    const module = await createPractice({ practice });
     const call = (name, returns, args) =>
       callModule(module, name, returns, args.map((arg) => typeof arg), args);
     // The text as it stands in the query: its "&" and "%" make words and escapes of their own.
@@ -422,7 +425,7 @@ test("text of any length reaches the practice page's exports and leaves its seri
 test("an exercise drawn ahead shows as drawn then, and leaves the one on show as it was",
   async () => {
     const practice = { pictures: [], showPicture(rgba) { this.pictures.push(rgba.slice()); } };
-    const module = await createMorvane({ view: fakeView(), practice });
+    const module = await createPractice({ practice });
     const call = (name, returns, args) =>
       callModule(module, name, returns, args.map((arg) => typeof arg), args);
     const start = () => {
@@ -468,7 +471,7 @@ test("an exercise drawn ahead shows as drawn then, and leaves the one on show as
 // A suspended attempt's boxes as the page has always stored them read back the same, stray words
 // and numbers included; a check then moves them on by the exercises' rules.
 test("the practice page's boxes and outcomes follow the exercises' rules", async () => {
-  const module = await createMorvane({ view: fakeView(), practice: { showPicture() {} } });
+  const module = await createPractice({ practice: { showPicture() {} } });
   const box = (state, tries, shown, verdict) =>
     JSON.parse(callModule(module, "morvane_practice_box", "string",
       ["string", "number", "string", "string"], [state, tries, shown, verdict]));

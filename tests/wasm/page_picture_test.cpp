@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/canvas.h"
-#include "web/shared/page_view.h"
+#include "web/shared/picture_rgba.h"
 
 namespace morvane {
 namespace {

@@ -11,7 +11,7 @@ import { test } from "node:test";
 
 const createMorvane = createRequire(import.meta.url)(path.resolve(process.argv[2]));
 const rows = JSON.parse(readFileSync(process.argv[3], "utf8"));
-const module = await createMorvane({ view: {}, practice: { showPicture() {} } });
+const module = await createMorvane({ practice: { showPicture() {} } });
 const call = (name, args) => module.ccall(name, "string", args.map(() => "string"), args);
 
 // The link's words as the page's address holds them, percent-encoded.

@@ -14,18 +14,23 @@ from site_server import SiteServer
 
 
 class SiteTest(unittest.TestCase):
-    def test_the_module_is_served_as_webassembly(self):
-        (module,) = session.site_folder.glob("assets/morvane.*.wasm")
-        with urllib.request.urlopen(f"{session.site.origin}/assets/{module.name}") as answer:
-            self.assertEqual(answer.headers["Content-Type"], "application/wasm")
+    def test_the_modules_are_served_as_webassembly(self):
+        modules = sorted(session.site_folder.glob("assets/morvane*.wasm"))
+        self.assertEqual([re.sub(r"[.][0-9a-f]{12}[.]", ".", module.name) for module in modules],
+                         ["morvane-practice.wasm", "morvane.wasm"])
+        for module in modules:
+            with self.subTest(module.name), \
+                    urllib.request.urlopen(f"{session.site.origin}/assets/{module.name}") as answer:
+                self.assertEqual(answer.headers["Content-Type"], "application/wasm")
 
     def test_each_page_loads_one_script_of_its_own_with_its_styles_inside(self):
-        # Besides the module's script and its bytes, which the head preloads; no style sheet
-        # holds the first paint back.
+        # Besides its module's script and bytes, which the head preloads: the window's page
+        # never downloads the exercises' module; no style sheet holds the first paint back.
         server = SiteServer(session.site_folder)
         page = PracticePage(session.browser.new_tab(language="fr-FR"), server)
         try:
-            for name, opens in (("window", page.open), ("practice", page.open_practice)):
+            for name, module, opens in (("window", "morvane", page.open),
+                                        ("practice", "morvane-practice", page.open_practice)):
                 with self.subTest(name):
                     opens(f"seed={session.SEED}")
                     links, loaded = page.tab.evaluate(
@@ -39,7 +44,7 @@ class SiteTest(unittest.TestCase):
                         ]"""
                     )
                     unhashed = sorted(re.sub(r"[.][0-9a-f]{12}[.]", ".", path) for path in loaded)
-                    expected = ["/assets/morvane.js", "/assets/morvane.wasm", f"/assets/{name}.js"]
+                    expected = sorted([f"/assets/{module}.js", f"/assets/{module}.wasm", f"/assets/{name}.js"])
                     self.assertEqual(unhashed, expected)
                     self.assertEqual(sorted(links), ["preload", "style"])
         finally:

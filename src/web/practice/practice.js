@@ -663,7 +663,7 @@ async function start() {
   applyLanguage();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane-practice.js"));
   module = await loadModule({ practice: { showPicture } });
   // The link's lang word as the series reads it ("EN" too).
   if (params.has("lang")) {

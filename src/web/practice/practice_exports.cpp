@@ -25,7 +25,7 @@
 #include "web/shared/cursors_on_show.h"
 #include "web/shared/json_text.h"
 #include "web/shared/page_cursors.h"
-#include "web/shared/page_view.h"
+#include "web/shared/picture_rgba.h"
 #include "web/shared/seed_clock.h"
 
 // clang-format off

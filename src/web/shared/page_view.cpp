@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "panel/decimal_separator.h"
 #include "panel/picture_description.h"
 #include "web/shared/colour_text.h"
+#include "web/shared/picture_rgba.h"
 #include "web/shared/readable_colour.h"
 
 // Each Module.view method has one JavaScript function here. Strings cross as UTF-8; a string
@@ -117,33 +117,7 @@ struct FreeDeleter {
 };
 using JsString = std::unique_ptr<char, FreeDeleter>;
 
-// WebAssembly is little-endian, so R, G, B, A in memory is 0xAABBGGRR: the canvas's 0xAARRGGBB
-// with its red and blue bytes swapped, in each 32-bit half of a word.
-constexpr std::uint64_t SwapRedAndBlue(std::uint64_t pixels) {
-  constexpr std::uint64_t kKept = 0xFF00FF00'FF00FF00u;
-  constexpr std::uint64_t kLowBytes = 0x000000FF'000000FFu;
-  return (pixels & kKept) | ((pixels >> 16) & kLowBytes) | ((pixels & kLowBytes) << 16);
-}
-
 }  // namespace
-
-// Two pixels a 64-bit word, then the last one alone, as the count is odd.
-void PictureToRgba(const Canvas& picture, std::vector<std::uint8_t>& rgba) {
-  constexpr std::size_t kPixels = std::size_t{Canvas::kWidth} * Canvas::kHeight;
-  rgba.resize(kPixels * 4);
-  const std::uint32_t* pixels = picture.Pixels();
-  std::size_t n = 0;
-  for (; n + 2 <= kPixels; n += 2) {
-    std::uint64_t two;
-    std::memcpy(&two, pixels + n, sizeof two);
-    two = SwapRedAndBlue(two);
-    std::memcpy(rgba.data() + 4 * n, &two, sizeof two);
-  }
-  if (n < kPixels) {
-    const auto last = static_cast<std::uint32_t>(SwapRedAndBlue(pixels[n]));
-    std::memcpy(rgba.data() + 4 * n, &last, sizeof last);
-  }
-}
 
 std::string PageView::Text(Control field) { return JsString(MorvaneViewText(Name(field))).get(); }
 

@@ -53,8 +53,4 @@ private:
   std::vector<std::uint8_t> rgba_;
 };
 
-// The canvas's 0xFFRRGGBB pixels as the page's ImageData holds them: red, green, blue and
-// alpha bytes, row by row.
-void PictureToRgba(const Canvas& picture, std::vector<std::uint8_t>& rgba);
-
 }  // namespace morvane

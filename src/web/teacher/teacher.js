@@ -500,7 +500,7 @@ async function showForm() {
   showPracticeLink();
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
     throw new Error(text("noWebAssembly"));
-  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane.js"));
+  if (typeof createMorvane !== "function") throw new Error(text("moduleFailed")("morvane-practice.js"));
   module = await loadModule({ practice: { showPicture } });
   fillFromModule();
   showLinks();

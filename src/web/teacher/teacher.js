@@ -4,6 +4,7 @@
 // for the same series, and a preview of the first student's first exercise. The kinds, levels,
 // limits and refusals are the modules' own; the page only gathers the words.
 
+import { downloadBlob } from "../shared/download.js";
 import { whenIdle } from "../shared/idle_work.js";
 import { callModule, ModuleStopped } from "../shared/module_calls.js";
 import { loadModule } from "../shared/module_loader.js";
@@ -346,17 +347,6 @@ const kButtons = {
 // The practice page a SCORM package holds, as the site publishes it beside this page.
 const kScormPage = "morvane-practice.html";
 
-function save(name, bytes) {
-  const url = URL.createObjectURL(new Blob([bytes]));
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 60000);
-}
-
 let busy = false;
 
 // Steps done of the total while a class set is made; a bar without a value until the first.
@@ -424,7 +414,7 @@ async function download(what) {
       showPageMessage(answer.message);
       return;
     }
-    save(wanted, answer.files.find((file) => file.name === wanted).bytes);
+    downloadBlob(new Blob([answer.files.find((file) => file.name === wanted).bytes]), wanted);
     $("Progress").textContent = text("made")(wanted);
   } catch (error) {
     $("Progress").textContent = "";
@@ -459,7 +449,7 @@ async function downloadPicture() {
     showPictureMessage(answer.drawn ? "" : answer.message);
     if (!answer.drawn) return;
     const name = text("names").picture;
-    save(name, answer.bytes);
+    downloadBlob(new Blob([answer.bytes]), name);
     $("Progress").textContent = text("made")(name);
   } finally {
     drawing = false;

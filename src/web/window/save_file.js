@@ -3,6 +3,7 @@
 // save dialog and a download. The panel chooses the name, filters and format; the page asks
 // the user and writes the bytes.
 
+import { downloadBlob } from "../shared/download.js";
 import { pictureBlob } from "./picture.js";
 
 const dialog = document.getElementById("SaveDialog1");
@@ -116,18 +117,6 @@ export async function askSaveFileName(fileName, filters, filterIndex) {
   return askWithDialog(fileName, filters, filterIndex);
 }
 
-function download(blob, name) {
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  // Long after the browser has read it.
-  setTimeout(() => URL.revokeObjectURL(url), 60000);
-}
-
 // Writes the picture: "bmp" with the module's bytes, "jpeg" encoded from the canvas at
 // `quality` (0 to 1). Returns "" or why the file could not be written.
 export async function savePicture(format, fileName, bytes, quality) {
@@ -143,7 +132,7 @@ export async function savePicture(format, fileName, bytes, quality) {
       await writable.write(blob);
       await writable.close();
     } else {
-      download(blob, baseName(fileName));
+      downloadBlob(blob, baseName(fileName));
     }
     return "";
   } catch (error) {

@@ -5,6 +5,7 @@ names, and that po/ itself is gettext's valid PO and compiles."""
 
 import argparse
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -150,8 +151,10 @@ class Compiler(unittest.TestCase):
         run = subprocess.run([ARGS.cxx, "-std=c++20", "-O2", "-I", out, "-I", ARGS.source_dir,
                               program, "-o", binary], capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertEqual(subprocess.run([binary], capture_output=True, text=True).stdout, "Bonjour {0}")
-        self.assertEqual(subprocess.run([binary, "en"], capture_output=True, text=True).stdout, "Hello {0}")
+        runner = shlex.split(ARGS.run_with)
+        self.assertEqual(subprocess.run([*runner, binary], capture_output=True, text=True).stdout, "Bonjour {0}")
+        self.assertEqual(subprocess.run([*runner, binary, "en"], capture_output=True, text=True).stdout,
+                         "Hello {0}")
         with open(binary, "rb") as file:
             held = file.read()
         for other in ("Au revoir", "Goodbye", "fichiers"):
@@ -190,5 +193,6 @@ if __name__ == "__main__":
     parser.add_argument("--msgfmt", required=True)
     parser.add_argument("--cxx", required=True, help="the build's C++ compiler")
     parser.add_argument("--source-dir", required=True, help="src/, for texts/catalogue_row.h")
+    parser.add_argument("--run-with", default="", help="what runs the build's programs (qemu for a cross-build)")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -69,13 +69,18 @@ class Page:
 
     # -- loading ----------------------------------------------------------------------------
 
+    def load(self, address):
+        """Navigates to `address` and waits for its load event, by which the page's scripts
+        have run."""
+        connection = self.tab.browser.connection
+        connection.drop_events(self.tab.session)
+        self.tab.navigate(address)
+        connection.take_event("Page.loadEventFired", session=self.tab.session)
+
     def open(self, query="", wait_idle=True):
         """Loads the page with `query` and waits for its first picture (and, unless told
         otherwise, for the end of everything the start-up does)."""
-        connection = self.tab.browser.connection
-        connection.drop_events(self.tab.session)
-        self.tab.navigate(self.site.url(query))
-        connection.take_event("Page.loadEventFired", session=self.tab.session)
+        self.load(self.site.url(query))
         self.wait_ready(wait_idle)
 
     def reload(self, wait_idle=True):

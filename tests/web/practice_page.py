@@ -18,10 +18,7 @@ from page import Page, js
 
 class PracticePage(Page):
     def open_practice(self, query=""):
-        connection = self.tab.browser.connection
-        connection.drop_events(self.tab.session)
-        self.tab.navigate(f"{self.site.origin}/practice.html" + (f"?{query}" if query else ""))
-        connection.take_event("Page.loadEventFired", session=self.tab.session)
+        self.load(f"{self.site.origin}/practice.html" + (f"?{query}" if query else ""))
         self.wait_started()
 
     def wait_started(self):

@@ -16,10 +16,7 @@ PRACTICE_QUERY = "kinds=period,phase&n=3&seed=42"
 
 def from_disk(page, name, query=""):
     """Opens the web folder's file `name` as file://, offline."""
-    connection = page.tab.browser.connection
-    connection.drop_events(page.tab.session)
-    page.tab.navigate((session.site_folder / name).as_uri() + (f"?{query}" if query else ""))
-    connection.take_event("Page.loadEventFired", session=page.tab.session)
+    page.load((session.site_folder / name).as_uri() + (f"?{query}" if query else ""))
 
 
 class OneFileTest(unittest.TestCase):

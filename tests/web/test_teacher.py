@@ -34,10 +34,7 @@ def worksheet_files(words, names):
 
 class TeacherPage(Page):
     def open_teacher(self, query=""):
-        connection = self.tab.browser.connection
-        connection.drop_events(self.tab.session)
-        self.tab.navigate(f"{self.site.origin}/teacher.html" + (f"?{query}" if query else ""))
-        connection.take_event("Page.loadEventFired", session=self.tab.session)
+        self.load(f"{self.site.origin}/teacher.html" + (f"?{query}" if query else ""))
         self.wait_started()
 
     def wait_started(self):
@@ -204,8 +201,7 @@ class LinkedRequestTest(DownloadingTest):
 
         practice = new_practice_page()
         try:
-            practice.tab.navigate(link)
-            practice.tab.browser.connection.take_event("Page.loadEventFired", session=practice.tab.session)
+            practice.load(link)
             practice.wait_started()
             expected = worksheet_series(["period", "phase"], 6, 42, session.out_folder)[0]
             canvas = rgb_of_rgba(practice.picture_rgba())
@@ -619,8 +615,7 @@ class OwnExerciseTest(DownloadingTest):
         self.assertEqual(query["ask"], ["period,amplitude"])
         practice = new_practice_page()
         try:
-            practice.tab.navigate(link)
-            practice.tab.browser.connection.take_event("Page.loadEventFired", session=practice.tab.session)
+            practice.load(link)
             practice.wait_started()
             picture = subprocess.run([session.renderer.program, *OWN_SETTINGS.split(), "--seed", "42", "-o", "-"],
                                      check=True, capture_output=True).stdout
